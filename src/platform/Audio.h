@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Music loops; effects play once. The host plays them; tests record them.
+class AudioPlayer {
+ public:
+  virtual ~AudioPlayer() = default;
+  virtual void PlayMusic(const std::string& name) = 0;
+  virtual void StopMusic() = 0;
+  virtual void PlayEffect(const std::string& name) = 0;
+};
+
+class RecordingAudioPlayer final : public AudioPlayer {
+ public:
+  void PlayMusic(const std::string& name) override { music = name; }
+  void StopMusic() override { music.clear(); }
+  void PlayEffect(const std::string& name) override { effects.push_back(name); }
+
+  std::string music;
+  std::vector<std::string> effects;
+};
+
+}  // namespace platform

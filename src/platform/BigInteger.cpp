@@ -1,0 +1,145 @@
+#include "platform/BigInteger.h"
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+const mpz_class& MaxMagnitude() {
+  static const mpz_class max = [] {
+    mpz_class m;
+    mpz_ui_pow_ui(m.get_mpz_t(), 2, BigInteger::kCapacityBits);
+    return mpz_class(m - 1);
+  }();
+  return max;
+}
+
+}  // namespace
+
+BigInteger::BigInteger(int64_t v) {
+  if (v >= std::numeric_limits<long>::min() && v <= std::numeric_limits<long>::max()) {
+    v_ = static_cast<long>(v);
+  } else {
+    v_ = std::to_string(v);
+  }
+}
+
+std::optional<BigInteger> BigInteger::Parse(std::string_view text) {
+  std::size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
+  if (text.size() == start) return std::nullopt;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  }
+  BigInteger r;
+  // A text longer than the capacity's digits saturates rather than allocating without bound.
+  constexpr std::size_t kMaxDigits = 1927 + 1;  // 2^6400 has 1927 digits
+  if (text.size() - start > kMaxDigits) {
+    std::size_t firstNonZero = text.find_first_not_of('0', start);
+    if (firstNonZero != std::string_view::npos && text.size() - firstNonZero > kMaxDigits) {
+      r.v_ = MaxMagnitude();
+      if (start == 1) r.v_ = -r.v_;
+      return r;
+    }
+  }
+  const std::string digits(text);
+  if (r.v_.set_str(digits, 10) != 0) return std::nullopt;
+  r.Clamp();
+  return r;
+}
+
+const BigInteger& BigInteger::Max() {
+  static const BigInteger max = [] {
+    BigInteger m;
+    m.v_ = MaxMagnitude();
+    return m;
+  }();
+  return max;
+}
+
+BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
+  BigInteger r = 1;
+  BigInteger b = base;
+  // Square-and-multiply with a clamp after each step keeps intermediate sizes bounded.
+  while (exponent > 0) {
+    if (exponent & 1u) r *= b;
+    exponent >>= 1;
+    if (exponent > 0) b *= b;
+  }
+  return r;
+}
+
+std::string BigInteger::ToString() const { return v_.get_str(10); }
+
+void BigInteger::AppendTo(std::string& out) const {
+  const std::size_t old = out.size();
+  out.resize(old + mpz_sizeinbase(v_.get_mpz_t(), 10) + 2);
+  mpz_get_str(out.data() + old, 10, v_.get_mpz_t());
+  out.resize(old + std::char_traits<char>::length(out.data() + old));
+}
+
+bool BigInteger::FitsInt64() const { return mpz_fits_slong_p(v_.get_mpz_t()) != 0; }
+
+int64_t BigInteger::ToInt64() const {
+  if (FitsInt64()) return mpz_get_si(v_.get_mpz_t());
+  return Sign() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+double BigInteger::ToDouble() const { return v_.get_d(); }
+
+BigInteger BigInteger::Abs() const {
+  BigInteger r;
+  r.v_ = abs(v_);
+  return r;
+}
+
+BigInteger BigInteger::Sqrt() const {
+  BigInteger r;
+  mpz_class m = abs(v_);
+  mpz_sqrt(r.v_.get_mpz_t(), m.get_mpz_t());
+  return r;
+}
+
+void BigInteger::Clamp() {
+  if (mpz_sizeinbase(v_.get_mpz_t(), 2) > static_cast<std::size_t>(kCapacityBits)) {
+    const bool negative = sgn(v_) < 0;
+    v_ = MaxMagnitude();
+    if (negative) v_ = -v_;
+  }
+}
+
+BigInteger& BigInteger::operator+=(const BigInteger& o) {
+  mpz_add(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+  Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::operator-=(const BigInteger& o) {
+  mpz_sub(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+  Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::operator*=(const BigInteger& o) {
+  // Both at capacity would need 12 800 bits; the clamp then brings it back.
+  mpz_mul(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+  Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::operator/=(const BigInteger& o) {
+  if (sgn(o.v_) == 0) {
+    v_ = 0;
+    return *this;
+  }
+  mpz_tdiv_q(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+  return *this;
+}
+
+BigInteger BigInteger::operator-() const {
+  BigInteger r;
+  r.v_ = -v_;
+  return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+#include <gmpxx.h>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Arbitrary-precision signed integer with a fixed capacity of 200 32-bit words. A result
+// beyond that saturates at the largest magnitude of that size, keeping its sign.
+class BigInteger {
+ public:
+  static constexpr int kCapacityBits = 200 * 32;
+
+  BigInteger() = default;
+  BigInteger(int32_t v) : v_(static_cast<long>(v)) {}  // NOLINT: implicit like any integer
+  BigInteger(int64_t v);                               // NOLINT
+
+  // Strict: optional leading '-', then one or more decimal digits, nothing else.
+  static std::optional<BigInteger> Parse(std::string_view text);
+  static BigInteger Pow(const BigInteger& base, unsigned exponent);
+  static const BigInteger& Max();
+
+  std::string ToString() const;
+  // Appends the decimal text to out, reusing its storage.
+  void AppendTo(std::string& out) const;
+  bool IsZero() const { return sgn(v_) == 0; }
+  int Sign() const { return sgn(v_); }
+  bool FitsInt64() const;
+  int64_t ToInt64() const;  // saturates outside the 64-bit range
+  double ToDouble() const;
+
+  BigInteger Abs() const;
+  BigInteger Sqrt() const;  // floor of the square root of the magnitude
+
+  BigInteger& operator+=(const BigInteger& o);
+  BigInteger& operator-=(const BigInteger& o);
+  BigInteger& operator*=(const BigInteger& o);
+  BigInteger& operator/=(const BigInteger& o);  // truncating; division by zero leaves the value 0
+  BigInteger operator-() const;
+
+  friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
+  friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
+  friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
+  friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
+
+  friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.v_, b.v_) == 0; }
+  friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+    const int c = cmp(a.v_, b.v_);
+    return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+  }
+
+ private:
+  void Clamp();
+  mpz_class v_;
+};
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/Layout.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Rect Rect::Intersect(const Rect& o) const {
+  const float l = std::max(x, o.x), t = std::max(y, o.y);
+  const float r = std::min(x + w, o.x + o.w), b = std::min(y + h, o.y + o.h);
+  return {l, t, std::max(0.f, r - l), std::max(0.f, b - t)};
+}
+
+namespace {
+
+Placement Child(const Placement& parent, const Node& n) {
+  Placement p;
+  p.cx = parent.cx + n.position.x * parent.scaleX;
+  p.cy = parent.cy + n.position.y * parent.scaleY;
+  p.scaleX = parent.scaleX * n.scale.x;
+  p.scaleY = parent.scaleY * n.scale.y;
+  const float w = n.size.x * p.scaleX, h = n.size.y * p.scaleY;
+  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
+  return p;
+}
+
+Placement RootPlacement(const Node& root, float sw, float sh) {
+  Placement base;
+  base.cx = sw / 2;
+  base.cy = sh / 2;
+  Placement p = Child(base, root);
+  return p;
+}
+
+Node* Hit(Node& n, const Placement& p, const Rect& clip, float x, float y) {
+  if (!n.activeSelf()) return nullptr;
+  Rect childClip = clip;
+  if (n.scrollView()) childClip = clip.Intersect(p.rect);
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it) {
+    Node& c = **it;
+    if (Node* hit = Hit(c, Child(p, c), childClip, x, y)) return hit;
+  }
+  const bool catches = (n.image() && n.image()->raycastTarget) || n.button();
+  if (catches && p.rect.Contains(x, y) && clip.Contains(x, y)) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
+Placement Place(const Node& node, float sw, float sh) {
+  if (!node.parent()) return RootPlacement(node, sw, sh);
+  return Child(Place(*node.parent(), sw, sh), node);
+}
+
+void ApplyScroll(Node& viewport) {
+  ScrollView* s = viewport.scrollView();
+  if (!s || !s->content) return;
+  const float viewH = viewport.size.y;
+  const float travel = std::max(0.f, s->contentHeight - viewH);
+  s->verticalPosition = std::clamp(s->verticalPosition, 0.f, 1.f);
+  s->content->size.y = s->contentHeight;
+  s->content->position.y = -viewH / 2 + s->contentHeight / 2 - (1 - s->verticalPosition) * travel;
+}
+
+void ScrollBy(Node& viewport, float distance) {
+  ScrollView* s = viewport.scrollView();
+  if (!s) return;
+  const float travel = std::max(0.f, s->contentHeight - viewport.size.y);
+  if (travel <= 0) return;
+  const float before = s->verticalPosition;
+  s->verticalPosition = std::clamp(before - distance / travel, 0.f, 1.f);
+  ApplyScroll(viewport);
+  if (s->verticalPosition != before && s->onValueChanged) s->onValueChanged(s->verticalPosition);
+}
+
+Node* HitTest(Node& root, float x, float y, float sw, float sh) {
+  const Rect screen{0, 0, sw, sh};
+  return Hit(root, RootPlacement(root, sw, sh), screen, x, y);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/Node.h"
+
+namespace platform {
+
+struct Rect {
+  float x = 0;  // left
+  float y = 0;  // top
+  float w = 0;
+  float h = 0;
+  bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  Rect Intersect(const Rect& o) const;
+};
+
+// Placement of a node on the reference screen: the root's centre is the screen's centre.
+struct Placement {
+  float cx = 0;
+  float cy = 0;
+  float scaleX = 1;
+  float scaleY = 1;
+  Rect rect;
+};
+
+Placement Place(const Node& node, float screenWidth, float screenHeight);
+
+// Keeps a scroll view's content where its vertical position says.
+void ApplyScroll(Node& viewport);
+// Scrolls by a distance in reference units (positive moves the content up).
+void ScrollBy(Node& viewport, float distance);
+
+// The topmost active node under the point that catches the pointer (an image that is a
+// raycast target, or a button), drawn-last first; scroll views clip their content.
+Node* HitTest(Node& root, float x, float y, float screenWidth, float screenHeight);
+
+}  // namespace platform

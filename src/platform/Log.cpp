@@ -1,0 +1,20 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+namespace platform {
+
+void Log(std::string_view message) {
+  std::fprintf(stderr, "tycoon: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void LogOnce(std::string_view key, std::string_view message) {
+  static std::set<std::string, std::less<>> seen;
+  if (seen.contains(key)) return;
+  seen.emplace(key);
+  Log(message);
+}
+
+}  // namespace platform

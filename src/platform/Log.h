@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+namespace platform {
+
+// Diagnostics go to stderr; the game itself shows nothing of them.
+void Log(std::string_view message);
+// Logs a message only the first time its key is seen in this process.
+void LogOnce(std::string_view key, std::string_view message);
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/PreferenceStore.h"
+#include "platform/PreferenceValues.h"
+
+namespace platform {
+
+// A store that lives only in memory; Save() counts flushes so tests can see them.
+class MemoryPreferenceStore final : public PreferenceStore {
+ public:
+  bool HasKey(std::string_view key) const override { return values_.Has(key); }
+  int32_t GetInt(std::string_view key, int32_t def) const override {
+    const int32_t* v = values_.Get<int32_t>(key);
+    return v ? *v : def;
+  }
+  float GetFloat(std::string_view key, float def) const override {
+    const float* v = values_.Get<float>(key);
+    return v ? *v : def;
+  }
+  std::string GetString(std::string_view key, std::string_view def) const override {
+    const std::string* v = values_.Get<std::string>(key);
+    return v ? *v : std::string(def);
+  }
+  void SetInt(std::string_view key, int32_t value) override {
+    values_.Set(key, value);
+    ++unflushedWrites_;
+  }
+  void SetFloat(std::string_view key, float value) override {
+    values_.Set(key, value);
+    ++unflushedWrites_;
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    values_.Set(key, std::string(value));
+    ++unflushedWrites_;
+  }
+  bool Save() override {
+    ++saves_;
+    unflushedWrites_ = 0;
+    return true;
+  }
+
+  int saves() const { return saves_; }
+  int unflushedWrites() const { return unflushedWrites_; }
+
+ private:
+  PreferenceValues values_;
+  int saves_ = 0;
+  int unflushedWrites_ = 0;
+};
+
+}  // namespace platform

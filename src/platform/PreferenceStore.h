@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Persistent typed key-value store. Reads of a key stored under another type return the
+// default. Save() makes every write so far durable and reports whether that worked.
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual int32_t GetInt(std::string_view key, int32_t def) const = 0;
+  virtual float GetFloat(std::string_view key, float def) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view def) const = 0;
+  virtual void SetInt(std::string_view key, int32_t value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool Save() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+using PreferenceValue = std::variant<int32_t, float, std::string>;
+
+// The in-memory map both stores read from.
+class PreferenceValues {
+ public:
+  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+  template <class T>
+  const T* Get(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+  }
+
+  // Returns the stored entry's key so callers can remember it without another copy.
+  const std::string& Set(std::string_view key, PreferenceValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
+    else it->second = std::move(value);
+    return it->first;
+  }
+
+  const PreferenceValue* Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
+
+  const std::map<std::string, PreferenceValue, std::less<>>& All() const { return values_; }
+
+ private:
+  std::map<std::string, PreferenceValue, std::less<>> values_;
+};
+
+}  // namespace platform

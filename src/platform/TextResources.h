@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Shipped data that is missing or does not parse: start-up stops with this message.
+class ResourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Text resources by load path ("Scripts/Data/0", "Language/English"). Files in the
+// override directory (same layout, ".txt" added) win over the embedded copies.
+class TextResources {
+ public:
+  TextResources() = default;
+  explicit TextResources(std::filesystem::path overrideDir);
+
+  std::optional<std::string> Load(std::string_view path) const;
+  // Like Load, but a missing resource throws ResourceError naming it.
+  std::string Require(std::string_view path) const;
+
+ private:
+  std::filesystem::path overrideDir_;
+};
+
+// Stops start-up over a bad row of a shipped resource; line is 1-based.
+[[noreturn]] void ThrowResourceError(std::string_view path, int line, std::string_view what);
+
+}  // namespace platform

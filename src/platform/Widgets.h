@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+namespace platform {
+
+class Node;
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+};
+
+struct Color {
+  float r = 1;
+  float g = 1;
+  float b = 1;
+  float a = 1;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A sprite drawn over the node's rectangle. Images catch the pointer (so covers block what
+// lies under them) unless raycastTarget is off.
+struct Image {
+  enum class Fill { None, Horizontal, Vertical, Radial };
+  std::string sprite;
+  Color color;
+  Fill fill = Fill::None;
+  float fillAmount = 1;
+  bool raycastTarget = true;
+};
+
+struct Label {
+  std::string text;
+  Color color{0.15f, 0.1f, 0.05f, 1};
+  float fontSize = 40;
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+};
+
+struct Button {
+  std::function<void()> onClick;
+  bool interactable = true;
+};
+
+struct Slider {
+  float value = 0;
+  float minValue = 0;
+  float maxValue = 1;
+  std::function<void(float)> onValueChanged;
+
+  void SetValue(float v) {
+    v = v < minValue ? minValue : v > maxValue ? maxValue : v;
+    if (v == value) return;
+    value = v;
+    if (onValueChanged) onValueChanged(value);
+  }
+};
+
+// The node carrying this is the viewport; `content` is its child that moves. Vertical
+// position 1 shows the top of the content, 0 the bottom.
+struct ScrollView {
+  Node* content = nullptr;
+  float contentHeight = 0;
+  float verticalPosition = 1;
+  std::function<void(float)> onValueChanged;
+};
+
+// Plays named states; a state with a known length fires onStateEnd once when it runs out
+// (scaled by speed) and then holds its last frame. The renderer reads state and time.
+struct Animator {
+  std::string state;
+  float speed = 1;
+  float time = 0;
+  bool finished = false;
+  std::map<std::string, float, std::less<>> stateLengths;
+  std::function<void(const std::string&)> onStateEnd;
+
+  void Play(std::string name) {
+    state = std::move(name);
+    time = 0;
+    finished = false;
+  }
+  void Advance(float dt) {
+    if (state.empty() || finished) return;
+    time += dt * speed;
+    auto it = stateLengths.find(state);
+    if (it != stateLengths.end() && time >= it->second) {
+      finished = true;
+      const std::string ended = state;
+      if (onStateEnd) onStateEnd(ended);
+    }
+  }
+};
+
+// A short burst of sprites; Restart plays it again from the beginning.
+struct ParticleEffect {
+  std::string sprite;
+  Color color;
+  float duration = 0.6f;
+  float time = 0;
+  bool playing = false;
+  int restarts = 0;
+
+  void Restart() {
+    playing = true;
+    time = 0;
+    ++restarts;
+  }
+  void Stop() { playing = false; }
+  void Advance(float dt) {
+    if (!playing) return;
+    time += dt;
+    if (time >= duration) playing = false;
+  }
+};
+
+}  // namespace platform

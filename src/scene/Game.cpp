@@ -1,0 +1,120 @@
+#include "scene/Game.h"
+
+#include <cmath>
+
+#include "platform/Layout.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/SystemClock.h"
+#include "scene/Scene.h"
+#include "shell/LanguageManager.h"
+
+namespace {
+
+GameOptions WithDefaults(GameOptions o) {
+  if (!o.store) o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  if (!o.clock) o.clock = std::make_shared<platform::SystemClock>();
+  if (!o.audio) o.audio = std::make_shared<platform::RecordingAudioPlayer>();
+  return o;
+}
+
+}  // namespace
+
+Game::Game(GameOptions options)
+    : options_(WithDefaults(std::move(options))), resources_(options_.resourceDir), random_(options_.randomSeed) {
+  engine_ = std::make_unique<platform::Engine>(
+      *options_.store, *options_.clock, resources_, random_, scheduler_, *options_.audio,
+      platform::ScreenInfo{options_.screenWidth, options_.screenHeight, options_.systemLanguage});
+  platform::Engine::Install(engine_.get());
+  LanguageManager::Reset();
+  try {
+    root_ = std::make_unique<platform::Node>("root");
+    root_->size = {1080, 1920};
+    BuildScene(*this);
+    for (auto& m : managers_) m->Awake();
+    for (auto& m : managers_) m->Start();
+  } catch (...) {
+    managers_.clear();
+    LanguageManager::Reset();
+    platform::Engine::Install(nullptr);
+    throw;
+  }
+}
+
+Game::~Game() {
+  // Managers go first, while the engine they may reach in their destructors still exists.
+  while (!managers_.empty()) managers_.pop_back();
+  root_.reset();
+  LanguageManager::Reset();
+  platform::Engine::Install(nullptr);
+}
+
+void Game::Frame(float dt) {
+  scheduler_.BeginFrame(dt);
+  for (auto& m : managers_) m->Update(dt);
+  scheduler_.RunDue();
+  AdvanceAnimations(*root_, dt);
+}
+
+void Game::FixedStep() {
+  for (auto& m : managers_) m->FixedUpdate();
+}
+
+void Game::Advance(double seconds) {
+  // 300 Hz is the common multiple of the 50 Hz fixed step and the 60 Hz frame.
+  constexpr int kTicksPerSecond = 300;
+  auto* manual = dynamic_cast<platform::ManualClock*>(options_.clock.get());
+  const long long ticks = std::llround(seconds * kTicksPerSecond);
+  for (long long i = 1; i <= ticks; ++i) {
+    if (manual) manual->Advance(1.0 / kTicksPerSecond);
+    if (i % 6 == 0) FixedStep();
+    if (i % 5 == 0) Frame(kFrameTime);
+  }
+}
+
+void Game::Pause() {
+  for (auto& m : managers_) m->OnApplicationPause(true);
+}
+
+void Game::Resume() {
+  for (auto& m : managers_) m->OnApplicationPause(false);
+}
+
+void Game::Quit() {
+  for (auto& m : managers_) m->OnApplicationQuit();
+}
+
+platform::Node* Game::Find(std::string_view path) const { return root_->Find(path); }
+
+bool Game::Click(std::string_view path) {
+  platform::Node* n = Find(path);
+  if (!n || !n->activeInHierarchy() || !n->button() || !n->button()->interactable || !n->button()->onClick)
+    return false;
+  n->button()->onClick();
+  return true;
+}
+
+bool Game::Tap(float x, float y) {
+  platform::Node* n = platform::HitTest(*root_, x, y, 1080, 1920);
+  if (!n || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
+  n->button()->onClick();
+  return true;
+}
+
+std::string Game::Text(std::string_view path) const {
+  platform::Node* n = Find(path);
+  return n && n->label() ? n->label()->text : std::string();
+}
+
+bool Game::IsShown(std::string_view path) const {
+  platform::Node* n = Find(path);
+  return n && n->activeInHierarchy();
+}
+
+void Game::AdvanceAnimations(platform::Node& node, float dt) {
+  if (!node.activeSelf()) return;
+  if (node.animator()) node.animator()->Advance(dt);
+  if (node.particle()) node.particle()->Advance(dt);
+  // Index loop: an end-of-state event may add nodes.
+  for (std::size_t i = 0; i < node.childCount(); ++i) AdvanceAnimations(*node.child(i), dt);
+}

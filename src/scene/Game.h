@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "scene/GameOptions.h"
+
+// Owns the engine services, the widget tree and the managers, and runs the loop.
+// Constructing it runs every Awake, then every Start. Destroying it runs no quit hook.
+class Game {
+ public:
+  static constexpr double kFixedStep = 1.0 / 50;
+  static constexpr float kFrameTime = 1.0f / 60;
+
+  explicit Game(GameOptions options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void Frame(float dt);
+  void FixedStep();
+  // Plays `seconds` of game time: fixed steps at 50 Hz and frames at 60 Hz in time order,
+  // a manual clock moved along with them.
+  void Advance(double seconds);
+  void Pause();
+  void Resume();
+  void Quit();
+
+  platform::Node* Find(std::string_view path) const;
+  bool Click(std::string_view path);
+  bool Tap(float x, float y);
+  std::string Text(std::string_view path) const;
+  bool IsShown(std::string_view path) const;
+
+  platform::Node& root() { return *root_; }
+  platform::Engine& engine() { return *engine_; }
+  const GameOptions& options() const { return options_; }
+
+  // Scene building: managers are kept in scene order and destroyed in reverse.
+  template <class T>
+  T& AddManager() {
+    auto m = std::make_unique<T>();
+    T& ref = *m;
+    managers_.push_back(std::move(m));
+    return ref;
+  }
+
+ private:
+  void AdvanceAnimations(platform::Node& node, float dt);
+
+  GameOptions options_;
+  platform::TextResources resources_;
+  platform::Random random_;
+  platform::Scheduler scheduler_;
+  std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<platform::Node> root_;
+  std::vector<std::unique_ptr<platform::Behaviour>> managers_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WallClock.h"
+
+// Everything a Game is made from; every field has a working default.
+struct GameOptions {
+  std::shared_ptr<platform::PreferenceStore> store;  // default: an empty memory store
+  std::shared_ptr<platform::WallClock> clock;        // default: the system clock
+  std::shared_ptr<platform::AudioPlayer> audio;      // default: a recording player
+  std::filesystem::path resourceDir;                 // overrides embedded resources when set
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string systemLanguage = "ChineseSimplified";
+  uint32_t randomSeed = 1;
+};

@@ -1,0 +1,5 @@
+#include "scene/Scene.h"
+
+#include "scene/Game.h"
+
+void BuildScene(Game&) {}
