@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/BigInteger.h"
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+
+// The tutorial.
+// Not placed in the scene yet: instance stays null and callers skip it.
+class GuideManager : public platform::Behaviour {
+ public:
+  static inline GuideManager* instance = nullptr;
+  platform::Node* guidePanel = nullptr;
+  void ShowGuide(int /*step*/) {}
+};
