@@ -1,0 +1,339 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "platform/Log.h"
+#include "platform/SystemClock.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Values of the type column.
+constexpr int kIntType = 0;
+constexpr int kFloatType = 1;
+constexpr int kStringType = 2;
+
+// Save() runs on the main thread, so a lock held by another process may stall a frame only briefly.
+constexpr int kSaveBusyTimeoutMs = 50;
+// At start-up waiting a little longer is harmless and rides out another instance just closing.
+constexpr int kOpenBusyTimeoutMs = 2000;
+
+constexpr std::size_t kMinCompact = 64;
+
+// An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the file's fault.
+struct OpenFailure {
+  bool damage;
+  std::string message;
+};
+
+bool IsDamage(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_INTERRUPT:
+      return false;
+    default:
+      return true;
+  }
+}
+
+[[noreturn]] void Fail(sqlite3* db, int rc) {
+  throw OpenFailure{IsDamage(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+}
+
+void Exec(sqlite3* db, const char* sql) {
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) Fail(db, rc);
+}
+
+// First column of the first row as text ("" when there is no row).
+std::string QueryText(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) Fail(db, rc);
+  rc = sqlite3_step(stmt);
+  std::string text;
+  if (rc == SQLITE_ROW) {
+    if (const unsigned char* p = sqlite3_column_text(stmt, 0)) text = reinterpret_cast<const char*>(p);
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail(db, rc);
+  return text;
+}
+
+std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
+  const unsigned char* p = sqlite3_column_text(stmt, column);
+  if (!p) return {};
+  return {reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))};
+}
+
+// Steps a prepared statement once and leaves it ready for the next use.
+int StepOnce(sqlite3_stmt* stmt) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  return rc;
+}
+
+void SortUnique(std::vector<const std::string*>& keys) {
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+}
+
+std::string Stamp() {
+  LocalDateTime t = SystemClock().Now();
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return buffer;
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+  fs::path result = p;
+  result += suffix;
+  return result;
+}
+
+// Renames the file and its WAL companions to a name nothing else holds yet; never replaces a file.
+fs::path MoveAside(const fs::path& file) {
+  const fs::path base = WithSuffix(file, ".corrupt-" + Stamp());
+  fs::path target = base;
+  for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm")); ++n) {
+    target = WithSuffix(base, "-" + std::to_string(n));
+  }
+  // The WAL goes first: a stale WAL left beside a fresh database would be replayed into it.
+  for (std::string_view suffix : {"-shm", "-wal", ""}) {
+    const fs::path from = WithSuffix(file, suffix);
+    if (!Exists(from)) continue;
+    std::error_code ec;
+    fs::rename(from, WithSuffix(target, suffix), ec);
+    if (ec) throw StoreError("The damaged save " + from.string() + " could not be moved aside: " + ec.message());
+  }
+  return target;
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Connection {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* rollback = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    for (sqlite3_stmt* stmt : {begin, commit, rollback, upsert}) sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+  }
+
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) Fail(db, rc);
+    return stmt;
+  }
+
+  // Opens, checks and reads the whole file into `values`; throws OpenFailure.
+  static std::unique_ptr<Connection> Open(const fs::path& file, PreferenceValues& values) {
+    auto c = std::make_unique<Connection>();
+    int rc = sqlite3_open_v2(file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) Fail(c->db, rc);
+    sqlite3_extended_result_codes(c->db, 1);
+    sqlite3_busy_timeout(c->db, kOpenBusyTimeoutMs);
+
+    if (QueryText(c->db, "PRAGMA journal_mode=WAL") != "wal") {
+      throw OpenFailure{false, "the file system does not support write-ahead logging"};
+    }
+    // In WAL mode NORMAL survives any process crash; Checkpoint() adds the fsyncs against power loss.
+    Exec(c->db, "PRAGMA synchronous=NORMAL");
+    if (std::string verdict = QueryText(c->db, "PRAGMA quick_check(1)"); verdict != "ok") {
+      throw OpenFailure{true, "integrity check failed: " + verdict};
+    }
+    Exec(c->db,
+         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+         " WITHOUT ROWID");
+
+    c->begin = c->Prepare("BEGIN IMMEDIATE");
+    c->commit = c->Prepare("COMMIT");
+    c->rollback = c->Prepare("ROLLBACK");
+    c->upsert = c->Prepare(
+        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
+        " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    c->Load(values);
+    sqlite3_busy_timeout(c->db, kSaveBusyTimeoutMs);
+    return c;
+  }
+
+  void Load(PreferenceValues& values) {
+    PreferenceValues loaded;
+    sqlite3_stmt* select = Prepare("SELECT key, type, value FROM prefs");
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      std::string_view key = ColumnText(select, 0);
+      const int type = sqlite3_column_int(select, 1);
+      const bool integer = sqlite3_column_type(select, 2) == SQLITE_INTEGER;
+      const sqlite3_int64 n = sqlite3_column_int64(select, 2);
+      if (type == kIntType && integer && n >= std::numeric_limits<int32_t>::min() &&
+          n <= std::numeric_limits<int32_t>::max()) {
+        loaded.Set(key, static_cast<int32_t>(n));
+      } else if (type == kFloatType && integer && n >= 0 && n <= std::numeric_limits<uint32_t>::max()) {
+        loaded.Set(key, std::bit_cast<float>(static_cast<uint32_t>(n)));
+      } else if (type == kStringType) {
+        loaded.Set(key, std::string(ColumnText(select, 2)));
+      } else {
+        Log("Ignoring the unreadable saved value of \"" + std::string(key) + "\"");
+      }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) Fail(db, rc);
+    values = std::move(loaded);
+  }
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)), compactAt_(kMinCompact) {
+  staged_.reserve(kMinCompact);
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec)
+      throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
+  }
+
+  std::string damage;
+  try {
+    db_ = Connection::Open(file_, values_);
+    return;
+  } catch (const OpenFailure& f) {
+    if (!f.damage) throw StoreError("The save " + file_.string() + " could not be opened: " + f.message);
+    damage = f.message;
+  }
+
+  const fs::path aside = MoveAside(file_);
+  startupMessage_ =
+      "Your saved game was damaged and could not be loaded, so a new game has been started. "
+      "The damaged save was kept as " +
+      aside.string() + ".";
+  Log(startupMessage_ + " (" + damage + ")");
+  try {
+    db_ = Connection::Open(file_, values_);
+  } catch (const OpenFailure& f) {
+    throw StoreError("A new save " + file_.string() + " could not be created: " + f.message);
+  }
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.Has(key); }
+
+int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t def) const {
+  const int32_t* v = values_.Get<int32_t>(key);
+  return v ? *v : def;
+}
+
+float SqlitePreferenceStore::GetFloat(std::string_view key, float def) const {
+  const float* v = values_.Get<float>(key);
+  return v ? *v : def;
+}
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view def) const {
+  const std::string* v = values_.Get<std::string>(key);
+  return v ? *v : std::string(def);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) { Stage(values_.Set(key, value)); }
+
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Stage(values_.Set(key, value)); }
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Stage(values_.Set(key, std::string(value)));
+}
+
+void SqlitePreferenceStore::Stage(const std::string& key) {
+  staged_.push_back(&key);
+  // Duplicates are folded only now and then, so staging stays cheap while Save keeps failing.
+  if (staged_.size() >= compactAt_) {
+    SortUnique(staged_);
+    compactAt_ = std::max(kMinCompact, 2 * staged_.size());
+  }
+}
+
+bool SqlitePreferenceStore::Save() {
+  if (staged_.empty()) return true;
+  if (!db_) return false;
+  SortUnique(staged_);
+  Connection& c = *db_;
+
+  int rc = StepOnce(c.begin);
+  if (rc == SQLITE_DONE) {
+    for (const std::string* key : staged_) {
+      sqlite3_bind_text(c.upsert, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+      std::visit(
+          [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+              sqlite3_bind_int(c.upsert, 2, kIntType);
+              sqlite3_bind_int64(c.upsert, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+              // The bit pattern keeps every float exact, -0 and NaN included, which a REAL column would not.
+              sqlite3_bind_int(c.upsert, 2, kFloatType);
+              sqlite3_bind_int64(c.upsert, 3, std::bit_cast<uint32_t>(v));
+            } else {
+              sqlite3_bind_int(c.upsert, 2, kStringType);
+              sqlite3_bind_text(c.upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            }
+          },
+          *values_.Find(*key));
+      rc = StepOnce(c.upsert);
+      if (rc != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) rc = StepOnce(c.commit);
+  }
+  sqlite3_clear_bindings(c.upsert);
+
+  if (rc == SQLITE_DONE) {
+    staged_.clear();
+    compactAt_ = kMinCompact;
+    return true;
+  }
+  std::string error = sqlite3_errmsg(c.db);
+  if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
+  ReportFailure(error);
+  return false;
+}
+
+bool SqlitePreferenceStore::Checkpoint() {
+  const bool saved = Save();
+  if (!db_) return false;
+  int rc = sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    ReportFailure(sqlite3_errmsg(db_->db));
+    return false;
+  }
+  return saved;
+}
+
+void SqlitePreferenceStore::ReportFailure(std::string_view what) {
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + std::string(what) +
+                                                "); the game keeps its progress and tries again at the next save.");
+}
+
+}  // namespace platform
