@@ -1,0 +1,193 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/BigInteger.h"
+#include "platform/LocalDateTime.h"
+
+// Every persistent value of the game, one Get/Save pair per quantity over the engine's
+// preference store. Writes go through at once and flush, except cash and the two audio
+// switches, which ride along with the next flushing write. t is a theme, b a business.
+class SaveData {
+ public:
+  SaveData() = delete;
+
+  // Suffixes of the six integer keys a date is stored under.
+  static constexpr std::array<std::string_view, 6> datetime{"nowyear", "nowmonth",  "nowday",
+                                                            "nowhour", "nowminute", "nowsecond"};
+
+  // Currencies and amounts. Amount texts that are not decimal integers read as the default.
+  static std::string GetPlayerMoney(int t);
+  static void SavePlayerMoney(const std::string& money, int t);  // no flush
+  static std::string GetPlayerCareerMoney(int t);
+  static void SavePlayerCareerMoney(const std::string& money, int t);
+  static std::string GetPlayerAngelMoney(int t);
+  static void SavePlayerAngelMoney(const std::string& money, int t);
+  static std::string GetPlayerAngel(int t);
+  static void SavePlayerAngel(const std::string& angel, int t);
+  static std::string GetPlayerBoost(int t);
+  static void SavePlayerBoost(const platform::BigInteger& factor, int t);  // multiplies the stored boost
+  static std::string GetOffLineMoney(int t);
+  static void SaveOffLineMoney(const std::string& money, int t);
+  static float GetOffLineTime(int t);
+  static void SaveOffLineTime(float seconds, int t);
+  static int GetPlayerDia();
+  static void SavePlayerDia(int dia);
+  static int GetPlayerGold();
+  static void SavePlayerGold(int gold);
+  static int GetPlayerMoneyBox();
+  static void SavePlayerMoneyBox(int MoneyBox);
+  static int GetPlayerKey(int t);
+  static void SavePlayerKey(int key, int t);
+  static int GetExchangeGoldNum(int t);
+  static void SaveExchangeGoldNum(int num, int t);
+
+  // Businesses and managers.
+  static int GetBusinessLevel(int b);
+  static void SaveBusinessLevel(int b, int level);
+  static int GetManagerState(int b, int id);
+  static void SaveManagerState(int b, int id, int state);
+  static platform::BigInteger GetBusinessProfitMultiplePermanent(int b);
+  static void SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple);
+  static platform::BigInteger GetBusinessProfitMultipleTemporary(int b);
+  static void SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple);
+  static int GetBusinessSpeedMultiplePermanent(int b);
+  static void SaveBusinessSpeedMultiplePermanent(int b, int Multiple);
+  static int GetBusinessSpeedMultipleTemporary(int b);
+  static void SaveBusinessSpeedMultipleTemporary(int b, int Multiple);
+  static float GetBusinessProductLastTime(int b);
+  static void SaveBusinessProductLastTime(int b, float a);
+  static int GetBusinessLevelLayer(int b);
+  static void SaveBusinessLevelLayer(int b, int layer);
+  static int GetBusinessLevelLayerMax(int b);
+  static void SaveBusinessLevelLayerMax(int b, int max);
+  static int GetBusinessGoldBuff(int b);
+  static void SaveBusinessGoldBuff(int goldBuff, int b);
+
+  // Themes, angels and resets.
+  static int GetNowType();
+  static void SaveNowType(int a);
+  static int GetAngelMultiple(int t);
+  static void SaveAngelMultiple(int multiple, int t);
+  static int GetReviveTimes(int t);
+  static void SaveReviveTimes(int times, int t);
+  static int GetAngelUnlockFirst();
+  static void SaveAngelUnlockFirst(int state);
+  static int GetAngelUpMultiple(int t);
+  static void SaveAngelUpMultiple(int done, int t);
+
+  // Upgrades.
+  static int GetMoneyUpgradeLayer(int t);
+  static void SaveMoneyUpgradeLayer(int layer, int t);
+  static int GetMoneyUpgradeUnlockSituation(int i, int t);
+  static void SaveMoneyUpgradeUnlockSituation(int i, int situation, int t);
+  static int GetAngelUpgradeLayer(int t);
+  static void SaveAngelUpgradeLayer(int layer, int t);
+  static int GetAngelUpgradeUnlockSituation(int i, int t);
+  static void SaveAngelUpgradeUnlockSituation(int i, int situation, int t);
+  static int GetDiaUpgradeSituation(int t);
+  static void SaveDiaUpgradeSituation(int situation, int t);
+  static int GetUpgradeTimes(int t);
+  static void SaveUpgradeTimes(int times, int t);
+
+  // Tasks.
+  static int GetMainTaskNow(int t);
+  static void SaveMainTaskNow(int num, int t);
+  static int GetMainTaskState(int t);
+  static void SaveMainTaskState(int state, int t);
+  static int GetDailyTaskNow(int t);
+  static void SaveDailyTaskNow(int num, int t);
+  static int GetDailyTaskTypeNow(int t);
+  static void SaveDailyTaskTypeNow(int type, int t);
+  static int GetDailyTaskType1Num(int t);
+  static void SaveDailyTaskType1Num(int num, int t);  // ignored while the day's chain is finished
+  static int GetDailyTaskType2Num(int t);
+  static void SaveDailyTaskType2Num(int num, int t);
+  static int GetDailyTaskType3Num(int t);
+  static void SaveDailyTaskType3Num(int num, int t);
+  static int GetDailyTaskState(int t);
+  static void SaveDailyTaskState(int state, int t);
+
+  // Sign-in gift, rating, audio and tutorial.
+  static int GetSignInDay();
+  static void SaveSignInDay(int num);  // at most 6
+  static int GetSignPanelPopPointer();
+  static void SaveSignPanelPopPointer(int num);  // at most 6
+  static int GetIsPraise();
+  static void SaveIsPraise(int praise);
+  static int GetShowPraiseNum();
+  static void SaveShowPraiseNum(int num);
+  static int GetMusicState();
+  static void SaveMusicState(int index);  // no flush
+  static int GetMusicEffectState();
+  static void SaveMusicEffectState(int index);  // no flush
+  static int GetGuideStepSituation(int step);
+  static void SaveGuideStepSituation(int step, int situation);
+
+  // Red-dot hint bookkeeping.
+  static int GetManagerTipsSituationMoney(int t);
+  static void SaveManagerTipsSituationMoney(int index, int t);
+  static int GetManagerTipsSituationAngel(int t);
+  static void SaveManagerTipsSituationAngel(int index, int t);
+  static int GetUpgradeTipsSituationMoney(int t);
+  static void SaveUpgradeTipsSituationMoney(int index, int t);
+  static int GetUpgradeTipsSituationAngel(int t);
+  static void SaveUpgradeTipsSituationAngel(int index, int t);
+  static int GetUpgradeTipsSituationDia(int t);
+  static void SaveUpgradeTipsSituationDia(int index, int t);
+  static int GetManagerTipsState(int t);
+  static void SaveManagerTipsState(int state, int t);
+  static int GetUpgradeTipsState(int t);
+  static void SaveUpgradeTipsState(int state, int t);
+  static int GetTaskTipsState(int t);
+  static void SaveTaskTipsState(int state, int t);
+
+  // Feature-button unlock flags.
+  static int GetTaskButtonUnlock();
+  static void SaveTaskButtonUnlock(int unlock);
+  static int GetDoubleButtonUnlock();
+  static void SaveDoubleButtonUnlock(int unlock);
+  static int GetUFOButtonUnlock();
+  static void SaveUFOButtonUnlock(int unlock);
+  static int GetRocketButtonUnlock();
+  static void SaveRocketButtonUnlock(int unlock);
+  static int GetTurnTableButtonUnlock();
+  static void SaveTurnTableButtonUnlock(int unlock);
+  static int GetGoldButtonUnlock();
+  static void SaveGoldButtonUnlock(int unlock);
+  static int GetAngelButtonUnlock();
+  static void SaveAngelButtonUnlock(int unlock);
+  static int GetThemeButtonUnlock();
+  static void SaveThemeButtonUnlock(int unlock);
+  static int GetAchievementButtonUnlock();
+  static void SaveAchievementButtonUnlock(int unlock);
+
+  // Dates. An absent or damaged date reads as the present moment, except the timed box,
+  // which then opens ten hours from now and keeps that moment.
+  static platform::LocalDateTime GetGatherTime();
+  static void SaveGatherTime(const platform::DateArray& a);
+  static platform::LocalDateTime GetPraiseTime();
+  static void SavePraiseTime(const platform::DateArray& a);
+  static platform::LocalDateTime GetBusinessProfitTime(int t);
+  static void SaveBusinessProfitTime(const platform::DateArray& a, int t);
+  static platform::LocalDateTime GetBusinessSpeedTime(int t);
+  static void SaveBusinessSpeedTime(const platform::DateArray& a, int t);
+  static platform::LocalDateTime GetBusinessHalfPriceTime(int t);
+  static void SaveBusinessHalfPriceTime(const platform::DateArray& a, int t);
+  static platform::LocalDateTime GetDailyTaskOverTime(int t);
+  static void SaveDailyTaskOverTime(const platform::DateArray& a, int t);
+  static platform::LocalDateTime GetTaskTimeBoxUnlockTime();
+  static void SaveTaskTimeBoxUnlockTime(const platform::DateArray& a);
+  static platform::LocalDateTime GetTurnTableOverTime();
+  static void SaveTurnTableOverTime(const platform::DateArray& a);
+  static platform::LocalDateTime GetTakeSignInTime();
+  static void SaveTakeSignInTime(const platform::DateArray& a);
+  static platform::LocalDateTime GetAngelExchangeTime(int t);
+  static void SaveAngelExchangeTime(const platform::DateArray& a, int t);
+
+ private:
+  // How many of the current theme's ten businesses stand at `level` or above.
+  static int CountThemeBusinessesAtLevel(int level);
+};

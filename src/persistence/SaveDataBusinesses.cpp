@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "economy/BusinessManager.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveDataStore.h"
+
+using savedata::Key;
+using savedata::Store;
+
+namespace {
+
+// Multipliers act by their magnitude; the one int without a magnitude saturates.
+int Magnitude(int v) {
+  if (v == INT_MIN) return INT_MAX;
+  return v < 0 ? -v : v;
+}
+
+// Milestone levels of track b, or 0 while the business manager or that row is missing.
+std::size_t MilestoneCount(int b) {
+  const BusinessManager* bm = BusinessManager::instance;
+  if (!bm || b < 0 || static_cast<std::size_t>(b) >= bm->achievementLevel.size()) return 0;
+  return bm->achievementLevel[static_cast<std::size_t>(b)].size();
+}
+
+// The level the current main task asks every business of the theme to reach.
+int MainTaskLevel(int mainTask) {
+  switch (mainTask) {
+    case 7:
+      return 10;
+    case 8:
+      return 50;
+    case 9:
+      return 100;
+    case 10:
+      return 150;
+    default:
+      // Widened: a damaged task index must not overflow.
+      return mainTask >= 11 ? static_cast<int>(std::min<int64_t>(int64_t{100} * mainTask - 900, INT_MAX)) : 1000000;
+  }
+}
+
+}  // namespace
+
+int SaveData::GetBusinessLevel(int b) { return Store().GetInt(Key("business", b), b == 0 || b == 10 ? 1 : 0); }
+void SaveData::SaveBusinessLevel(int b, int level) {
+  const int t = GetNowType();
+  const int m = GetMainTaskNow(t);
+  // The first main tasks unlock the second, fifth and tenth business of the theme.
+  const bool unlockTask = (m == 0 && b == 10 * t + 1) || (m == 1 && b == 10 * t + 4) || (m == 2 && b == 10 * t + 9);
+  if (unlockTask && level >= 1 && GetBusinessLevel(b) == 0) savedata::ShowTaskHint();
+  savedata::WriteInt(Key("business", b), level);
+  if (CountThemeBusinessesAtLevel(MainTaskLevel(m)) >= 10) savedata::ShowTaskHint();
+}
+
+int SaveData::CountThemeBusinessesAtLevel(int level) {
+  const int first = 10 * GetNowType();
+  int count = 0;
+  for (int b = first; b < first + 10; ++b) {
+    if (GetBusinessLevel(b) >= level) ++count;
+  }
+  return count;
+}
+
+int SaveData::GetManagerState(int b, int id) { return Store().GetInt(Key("business", b, "id", id), 0); }
+void SaveData::SaveManagerState(int b, int id, int state) { savedata::WriteInt(Key("business", b, "id", id), state); }
+
+platform::BigInteger SaveData::GetBusinessProfitMultiplePermanent(int b) {
+  return savedata::ReadAmount(Key("business", b, "ProfitMultiplePermanent"), 1).Abs();
+}
+void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple) {
+  savedata::WriteAmount(Key("business", b, "ProfitMultiplePermanent"), Multiple);
+}
+
+platform::BigInteger SaveData::GetBusinessProfitMultipleTemporary(int b) {
+  return savedata::ReadAmount(Key("business", b, "ProfitMultipleTemporary"), 1).Abs();
+}
+void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple) {
+  savedata::WriteAmount(Key("business", b, "ProfitMultipleTemporary"), Multiple);
+}
+
+int SaveData::GetBusinessSpeedMultiplePermanent(int b) {
+  return Magnitude(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1));
+}
+void SaveData::SaveBusinessSpeedMultiplePermanent(int b, int Multiple) {
+  savedata::WriteInt(Key("business", b, "SpeedMultiplePermanent"), Multiple);
+}
+
+int SaveData::GetBusinessSpeedMultipleTemporary(int b) {
+  return Magnitude(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1));
+}
+void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
+  BusinessManager* bm = BusinessManager::instance;
+  if (bm && b >= 0 && b < 20) {
+    // Faster businesses animate faster, up to the quickest of the seven speeds.
+    const int index = Multiple <= 13 ? Multiple / 2 : 6;
+    bm->productAnimIndexNow[static_cast<std::size_t>(b)] = index;
+    bm->conveyorAnimIndexNow[static_cast<std::size_t>(b)] = index;
+  }
+  savedata::WriteInt(Key("business", b, "SpeedMultipleTemporary"), Multiple);
+}
+
+float SaveData::GetBusinessProductLastTime(int b) { return Store().GetFloat(Key("BusinessProductLastTime", b), 0.0f); }
+void SaveData::SaveBusinessProductLastTime(int b, float a) {
+  Store().SetFloat(Key("BusinessProductLastTime", b), a);
+  savedata::Flush();
+}
+
+int SaveData::GetBusinessLevelLayer(int b) {
+  const int layer = Store().GetInt(Key("BusinessLevelLayer", b), 0);
+  const std::size_t n = MilestoneCount(b);
+  // Without the milestone table the stored layer cannot be checked; it reads as stored.
+  if (n == 0 || layer < static_cast<int>(n)) return layer;
+  return static_cast<int>(n) - 1;
+}
+void SaveData::SaveBusinessLevelLayer(int b, int layer) {
+  const std::size_t n = MilestoneCount(b);
+  if (n > 0 && layer >= static_cast<int>(n) - 1) SaveBusinessLevelLayerMax(b, 1);
+  savedata::WriteInt(Key("BusinessLevelLayer", b), layer);
+}
+
+int SaveData::GetBusinessLevelLayerMax(int b) { return Store().GetInt(Key("BusinessLevelLayerMax", b), 0); }
+void SaveData::SaveBusinessLevelLayerMax(int b, int max) { savedata::WriteInt(Key("BusinessLevelLayerMax", b), max); }
+
+int SaveData::GetBusinessGoldBuff(int b) { return Store().GetInt(Key("BusinessGoldBuff", b), 0); }
+void SaveData::SaveBusinessGoldBuff(int goldBuff, int b) { savedata::WriteInt(Key("BusinessGoldBuff", b), goldBuff); }

@@ -1,0 +1,71 @@
+#include "persistence/DateTimeScript.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveDataStore.h"
+
+using savedata::Key;
+
+namespace {
+
+// An absent date reads as now, so every end-of-effect date reads as already expired.
+platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
+  platform::LocalDateTime t;
+  const savedata::StoredDate state = savedata::ReadDate(prefix, t);
+  if (state == savedata::StoredDate::kValid) return t;
+  if (state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(prefix);
+  return platform::FromArray(DateTimeScript::GetDateTime_Now());
+}
+
+}  // namespace
+
+platform::LocalDateTime SaveData::GetGatherTime() { return ReadDateOrNow("GatherNameStr"); }
+void SaveData::SaveGatherTime(const platform::DateArray& a) { savedata::WriteDate("GatherNameStr", a); }
+
+platform::LocalDateTime SaveData::GetPraiseTime() { return ReadDateOrNow("PraiseTime"); }
+void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
+
+platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) { return ReadDateOrNow(Key("BusinessProfitTime", t)); }
+void SaveData::SaveBusinessProfitTime(const platform::DateArray& a, int t) {
+  savedata::WriteDate(Key("BusinessProfitTime", t), a);
+}
+
+platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) { return ReadDateOrNow(Key("BusinessSpeedTime", t)); }
+void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
+  savedata::WriteDate(Key("BusinessSpeedTime", t), a);
+}
+
+platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
+  return ReadDateOrNow(Key("BusinessHalfPriceTime", t));
+}
+void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {
+  savedata::WriteDate(Key("BusinessHalfPriceTime", t), a);
+}
+
+platform::LocalDateTime SaveData::GetDailyTaskOverTime(int t) { return ReadDateOrNow(Key("DayTaskOverTime", t)); }
+void SaveData::SaveDailyTaskOverTime(const platform::DateArray& a, int t) {
+  savedata::WriteDate(Key("DayTaskOverTime", t), a);
+}
+
+platform::LocalDateTime SaveData::GetTaskTimeBoxUnlockTime() {
+  platform::LocalDateTime t;
+  const savedata::StoredDate state = savedata::ReadDate("TaskTimeBoxUnlockTime", t);
+  if (state == savedata::StoredDate::kValid) return t;
+  if (state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate("TaskTimeBoxUnlockTime");
+  // The first box opens ten hours in; stored at once so the moment does not move on.
+  const platform::DateArray opens = DateTimeScript::GetNewDateTime(0, 0, 0, 10, 0, 0);
+  SaveTaskTimeBoxUnlockTime(opens);
+  return platform::FromArray(opens);
+}
+void SaveData::SaveTaskTimeBoxUnlockTime(const platform::DateArray& a) {
+  savedata::WriteDate("TaskTimeBoxUnlockTime", a);
+}
+
+platform::LocalDateTime SaveData::GetTurnTableOverTime() { return ReadDateOrNow("DayTurnTableOverTime"); }
+void SaveData::SaveTurnTableOverTime(const platform::DateArray& a) { savedata::WriteDate("DayTurnTableOverTime", a); }
+
+platform::LocalDateTime SaveData::GetTakeSignInTime() { return ReadDateOrNow("TakeSignInTime"); }
+void SaveData::SaveTakeSignInTime(const platform::DateArray& a) { savedata::WriteDate("TakeSignInTime", a); }
+
+platform::LocalDateTime SaveData::GetAngelExchangeTime(int t) { return ReadDateOrNow(Key("AngelExchangeTime", t)); }
+void SaveData::SaveAngelExchangeTime(const platform::DateArray& a, int t) {
+  savedata::WriteDate(Key("AngelExchangeTime", t), a);
+}

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "persistence/SaveData.h"
+#include "persistence/SaveDataStore.h"
+
+using savedata::Key;
+using savedata::Store;
+
+// Sign-in gift, rating, audio and tutorial.
+
+// The gift has seven days, 0 to 6.
+int SaveData::GetSignInDay() { return Store().GetInt("SignInDay", 0); }
+void SaveData::SaveSignInDay(int num) { savedata::WriteInt("SignInDay", std::min(num, 6)); }
+
+int SaveData::GetSignPanelPopPointer() { return Store().GetInt("SignPanelPopPointer", -1); }
+void SaveData::SaveSignPanelPopPointer(int num) { savedata::WriteInt("SignPanelPopPointer", std::min(num, 6)); }
+
+int SaveData::GetIsPraise() { return Store().GetInt("IsPraise", 0); }
+void SaveData::SaveIsPraise(int praise) { savedata::WriteInt("IsPraise", praise); }
+
+int SaveData::GetShowPraiseNum() { return Store().GetInt("ShowPraiseNum", 0); }
+void SaveData::SaveShowPraiseNum(int num) { savedata::WriteInt("ShowPraiseNum", num); }
+
+// The audio switches are flipped freely in the settings; the next flushing write keeps them.
+int SaveData::GetMusicState() { return Store().GetInt("MusicState", 1); }
+void SaveData::SaveMusicState(int index) { Store().SetInt("MusicState", index); }
+
+int SaveData::GetMusicEffectState() { return Store().GetInt("MusicEffectState", 1); }
+void SaveData::SaveMusicEffectState(int index) { Store().SetInt("MusicEffectState", index); }
+
+int SaveData::GetGuideStepSituation(int step) { return Store().GetInt(Key("GuideStepSituation", step), 0); }
+void SaveData::SaveGuideStepSituation(int step, int situation) {
+  savedata::WriteInt(Key("GuideStepSituation", step), situation);
+}
+
+// Red-dot hint bookkeeping.
+
+int SaveData::GetManagerTipsSituationMoney(int t) { return Store().GetInt(Key("ManagerTipsSituationMoney", t), 0); }
+void SaveData::SaveManagerTipsSituationMoney(int index, int t) {
+  savedata::WriteInt(Key("ManagerTipsSituationMoney", t), index);
+}
+
+// The angel managers come after the ten cash managers of the list.
+int SaveData::GetManagerTipsSituationAngel(int t) { return Store().GetInt(Key("ManagerTipsSituationAngel", t), 10); }
+void SaveData::SaveManagerTipsSituationAngel(int index, int t) {
+  savedata::WriteInt(Key("ManagerTipsSituationAngel", t), index);
+}
+
+int SaveData::GetUpgradeTipsSituationMoney(int t) { return Store().GetInt(Key("UpgradeTipsSituationMoney", t), 0); }
+void SaveData::SaveUpgradeTipsSituationMoney(int index, int t) {
+  savedata::WriteInt(Key("UpgradeTipsSituationMoney", t), index);
+}
+
+int SaveData::GetUpgradeTipsSituationAngel(int t) { return Store().GetInt(Key("UpgradeTipsSituationAngel", t), 0); }
+void SaveData::SaveUpgradeTipsSituationAngel(int index, int t) {
+  savedata::WriteInt(Key("UpgradeTipsSituationAngel", t), index);
+}
+
+int SaveData::GetUpgradeTipsSituationDia(int t) { return Store().GetInt(Key("UpgradeTipsSituationDia", t), 0); }
+void SaveData::SaveUpgradeTipsSituationDia(int index, int t) {
+  savedata::WriteInt(Key("UpgradeTipsSituationDia", t), index);
+}
+
+int SaveData::GetManagerTipsState(int t) { return Store().GetInt(Key("ManagerTipsState", t), 0); }
+void SaveData::SaveManagerTipsState(int state, int t) { savedata::WriteInt(Key("ManagerTipsState", t), state); }
+
+int SaveData::GetUpgradeTipsState(int t) { return Store().GetInt(Key("UpgradeTipsState", t), 0); }
+void SaveData::SaveUpgradeTipsState(int state, int t) { savedata::WriteInt(Key("UpgradeTipsState", t), state); }
+
+int SaveData::GetTaskTipsState(int t) { return Store().GetInt(Key("TaskTipsState", t), 0); }
+void SaveData::SaveTaskTipsState(int state, int t) { savedata::WriteInt(Key("TaskTipsState", t), state); }
+
+// Feature-button unlock flags.
+
+int SaveData::GetTaskButtonUnlock() { return Store().GetInt("TaskButtonUnlock", 0); }
+void SaveData::SaveTaskButtonUnlock(int unlock) { savedata::WriteInt("TaskButtonUnlock", unlock); }
+
+int SaveData::GetDoubleButtonUnlock() { return Store().GetInt("DoubleButtonUnlock", 0); }
+void SaveData::SaveDoubleButtonUnlock(int unlock) { savedata::WriteInt("DoubleButtonUnlock", unlock); }
+
+int SaveData::GetUFOButtonUnlock() { return Store().GetInt("UFOButtonUnlock", 0); }
+void SaveData::SaveUFOButtonUnlock(int unlock) { savedata::WriteInt("UFOButtonUnlock", unlock); }
+
+int SaveData::GetRocketButtonUnlock() { return Store().GetInt("RocketButtonUnlock", 0); }
+void SaveData::SaveRocketButtonUnlock(int unlock) { savedata::WriteInt("RocketButtonUnlock", unlock); }
+
+int SaveData::GetTurnTableButtonUnlock() { return Store().GetInt("TurnTableButtonUnlock", 0); }
+void SaveData::SaveTurnTableButtonUnlock(int unlock) { savedata::WriteInt("TurnTableButtonUnlock", unlock); }
+
+int SaveData::GetGoldButtonUnlock() { return Store().GetInt("GoldButtonUnlock", 0); }
+void SaveData::SaveGoldButtonUnlock(int unlock) { savedata::WriteInt("GoldButtonUnlock", unlock); }
+
+int SaveData::GetAngelButtonUnlock() { return Store().GetInt("AngelButtonUnlock", 0); }
+void SaveData::SaveAngelButtonUnlock(int unlock) { savedata::WriteInt("AngelButtonUnlock", unlock); }
+
+int SaveData::GetThemeButtonUnlock() { return Store().GetInt("ThemeButtonUnlock", 0); }
+void SaveData::SaveThemeButtonUnlock(int unlock) { savedata::WriteInt("ThemeButtonUnlock", unlock); }
+
+int SaveData::GetAchievementButtonUnlock() { return Store().GetInt("AchievementButtonUnlock", 0); }
+void SaveData::SaveAchievementButtonUnlock(int unlock) { savedata::WriteInt("AchievementButtonUnlock", unlock); }

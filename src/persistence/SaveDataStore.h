@@ -1,0 +1,62 @@
+#pragma once
+// Store access shared by the SaveData sources; nothing outside persistence/ includes this.
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/BigInteger.h"
+#include "platform/Engine.h"
+#include "platform/LocalDateTime.h"
+
+namespace savedata {
+
+inline platform::PreferenceStore& Store() { return platform::Engine::Get().store; }
+
+// Makes every write so far durable.
+void Flush();
+
+inline std::size_t KeyPartSize(std::string_view part) { return part.size(); }
+inline std::size_t KeyPartSize(int v) {
+  std::size_t n = v < 0 ? 2 : 1;
+  for (int64_t m = v < 0 ? -int64_t{v} : v; m >= 10; m /= 10) ++n;
+  return n;
+}
+inline void AppendKeyPart(std::string& key, std::string_view part) { key.append(part); }
+inline void AppendKeyPart(std::string& key, int v) {
+  char digits[12];
+  key.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
+// Base names and decimal indices joined without separators. The exact size is reserved so
+// short keys stay in the string's inline buffer.
+template <class... Parts>
+std::string Key(const Parts&... parts) {
+  std::string key;
+  key.reserve((KeyPartSize(parts) + ...));
+  (AppendKeyPart(key, parts), ...);
+  return key;
+}
+
+inline void WriteInt(std::string_view key, int32_t value) {
+  Store().SetInt(key, value);
+  Flush();
+}
+
+// The stored amount text, or def when it is absent or not a decimal integer.
+std::string ReadAmountText(std::string_view key, std::string_view def);
+// The stored amount, or def when it is absent or not a decimal integer.
+platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger& def);
+void WriteAmount(std::string_view key, const platform::BigInteger& value);
+
+enum class StoredDate { kAbsent, kDamaged, kValid };
+// Reads the six components under prefix; out is set only for kValid.
+StoredDate ReadDate(std::string_view prefix, platform::LocalDateTime& out);
+// Writes the six components and flushes once.
+void WriteDate(std::string_view prefix, const platform::DateArray& a);
+void LogDamagedDate(std::string_view prefix);
+
+// Lights the task button's red dot when the business manager is there to show it.
+void ShowTaskHint();
+
+}  // namespace savedata
