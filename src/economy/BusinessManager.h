@@ -16,5 +16,7 @@ class BusinessManager : public platform::Behaviour {
   std::vector<std::vector<int32_t>> achievementLevelMultiple;
   void MoneyChange(int /*theme*/) {}
   void FreshBusinessProfit(int /*b*/) {}
-  void ShowTaskTips() {}
+  // Counts the task hints shown, so writers that complete a task can be checked.
+  int taskTipsShown = 0;
+  void ShowTaskTips() { ++taskTipsShown; }
 };
