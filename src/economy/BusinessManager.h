@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Node.h"
 
 // Businesses: catalogue, production, level-ups and milestones.
 // Not placed in the scene yet: instance stays null and callers skip it.
@@ -14,6 +15,7 @@ class BusinessManager : public platform::Behaviour {
   std::array<int, 20> conveyorAnimIndexNow{};
   std::vector<std::vector<int32_t>> achievementLevel;
   std::vector<std::vector<int32_t>> achievementLevelMultiple;
+  std::vector<platform::Node*> achievementAnim;
   void MoneyChange(int /*theme*/) {}
   void FreshBusinessProfit(int /*b*/) {}
   // Counts the task hints shown, so writers that complete a task can be checked.

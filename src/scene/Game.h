@@ -41,9 +41,9 @@ class Game {
   const GameOptions& options() const { return options_; }
 
   // Scene building: managers are kept in scene order and destroyed in reverse.
-  template <class T>
-  T& AddManager() {
-    auto m = std::make_unique<T>();
+  template <class T, class... Args>
+  T& AddManager(Args&&... args) {
+    auto m = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *m;
     managers_.push_back(std::move(m));
     return ref;

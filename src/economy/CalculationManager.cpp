@@ -1,0 +1,214 @@
+#include "economy/CalculationManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boosters/BoostManager.h"
+#include "boosters/TaskManager.h"
+#include "boosters/ToolManager.h"
+#include "economy/BusinessManager.h"
+#include "economy/NumberManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "progression/AngelManager.h"
+#include "progression/TipsManager.h"
+#include "progression/UpgradeManager.h"
+#include "progression/WorkerManager.h"
+#include "shell/GuideManager.h"
+#include "shell/PopTextTipsManager.h"
+#include "shell/UIManager.h"
+
+using platform::BigInteger;
+
+namespace {
+
+constexpr int kGuideAngels = 13;
+constexpr int kGuideMap = 14;
+
+BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
+
+bool GuideDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
+
+bool MainScreenFree() { return UIManager::instance && UIManager::instance->MainPanelChildClose(); }
+
+}  // namespace
+
+CalculationManager::~CalculationManager() {
+  if (countUp_) platform::Engine::Get().scheduler.StopRoutine(countUp_);
+  if (instance == this) instance = nullptr;
+}
+
+void CalculationManager::Awake() {
+  instance = this;
+  CalculateMoneyBox(0);
+  mapMoney = BigInteger::Pow(10, 14);
+}
+
+void CalculationManager::Start() {
+  angelNum = AngelManager::instance ? AngelManager::instance->CalculateCanGetAngelNum() : BigInteger();
+  platform::SetText(angelNumInMain[0], "+" + NumberManager::SwitchNum(angelNum.ToString()));
+}
+
+void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
+  BigInteger now = ParseAmount(SaveData::GetPlayerMoney(theme));
+  now += money;
+  if (now.Sign() < 0) {
+    if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips("金钱小于0了");
+    now = BigInteger();
+  }
+  const std::string nowText = now.ToString();
+  SaveData::SavePlayerMoney(nowText, theme);
+
+  const bool current = theme == SaveData::GetNowType();
+  if (money.Sign() > 0) {
+    SaveData::SavePlayerCareerMoney((ParseAmount(SaveData::GetPlayerCareerMoney(theme)) + money).ToString(), theme);
+    SaveData::SavePlayerAngelMoney((ParseAmount(SaveData::GetPlayerAngelMoney(theme)) + money).ToString(), theme);
+    if (current) RefreshClaimableAngels(theme);
+  }
+  if (!current) return;
+
+  if (!GuideDone(kGuideMap) && GuideDone(kGuideAngels) && now > mapMoney && MainScreenFree() && GuideManager::instance &&
+      !(GuideManager::instance->guidePanel && GuideManager::instance->guidePanel->activeInHierarchy())) {
+    GuideManager::instance->ShowGuide(kGuideMap);
+  }
+
+  platform::SetText(playerMoneyText[theme], NumberManager::SwitchNum(nowText));
+
+  if (!UIManager::instance) return;
+  if (UIManager::instance->nowUIType == UIType::manager) {
+    if (WorkerManager::instance) WorkerManager::instance->MoneyChange(theme);
+    return;
+  }
+  if (UIManager::instance->nowUIType != UIType::main) return;
+  if (BusinessManager::instance) BusinessManager::instance->MoneyChange(theme);
+  RefreshMainScreenHints(theme);
+}
+
+void CalculationManager::RefreshClaimableAngels(int theme) {
+  AngelManager* angels = AngelManager::instance;
+  if (!angels || !angels->canExchange) {
+    angelNum = BigInteger();
+    platform::SetText(angelNumInMain[theme], "+0");
+    return;
+  }
+  temp = angels->CalculateCanGetAngelNum();
+  const bool guidePending = !GuideDone(kGuideAngels);
+  // The label only ever counts up here; a reset elsewhere brings it down.
+  if (angelNum < temp || (angelNum >= BigInteger(16) && guidePending)) {
+    angelNum = temp;
+    platform::SetText(angelNumInMain[theme], "+" + NumberManager::SwitchNum(temp.ToString()));
+    if (guidePending && MainScreenFree() && angels->CanGetAngel() && GuideManager::instance)
+      GuideManager::instance->ShowGuide(kGuideAngels);
+  }
+}
+
+void CalculationManager::RefreshMainScreenHints(int theme) {
+  WorkerManager* workers = WorkerManager::instance;
+  UpgradeManager* upgrades = UpgradeManager::instance;
+  TipsManager* tips = TipsManager::instance;
+  if (!tips) return;
+  if (workers && (workers->MoneyChangeInMainPanel(theme) || workers->AngelChangeInMainPanel(theme)))
+    tips->ShowManagerTips(theme);
+  else
+    tips->CloseManagerTips(theme);
+  if (upgrades && (upgrades->MoneyChangeInMainPanel(theme) || upgrades->AngelChangeInMainPanel(theme)))
+    tips->ShowUpgradeTips(theme);
+  else
+    tips->CloseUpgradeTips(theme);
+}
+
+void CalculationManager::ShowDiaText(const std::string& text) {
+  platform::SetText(diaNumInMain, text);
+  if (ToolManager::instance) platform::SetText(ToolManager::instance->diaNum, text);
+  if (BoostManager::instance) platform::SetText(BoostManager::instance->diaNum, text);
+}
+
+void CalculationManager::CalculateDia(int dia) {
+  diaBefore = SaveData::GetPlayerDia();
+  SaveData::SavePlayerDia(diaBefore + dia);
+  const int total = SaveData::GetPlayerDia();
+  auto& scheduler = platform::Engine::Get().scheduler;
+  if (dia <= 10 || total > 999999) {
+    if (countUp_) scheduler.StopRoutine(countUp_);
+    countUp_ = 0;
+    ShowDiaText(NumberManager::SwitchNum(std::to_string(total)));
+  } else {
+    // One count-up at a time: a new gain restarts it from the total before that gain, so
+    // the labels always end at the stored total.
+    if (countUp_) scheduler.StopRoutine(countUp_);
+    nowTime = 0;
+    countUp_ = 0;
+    const auto id = scheduler.StartRoutine([this, dia](float dt) { return TimeNumber(dia, dt); });
+    if (nowTime < kDiaCountUpSeconds) countUp_ = id;
+  }
+  if (UpgradeManager::instance && UpgradeManager::instance->DiaChangeInMainPanel()) {
+    const int theme = SaveData::GetNowType();
+    platform::SetActive(tipsMenu[theme], true);
+    platform::SetActive(tipsUpgrade[theme], true);
+  }
+}
+
+bool CalculationManager::TimeNumber(int plusDia, float dt) {
+  nowTime = std::min(nowTime + dt, kDiaCountUpSeconds);
+  ratio = nowTime / kDiaCountUpSeconds;
+  const float shown = std::ceil(nowTime / kDiaCountUpSeconds * static_cast<float>(plusDia) + static_cast<float>(diaBefore));
+  ShowDiaText(std::to_string(static_cast<int32_t>(shown)));
+  if (nowTime < kDiaCountUpSeconds) return false;
+  countUp_ = 0;
+  return true;
+}
+
+void CalculationManager::CalculateGold(int gold) {
+  SaveData::SavePlayerGold(SaveData::GetPlayerGold() + gold);
+  platform::SetText(goldNumInMain, NumberManager::SwitchNum(std::to_string(SaveData::GetPlayerGold())));
+}
+
+void CalculationManager::CalculateMoneyBox(int moneyBox) {
+  const int v = moneyBox + SaveData::GetPlayerMoneyBox();
+  platform::SetText(moneyBoxNumInMain, std::to_string(v));
+  SaveData::SavePlayerMoneyBox(v);
+}
+
+void CalculationManager::CalculateKey(int Key, int theme) {
+  SaveData::SavePlayerKey(SaveData::GetPlayerKey(theme) + Key, theme);
+  if (UIManager::instance && UIManager::instance->nowUIType == UIType::task && TaskManager::instance)
+    TaskManager::instance->ShowMainBox();
+}
+
+void CalculationManager::CalculateAngel(const BigInteger& angel, int theme) {
+  SaveData::SavePlayerAngel((ParseAmount(SaveData::GetPlayerAngel(theme)) + angel).ToString(), theme);
+  if (BusinessManager::instance)
+    for (int b = 10 * theme; b < 10 * theme + 10; ++b) BusinessManager::instance->FreshBusinessProfit(b);
+  if (WorkerManager::instance && WorkerManager::instance->AngelChangeInMainPanel(theme)) {
+    platform::SetActive(tipsMenu[theme], true);
+    platform::SetActive(tipsManager[theme], true);
+  }
+  if (UpgradeManager::instance && UpgradeManager::instance->AngelChangeInMainPanel(theme)) {
+    platform::SetActive(tipsMenu[theme], true);
+    platform::SetActive(tipsUpgrade[theme], true);
+  }
+}
+
+void CalculationManager::CalculateBoost(int boost, int theme) {
+  const BigInteger factor(boost);
+  for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
+    SaveData::SaveBusinessProfitMultiplePermanent(b, SaveData::GetBusinessProfitMultiplePermanent(b) * factor);
+    if (BusinessManager::instance) BusinessManager::instance->FreshBusinessProfit(b);
+  }
+  SaveData::SavePlayerBoost(factor, theme);
+  const std::string text = NumberManager::SwitchNum(SaveData::GetPlayerBoost(theme));
+  platform::SetText(boostNumInMain, text);
+  if (BoostManager::instance) platform::SetText(BoostManager::instance->nowMultiple, "x" + text);
+}
+
+bool CalculationManager::MoneyEnough(const BigInteger& money, int theme) const {
+  return ParseAmount(SaveData::GetPlayerMoney(theme)) >= money;
+}
+
+bool CalculationManager::AngelEnough(const BigInteger& angel, int theme) const {
+  return ParseAmount(SaveData::GetPlayerAngel(theme)) >= angel;
+}
+
+bool CalculationManager::DiaEnough(int dia) const { return SaveData::GetPlayerDia() >= dia; }
+bool CalculationManager::GoldEnough(int gold) const { return SaveData::GetPlayerGold() >= gold; }
+bool CalculationManager::MoneyBoxEnough(int moneyBox) const { return SaveData::GetPlayerMoneyBox() >= moneyBox; }

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/BigInteger.h"
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+#include "platform/Scheduler.h"
+
+// The wallet: every change of a currency goes through here, is written to the store at
+// once and refreshes the labels and hints that show it.
+class CalculationManager : public platform::Behaviour {
+ public:
+  static inline CalculationManager* instance = nullptr;
+  static constexpr float kDiaCountUpSeconds = 3;
+
+  ~CalculationManager() override;
+  void Awake() override;
+  void Start() override;
+
+  void CalculateMoney(const platform::BigInteger& money, int theme);
+  void CalculateDia(int dia);
+  void CalculateGold(int gold);
+  void CalculateMoneyBox(int moneyBox);
+  void CalculateKey(int Key, int theme);
+  void CalculateAngel(const platform::BigInteger& angel, int theme);
+  void CalculateBoost(int boost, int theme);
+
+  bool MoneyEnough(const platform::BigInteger& money, int theme) const;
+  bool AngelEnough(const platform::BigInteger& angel, int theme) const;
+  bool DiaEnough(int dia) const;
+  bool GoldEnough(int gold) const;
+  bool MoneyBoxEnough(int moneyBox) const;
+
+  std::array<platform::Node*, 2> playerMoneyText{};
+  std::array<platform::Node*, 2> tipsMenu{};
+  std::array<platform::Node*, 2> tipsManager{};
+  std::array<platform::Node*, 2> tipsUpgrade{};
+  platform::Node* tipsTurntable = nullptr;
+  platform::Node* tipsTask = nullptr;
+  platform::Node* diaNumInMain = nullptr;
+  platform::Node* goldNumInMain = nullptr;
+  platform::Node* boostNumInMain = nullptr;
+  platform::Node* moneyBoxNumInMain = nullptr;
+  std::array<platform::Node*, 2> angelNumInMain{};
+  platform::BigInteger angelNum;
+  platform::BigInteger mapMoney;
+  platform::Node* guidePanel = nullptr;
+  platform::BigInteger temp;
+  float nowTime = 0;
+  float ratio = 0;
+  int diaBefore = 0;
+
+ private:
+  void RefreshClaimableAngels(int theme);
+  void RefreshMainScreenHints(int theme);
+  void ShowDiaText(const std::string& text);
+  // One step of the dia count-up; true when it has shown the final total.
+  bool TimeNumber(int plusDia, float dt);
+
+  platform::Scheduler::RoutineId countUp_ = 0;
+};

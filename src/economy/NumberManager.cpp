@@ -1,0 +1,40 @@
+#include "economy/NumberManager.h"
+
+const std::array<std::string, 26> NumberManager::letter = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                                           "j", "k", "l", "m", "n", "o", "p", "q", "r",
+                                                           "s", "t", "u", "v", "w", "x", "y", "z"};
+const std::string NumberManager::point = ".";
+
+std::string NumberManager::SwitchNum(std::string_view numString) {
+  const std::size_t length = numString.size();
+  if (length < 7) return std::string(numString);
+
+  std::size_t whole;
+  std::string_view suffix1, suffix2;
+  if (length <= 9) {
+    whole = length - 6;
+    suffix1 = "m";
+  } else if (length <= 12) {
+    whole = length - 9;
+    suffix1 = "b";
+  } else if (length <= 15) {
+    whole = length - 12;
+    suffix1 = "t";
+  } else {
+    whole = length % 3 == 0 ? 3 : length % 3;
+    const std::size_t groups = (length - 16) / 3;
+    // Beyond "zz" (far past the big-integer capacity) the first letter stays at "z".
+    const std::size_t first = groups / 26 < 26 ? groups / 26 : 25;
+    suffix1 = letter[first];
+    suffix2 = letter[groups % 26];
+  }
+
+  std::string result;
+  result.reserve(whole + 1 + 3 + 2);
+  result.append(numString.substr(0, whole));
+  result.append(point);
+  result.append(numString.substr(whole, 3));
+  result.append(suffix1);
+  result.append(suffix2);
+  return result;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+// The short notation of amounts: 999999, 1.234m, 12.345b, 1.000aa, ...
+class NumberManager {
+ public:
+  static const std::array<std::string, 26> letter;
+  static const std::string point;
+
+  // Up to six digits in full; then three cut (never rounded) digits after the point and a
+  // suffix. Any text is accepted: input outside the notation's range never reads out of bounds.
+  static std::string SwitchNum(std::string_view numString);
+};

@@ -1,0 +1,101 @@
+#include "scene/MainScreen.h"
+
+#include <string>
+
+#include "economy/CalculationManager.h"
+#include "scene/Game.h"
+#include "scene/SceneKit.h"
+#include "scene/Theme.h"
+#include "shell/UIManager.h"
+
+using namespace scene;
+using platform::Node;
+using platform::TextAlign;
+
+namespace {
+
+constexpr float kTop = -960;
+
+// A counter chip of the top bar: icon and value; returns the value label.
+Node* Chip(Node* bar, const std::string& name, float x, const std::string& glyph, platform::Color iconColor) {
+  Node* chip = Panel(bar, name + "Chip", {x, 78}, {236, 70}, "round:35", Rgb(0x000000, 0.28f));
+  chip->image()->raycastTarget = false;
+  Glyph(chip, "icon", {-84, 0}, 56, glyph, iconColor);
+  return Text(chip, name, {24, 0}, {170, 64}, "0", 40, theme::White(), TextAlign::Left);
+}
+
+void BuildTopBar(Node* main, CalculationManager& wallet) {
+  for (int t = 0; t < 2; ++t) {
+    Node* bar = Panel(main, "top" + std::to_string(t), {0, kTop + 150}, {1080, 300}, "round:0", theme::Bar(t));
+    bar->SetActive(t == 0);
+    Glyph(bar, "cashIcon", {-440, -48}, 92, "💰", theme::Gold());
+    // Each theme keeps its own cash; only the current theme's bar shows.
+    Node* money = Text(bar, "money", {30, -48}, {760, 110}, "0", 84, theme::White());
+    money->label()->bold = true;
+    wallet.playerMoneyText[t] = money;
+    Node* angels = Panel(bar, "angels", {430, -48}, {170, 70}, "round:35", Rgb(0xffffff, 0.16f));
+    Glyph(angels, "icon", {-52, 0}, 52, "👼", Rgb(0xfff2b0));
+    wallet.angelNumInMain[t] = Text(angels, "count", {22, 0}, {110, 60}, "+0", 34, Rgb(0xfff2b0), TextAlign::Left);
+  }
+  // The shared counters sit on a strip drawn over both bars.
+  Node* strip = Box(main, "counters", {0, kTop + 150}, {1080, 300});
+  wallet.diaNumInMain = Chip(strip, "dia", -390, "💎", theme::Dia());
+  wallet.goldNumInMain = Chip(strip, "gold", -130, "🏅", theme::Gold());
+  wallet.boostNumInMain = Chip(strip, "boost", 130, "⚡", Rgb(0xffe066));
+  wallet.moneyBoxNumInMain = Chip(strip, "moneyBox", 390, "🐷", Rgb(0xff9eb5));
+  wallet.boostNumInMain->label()->text = "1";
+}
+
+void BuildMenu(Game& game, Node* main, UIManager& ui, CalculationManager& wallet) {
+  Node* menu = Box(main, "menu", {0, 0}, {1080, 1920});
+  menu->SetActive(false);
+  Dimmer(menu)->AddButton([menu] { menu->SetActive(false); });
+  Node* card = Panel(menu, "card", {0, 80}, {860, 900}, "round:40", theme::Card());
+  LocalizedText(game, card, "title", {0, -370}, {700, 90}, "设置", 56, theme::Ink());
+  struct Entry {
+    const char* name;
+    const char* key;
+    const char* glyph;
+  };
+  const Entry entries[] = {{"music", "音乐", "🎵"}, {"effects", "音效", "🔊"}, {"rate", "评价", "⭐"},
+                           {"feedback", "反馈", "💬"}};
+  float y = -220;
+  for (const Entry& e : entries) {
+    // Wired to the audio, rating and feedback features as they come into the scene.
+    Node* row = ButtonNode(card, e.name, {0, y}, {700, 120}, "round:30", Rgb(0xf1e4cc), [] {});
+    Glyph(row, "icon", {-280, 0}, 70, e.glyph, theme::Accent(0));
+    LocalizedText(game, row, "label", {40, 0}, {480, 80}, e.key, 44, theme::Ink(), TextAlign::Left);
+    y += 150;
+    if (std::string(e.name) == "feedback") ui.menuFeedBackBtn = row;
+  }
+  ButtonNode(card, "close", {0, 360}, {360, 110}, "round:55", theme::Accent(0), [menu] { menu->SetActive(false); });
+  LocalizedText(game, card->FindChild("close"), "label", {0, 0}, {300, 80}, "关闭", 44, theme::White());
+
+  Node* bottom = Panel(main, "bottom", {0, 960 - 100}, {1080, 200}, "round:0", Rgb(0x000000, 0.35f));
+  Node* menuButton = ButtonNode(bottom, "menu", {-420, 0}, {150, 150}, "round:75", theme::Accent(0), [&ui, menu] {
+    ui.ShowMenu();
+    menu->SetActive(true);
+  });
+  Glyph(menuButton, "icon", {0, 0}, 80, "☰", theme::White());
+  for (int t = 0; t < 2; ++t) wallet.tipsMenu[t] = HintDot(menuButton, "tips" + std::to_string(t));
+  ui.mainPanelChildPanel.push_back(menu);
+}
+
+}  // namespace
+
+Node* BuildMainScreen(Game& game, Node& root, UIManager& ui, CalculationManager& wallet) {
+  Node* main = Box(&root, "main", {0, 0}, {1080, 1920});
+  for (int t = 0; t < 2; ++t) {
+    Node* bg = Panel(main, "background" + std::to_string(t), {0, 0}, {1080, 1920}, "bg:" + std::to_string(t),
+                     theme::White());
+    bg->image()->raycastTarget = false;
+    bg->SetActive(t == 0);
+  }
+  BuildTopBar(main, wallet);
+  ui.UIPanel[0] = main;
+  return main;
+}
+
+void BuildMainScreenFront(Game& game, Node& main, UIManager& ui, CalculationManager& wallet) {
+  BuildMenu(game, &main, ui, wallet);
+}

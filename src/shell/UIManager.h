@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <stack>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+#include "shell/UIType.h"
+
+// The screen stack: one screen panel shown at a time, with the way back remembered.
+class UIManager : public platform::Behaviour {
+ public:
+  static inline UIManager* instance = nullptr;
+
+  ~UIManager() override;
+  void Awake() override;
+
+  void SwitchUI(int newUI);
+  void ReturnFormerUI();
+  bool MainPanelChildClose() const;
+  void ShowGetDiaPanel();
+  void ShowMenu();
+  // Hides the dia panel (its close control).
+  void CloseGetDiaPanel();
+
+  UIType nowUIType = UIType::main;
+  std::array<platform::Node*, kUITypeCount> UIPanel{};
+  std::stack<UIType, std::vector<UIType>> UIStack;
+  std::vector<platform::Node*> mainPanelChildPanel;
+  platform::Node* GetDiaPanel = nullptr;
+  platform::Node* GetDiaPanelLableCn = nullptr;
+  platform::Node* GetDiaPanelLableEn = nullptr;
+  platform::Node* menuFeedBackBtn = nullptr;
+
+ private:
+  void Refresh(UIType screen);
+};
