@@ -83,7 +83,7 @@ void BuildMenu(Game& game, Node* main, UIManager& ui, CalculationManager& wallet
 
 }  // namespace
 
-Node* BuildMainScreen(Game& game, Node& root, UIManager& ui, CalculationManager& wallet) {
+Node* BuildMainScreen(Game&, Node& root, UIManager& ui, CalculationManager& wallet) {
   Node* main = Box(&root, "main", {0, 0}, {1080, 1920});
   for (int t = 0; t < 2; ++t) {
     Node* bg = Panel(main, "background" + std::to_string(t), {0, 0}, {1080, 1920}, "bg:" + std::to_string(t),

@@ -1,0 +1,46 @@
+#include "platform/LocalDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ManualClock.h"
+
+using platform::LocalDateTime;
+
+TEST(LocalDateTime, CalendarArithmetic) {
+  struct Case {
+    LocalDateTime from;
+    LocalDateTime (*op)(const LocalDateTime&);
+    LocalDateTime expected;
+  };
+  const Case cases[] = {
+      {{2026, 12, 31, 20, 30, 15}, [](const LocalDateTime& t) { return platform::AddHours(t, 10); },
+       {2027, 1, 1, 6, 30, 15}},
+      {{2028, 2, 28, 23, 59, 59}, [](const LocalDateTime& t) { return platform::AddSeconds(t, 1); },
+       {2028, 2, 29, 0, 0, 0}},
+      {{2026, 1, 31, 8, 0, 0}, [](const LocalDateTime& t) { return platform::AddMonths(t, 1); },
+       {2026, 2, 28, 8, 0, 0}},
+      {{2028, 2, 29, 8, 0, 0}, [](const LocalDateTime& t) { return platform::AddYears(t, 1); },
+       {2029, 2, 28, 8, 0, 0}},
+      {{2026, 3, 29, 0, 30, 0}, [](const LocalDateTime& t) { return platform::AddHours(t, 3); },
+       {2026, 3, 29, 3, 30, 0}},  // civil: a daylight-saving night changes nothing
+      {{2026, 12, 31, 0, 0, 0}, [](const LocalDateTime& t) { return platform::AddDays(t, 1); },
+       {2027, 1, 1, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.op(c.from), c.expected);
+}
+
+TEST(LocalDateTime, SecondsBetweenIsSigned) {
+  const LocalDateTime a{2026, 3, 1, 12, 0, 0}, b{2026, 3, 2, 13, 0, 1};
+  EXPECT_EQ(platform::SecondsBetween(a, b), 90001.0);
+  EXPECT_EQ(platform::SecondsBetween(b, a), -90001.0);
+}
+
+TEST(ManualClock, AdvancesByAccumulatedFractions) {
+  platform::ManualClock clock({2026, 3, 1, 12, 0, 0});
+  for (int i = 0; i < 49; ++i) clock.Advance(0.02);
+  EXPECT_EQ(clock.Now().second, 0);
+  clock.Advance(0.03);
+  EXPECT_EQ(clock.Now().second, 1);
+  clock.Set({2030, 1, 1, 0, 0, 0});
+  EXPECT_EQ(clock.Now(), (LocalDateTime{2030, 1, 1, 0, 0, 0}));
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/Layout.h"
+#include "platform/Node.h"
+
+using platform::Node;
+
+TEST(WidgetTree, HierarchyActivityAndPaths) {
+  Node root("root");
+  Node* a = root.AddChild("a");
+  Node* b = a->AddChild("b");
+  EXPECT_EQ(root.Find("a/b"), b);
+  EXPECT_EQ(root.Find("a/x"), nullptr);
+  EXPECT_EQ(b->Path(), "a/b");
+  a->SetActive(false);
+  EXPECT_TRUE(b->activeSelf());
+  EXPECT_FALSE(b->activeInHierarchy());
+  Node* c = root.AddChild("c");
+  b->SetParent(c);
+  EXPECT_TRUE(b->activeInHierarchy());
+  EXPECT_EQ(root.Find("c/b"), b);
+  Node* d = c->AddChild("d");
+  d->SetAsFirstSibling();
+  EXPECT_EQ(d->GetSiblingIndex(), 0);
+  EXPECT_EQ(b->GetSiblingIndex(), 1);
+}
+
+TEST(WidgetTree, HitTestFindsTopmostCatcherAndHonoursCovers) {
+  Node root("root");
+  root.size = {1080, 1920};
+  Node* button = root.AddChild("button");
+  button->size = {200, 100};
+  button->AddButton([] {});
+  Node* cover = root.AddChild("cover");
+  cover->size = {100, 100};
+  cover->position = {50, 0};
+  cover->AddImage("rect");
+  // The cover sits over the right half of the button.
+  EXPECT_EQ(platform::HitTest(root, 540 + 60, 960, 1080, 1920), cover);
+  EXPECT_EQ(platform::HitTest(root, 540 - 60, 960, 1080, 1920), button);
+  cover->image()->raycastTarget = false;
+  EXPECT_EQ(platform::HitTest(root, 540 + 60, 960, 1080, 1920), button);
+  button->SetActive(false);
+  EXPECT_EQ(platform::HitTest(root, 540 - 60, 960, 1080, 1920), nullptr);
+}
+
+TEST(WidgetTree, ScrollViewMovesContentAndClipsHits) {
+  Node root("root");
+  root.size = {1080, 1920};
+  Node* view = root.AddChild("view");
+  view->size = {1080, 1000};
+  Node* content = view->AddChild("content");
+  auto& scroll = view->AddScrollView(content);
+  scroll.contentHeight = 3000;
+  Node* item = content->AddChild("item");
+  item->size = {1080, 100};
+  item->position = {0, -1500 + 50};  // the first row of the content
+  item->AddButton([] {});
+  platform::ApplyScroll(*view);
+  EXPECT_EQ(platform::HitTest(root, 540, 460 + 50, 1080, 1920), item);
+  platform::ScrollBy(*view, 500);
+  EXPECT_FLOAT_EQ(scroll.verticalPosition, 0.75f);
+  // Scrolled out of the viewport: not hit even though the rectangle is still on screen.
+  EXPECT_NE(platform::HitTest(root, 540, 10, 1080, 1920), item);
+  platform::ScrollBy(*view, -100000);
+  EXPECT_FLOAT_EQ(scroll.verticalPosition, 1.f);
+}
+
+TEST(WidgetTree, AnimatorFiresEndOfStateOnce) {
+  platform::Animator anim;
+  anim.stateLengths["pop"] = 1.0f;
+  int ended = 0;
+  anim.onStateEnd = [&](const std::string& s) { ended += s == "pop"; };
+  anim.speed = 2;
+  anim.Play("pop");
+  anim.Advance(0.4f);
+  EXPECT_EQ(ended, 0);
+  anim.Advance(0.2f);
+  anim.Advance(0.2f);
+  EXPECT_EQ(ended, 1);
+}

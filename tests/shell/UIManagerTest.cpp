@@ -1,0 +1,107 @@
+#include "shell/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+class ScreenStack : public GameFixture {
+ protected:
+  UIManager& ui() { return *UIManager::instance; }
+};
+
+}  // namespace
+
+TEST_F(ScreenStack, StartsOnMainWithEmptyStack) {
+  Start();
+  EXPECT_EQ(ui().nowUIType, UIType::main);
+  EXPECT_TRUE(ui().UIStack.empty());
+  EXPECT_TRUE(game->IsShown("main"));
+  EXPECT_TRUE(ui().MainPanelChildClose());
+}
+
+TEST_F(ScreenStack, ReservedScreensChangeNothing) {
+  Start();
+  for (int reserved : {4, 6, 22}) {
+    ui().SwitchUI(reserved);
+    EXPECT_EQ(ui().nowUIType, UIType::main);
+    EXPECT_TRUE(ui().UIStack.empty());
+    EXPECT_TRUE(game->IsShown("main"));
+  }
+}
+
+TEST_F(ScreenStack, SwitchAndReturn) {
+  Start();
+  ui().SwitchUI(1);
+  EXPECT_EQ(ui().nowUIType, UIType::task);
+  EXPECT_TRUE(game->IsShown("task"));
+  EXPECT_FALSE(game->IsShown("main"));
+  EXPECT_FALSE(ui().MainPanelChildClose());
+  ASSERT_EQ(ui().UIStack.size(), 1u);
+  EXPECT_EQ(ui().UIStack.top(), UIType::main);
+  ui().ReturnFormerUI();
+  EXPECT_EQ(ui().nowUIType, UIType::main);
+  EXPECT_TRUE(game->IsShown("main"));
+  EXPECT_FALSE(game->IsShown("task"));
+  EXPECT_TRUE(ui().UIStack.empty());
+}
+
+TEST_F(ScreenStack, EnteringTheShownScreenAgainPushesItTwice) {
+  Start();
+  ui().SwitchUI(9);
+  ui().SwitchUI(9);
+  ui().ReturnFormerUI();
+  EXPECT_EQ(ui().nowUIType, UIType::career);
+  EXPECT_TRUE(game->IsShown("career"));
+  ui().ReturnFormerUI();
+  EXPECT_EQ(ui().nowUIType, UIType::main);
+}
+
+TEST_F(ScreenStack, ReturningOnAnEmptyStackLandsOnMain) {
+  Start();
+  ui().ReturnFormerUI();
+  EXPECT_EQ(ui().nowUIType, UIType::main);
+  EXPECT_TRUE(game->IsShown("main"));
+}
+
+TEST_F(ScreenStack, OpenChildPanelMeansMainIsNotFree) {
+  Start();
+  ASSERT_TRUE(game->Click("main/bottom/menu"));
+  EXPECT_TRUE(game->IsShown("main/menu"));
+  EXPECT_FALSE(ui().MainPanelChildClose());
+  ASSERT_TRUE(game->Click("main/menu/card/close"));
+  EXPECT_TRUE(ui().MainPanelChildClose());
+}
+
+TEST_F(ScreenStack, MenuShowsFeedbackOnlyWhenThePhoneCanTakeIt) {
+  Start();
+  game->Click("main/bottom/menu");
+  EXPECT_FALSE(game->IsShown("main/menu/card/feedback"));
+}
+
+TEST_F(ScreenStack, DiaPanelWordingFollowsTheDeviceLanguage) {
+  struct Case {
+    const char* system;
+    bool chinese;
+  };
+  for (const Case c : {Case{"ChineseSimplified", true}, Case{"Chinese", true}, Case{"ChineseTraditional", false},
+                       Case{"English", false}}) {
+    options.systemLanguage = c.system;
+    Restart();
+    ui().ShowGetDiaPanel();
+    EXPECT_TRUE(game->IsShown("getDia"));
+    EXPECT_EQ(game->IsShown("getDia/card/labelCn"), c.chinese) << c.system;
+    EXPECT_EQ(game->IsShown("getDia/card/labelEn"), !c.chinese) << c.system;
+    EXPECT_TRUE(game->Click("getDia/card/close"));
+    EXPECT_FALSE(game->IsShown("getDia"));
+  }
+}
+
+TEST_F(ScreenStack, DiaPanelVideoWithoutAdsExplainsWhy) {
+  options.systemLanguage = "English";
+  Start();
+  ui().ShowGetDiaPanel();
+  game->Click("getDia/card/watch");
+  EXPECT_EQ(game->Text("toast/text"), "Network is poor, please try again later");
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "scene/Game.h"
+
+// A whole headless game on a memory store and a manual clock. Tests may write keys into
+// `store` before calling Start() to stand for a saved game.
+class GameFixture : public ::testing::Test {
+ protected:
+  static constexpr platform::LocalDateTime kStart{2026, 3, 1, 12, 0, 0};
+
+  std::shared_ptr<platform::MemoryPreferenceStore> store = std::make_shared<platform::MemoryPreferenceStore>();
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(kStart);
+  GameOptions options;
+  std::unique_ptr<Game> game;
+
+  Game& Start() {
+    options.store = store;
+    options.clock = clock;
+    game = std::make_unique<Game>(options);
+    return *game;
+  }
+  // Stands for the process ending without a quit hook and starting again on the same store.
+  Game& Restart() {
+    game.reset();
+    return Start();
+  }
+};
