@@ -9,4 +9,5 @@ class GiftManager : public platform::Behaviour {
  public:
   static inline GiftManager* instance = nullptr;
   void ShowGiftPanel() {}
+  void PopGiftPanel() {}
 };

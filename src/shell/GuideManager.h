@@ -10,4 +10,5 @@ class GuideManager : public platform::Behaviour {
   static inline GuideManager* instance = nullptr;
   platform::Node* guidePanel = nullptr;
   void ShowGuide(int /*step*/) {}
+  void LockUnGuideBtn(int /*step*/) {}
 };
