@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -92,6 +93,18 @@ void SortUnique(std::vector<const std::string*>& keys) {
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
+// False only for a file that plainly is no SQLite database; SQLite itself judges the rest.
+bool MayBeDatabase(const fs::path& file) {
+  static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) return true;
+  std::ifstream in(file, std::ios::binary);
+  char header[16] = {};
+  if (!in.read(header, sizeof header)) return !in.is_open();
+  return std::string_view(header, sizeof header) == kHeader;
+}
+
 std::string Stamp() {
   LocalDateTime t = SystemClock().Now();
   char buffer[32];
@@ -152,33 +165,42 @@ struct SqlitePreferenceStore::Connection {
     return stmt;
   }
 
-  // Opens, checks and reads the whole file into `values`; throws OpenFailure.
+  // Opens, checks and reads the whole file into `values`; throws OpenFailure. Nothing is written to
+  // the file until it has proven to be a save, so a damaged one is moved aside exactly as it was found.
   static std::unique_ptr<Connection> Open(const fs::path& file, PreferenceValues& values) {
+    if (!MayBeDatabase(file)) throw OpenFailure{true, "not a database file"};
     auto c = std::make_unique<Connection>();
     int rc = sqlite3_open_v2(file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail(c->db, rc);
     sqlite3_extended_result_codes(c->db, 1);
     sqlite3_busy_timeout(c->db, kOpenBusyTimeoutMs);
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    if (std::string verdict = QueryText(c->db, "PRAGMA quick_check(1)"); verdict != "ok") {
+      throw OpenFailure{true, "integrity check failed: " + verdict};
+    }
+    const std::string hasPrefs = QueryText(c->db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'");
+    if (hasPrefs != "0") {
+      c->Load(values);
+    } else if (QueryText(c->db, "SELECT count(*) FROM sqlite_schema") != "0") {
+      throw OpenFailure{true, "the database holds no saved game"};
+    }
 
     if (QueryText(c->db, "PRAGMA journal_mode=WAL") != "wal") {
       throw OpenFailure{false, "the file system does not support write-ahead logging"};
     }
     // In WAL mode NORMAL survives any process crash; Checkpoint() adds the fsyncs against power loss.
     Exec(c->db, "PRAGMA synchronous=NORMAL");
-    if (std::string verdict = QueryText(c->db, "PRAGMA quick_check(1)"); verdict != "ok") {
-      throw OpenFailure{true, "integrity check failed: " + verdict};
-    }
     Exec(c->db,
          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
          " WITHOUT ROWID");
-
     c->begin = c->Prepare("BEGIN IMMEDIATE");
     c->commit = c->Prepare("COMMIT");
     c->rollback = c->Prepare("ROLLBACK");
     c->upsert = c->Prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
         " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    c->Load(values);
+    sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(c->db, kSaveBusyTimeoutMs);
     return c;
   }
