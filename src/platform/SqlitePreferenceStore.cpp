@@ -300,7 +300,6 @@ void SqlitePreferenceStore::Stage(const std::string& key) {
 
 bool SqlitePreferenceStore::Save() {
   if (staged_.empty()) return true;
-  if (!db_) return false;
   SortUnique(staged_);
   Connection& c = *db_;
 
@@ -344,7 +343,6 @@ bool SqlitePreferenceStore::Save() {
 
 bool SqlitePreferenceStore::Checkpoint() {
   const bool saved = Save();
-  if (!db_) return false;
   int rc = sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     ReportFailure(sqlite3_errmsg(db_->db));
