@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +25,11 @@ class DateTimeScript {
   // duration shows "00:00:00".
   static std::string ShowTime(double seconds);
   static std::string ShowTime(int64_t seconds);
-  // Keeps ShowTime(3600) from being ambiguous between the two forms above.
-  static std::string ShowTime(int seconds) { return ShowTime(int64_t{seconds}); }
+  // Any other whole number of seconds, so ShowTime(3600) is not ambiguous between the two above.
+  template <std::integral T>
+  static std::string ShowTime(T seconds) {
+    return ShowTime(static_cast<int64_t>(seconds));
+  }
 
   // t − now in seconds; negative once t has passed.
   static double SecondsUntil(const platform::LocalDateTime& t);

@@ -37,7 +37,9 @@ TEST(DateTimeScriptShowTime, CountdownText) {
       EXPECT_EQ(DateTimeScript::ShowTime(static_cast<int>(c.seconds)), c.text);
     }
     EXPECT_EQ(DateTimeScript::ShowTime(static_cast<double>(c.seconds)), c.text);
+    EXPECT_EQ(DateTimeScript::ShowTime(static_cast<long long>(c.seconds)), c.text);
   }
+  EXPECT_EQ(DateTimeScript::ShowTime(3723u), "01:02:03");
 }
 
 TEST(DateTimeScriptShowTime, DurationsCutTheirFraction) {
