@@ -1,0 +1,35 @@
+#include "app/AppMain.h"
+
+#include <ostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessCommand.h"
+#include "app/Screenshot.h"
+#include "app/WindowHost.h"
+
+namespace app {
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CommandLine cl;
+  try {
+    cl = ParseCommandLine(args);
+  } catch (const std::invalid_argument& e) {
+    err << "tycoon: " << e.what() << '\n' << Usage();
+    return 2;
+  }
+  switch (cl.command) {
+    case Command::Help:
+      out << Usage();
+      return 0;
+    case Command::Screenshot:
+      return RunScreenshot(cl, out, err);
+    case Command::Headless:
+      return RunHeadless(cl, out, err);
+    case Command::Window:
+      break;
+  }
+  return RunWindow(cl, out, err);
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+double ParseSeconds(const std::string& option, const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used == text.size() && v >= 0 && v <= 1e7) return v;
+  } catch (const std::exception&) {
+  }
+  throw std::invalid_argument(option + " wants a number of seconds, not \"" + text + "\"");
+}
+
+Preset ParsePreset(const std::string& option, const std::string& text, bool isInt) {
+  const auto eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) throw std::invalid_argument(option + " wants KEY=VALUE, not \"" + text + "\"");
+  Preset p{text.substr(0, eq), text.substr(eq + 1), isInt};
+  if (isInt) {
+    int v = 0;
+    const char* end = p.value.data() + p.value.size();
+    auto [ptr, ec] = std::from_chars(p.value.data(), end, v);
+    if (ec != std::errc() || ptr != end) throw std::invalid_argument(option + " wants an integer value in \"" + text + "\"");
+  }
+  return p;
+}
+
+}  // namespace
+
+std::optional<Size> ParseSize(std::string_view text) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  Size s;
+  auto parse = [](std::string_view part, int& out) {
+    const char* end = part.data() + part.size();
+    auto [ptr, ec] = std::from_chars(part.data(), end, out);
+    return ec == std::errc() && ptr == end && !part.empty();
+  };
+  if (!parse(text.substr(0, x), s.width) || !parse(text.substr(x + 1), s.height)) return std::nullopt;
+  if (s.width < 16 || s.height < 16 || s.width > 16384 || s.height > 16384) return std::nullopt;
+  return s;
+}
+
+std::optional<std::string> LanguageFromOption(std::string_view option) {
+  if (option == "zh") return "ChineseSimplified";
+  if (option == "en") return "English";
+  return std::nullopt;
+}
+
+std::string LanguageFromLocale(std::string_view locale) {
+  // "zh_CN.UTF-8@variant": only language and territory matter.
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const std::string_view lang = locale.substr(0, locale.find_first_of("_-"));
+  if (lang != "zh") return "English";
+  const std::string_view territory = lang.size() < locale.size() ? locale.substr(lang.size() + 1) : std::string_view{};
+  if (territory == "CN" || territory == "SG") return "ChineseSimplified";
+  if (territory == "TW" || territory == "HK") return "ChineseTraditional";
+  return "Chinese";
+}
+
+std::string LanguageFromEnvironment() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return LanguageFromLocale(v);
+  }
+  return "English";
+}
+
+std::filesystem::path DefaultSavePath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg) return std::filesystem::path(xdg) / "tycoon" / "save.db";
+  const char* home = std::getenv("HOME");
+  const std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::path(".");
+  return base / ".local" / "share" / "tycoon" / "save.db";
+}
+
+std::string Usage() {
+  return "usage:\n"
+         "  tycoon [--size WxH] [--save PATH] [--language zh|en]\n"
+         "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--save PATH]\n"
+         "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]...\n"
+         "  tycoon headless [--seconds N] [--save PATH] [--language zh|en]\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  std::size_t i = 0;
+  if (i < args.size()) {
+    if (args[i] == "screenshot") {
+      cl.command = Command::Screenshot;
+      ++i;
+      if (i >= args.size() || args[i].starts_with("--")) throw std::invalid_argument("screenshot wants an output file");
+      cl.output = args[i++];
+    } else if (args[i] == "headless") {
+      cl.command = Command::Headless;
+      ++i;
+    } else if (args[i] == "--help" || args[i] == "-h" || args[i] == "help") {
+      cl.command = Command::Help;
+      return cl;
+    }
+  }
+  auto value = [&](const std::string& option) -> const std::string& {
+    if (i + 1 >= args.size()) throw std::invalid_argument(option + " wants a value");
+    return args[++i];
+  };
+  const bool shot = cl.command == Command::Screenshot;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--size" && cl.command != Command::Headless) {
+      const std::string& v = value(a);
+      const auto s = ParseSize(v);
+      if (!s) throw std::invalid_argument("--size wants WIDTHxHEIGHT, e.g. 540x960, not \"" + v + "\"");
+      cl.size = *s;
+      cl.sizeGiven = true;
+    } else if (a == "--save") {
+      cl.save = value(a);
+    } else if (a == "--language") {
+      const std::string& v = value(a);
+      if (!LanguageFromOption(v)) throw std::invalid_argument("--language wants zh or en, not \"" + v + "\"");
+      cl.language = v;
+    } else if (a == "--after" && shot) {
+      cl.after = ParseSeconds(a, value(a));
+    } else if (a == "--click" && shot) {
+      cl.clicks.push_back(value(a));
+    } else if ((a == "--set" || a == "--set-int") && shot) {
+      cl.presets.push_back(ParsePreset(a, value(a), a == "--set-int"));
+    } else if (a == "--seconds" && cl.command == Command::Headless) {
+      cl.seconds = ParseSeconds(a, value(a));
+    } else if (a == "--help" || a == "-h") {
+      cl.command = Command::Help;
+      return cl;
+    } else {
+      throw std::invalid_argument("unknown argument \"" + a + "\"");
+    }
+  }
+  if (shot && cl.save && !cl.presets.empty()) throw std::invalid_argument("--set works on a fresh store, not with --save");
+  return cl;
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+enum class Command { Window, Screenshot, Headless, Help };
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+// A value written into a fresh memory store before the game starts (screenshots of set-up
+// situations); ints go in as ints, everything else as text.
+struct Preset {
+  std::string key;
+  std::string value;
+  bool isInt = false;
+};
+
+struct CommandLine {
+  Command command = Command::Window;
+  Size size{540, 960};
+  bool sizeGiven = false;
+  std::optional<std::filesystem::path> save;
+  std::optional<std::string> language;  // "zh" or "en"
+  std::filesystem::path output;         // screenshot PNG
+  double after = 0;                     // screenshot: seconds played before the picture
+  double seconds = 10;                  // headless: seconds played
+  std::vector<std::string> clicks;      // screenshot: node paths clicked in order
+  std::vector<Preset> presets;
+};
+
+// Throws std::invalid_argument with a message fit for the terminal.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+std::optional<Size> ParseSize(std::string_view text);
+
+// "zh"/"en" → the system-language name the game reads; anything else → nullopt.
+std::optional<std::string> LanguageFromOption(std::string_view option);
+// Maps a POSIX locale name (LANG, LC_ALL, LC_MESSAGES) to a system-language name.
+std::string LanguageFromLocale(std::string_view locale);
+// The system language from the environment: LC_ALL, then LC_MESSAGES, then LANG.
+std::string LanguageFromEnvironment();
+
+// $XDG_DATA_HOME/tycoon/save.db, else ~/.local/share/tycoon/save.db (relative when HOME is unset).
+std::filesystem::path DefaultSavePath();
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/Widgets.h"
+
+namespace app {
+
+// How an animator's current state changes the way its node (and subtree) is drawn.
+struct Effect {
+  float scale = 1;
+  float alpha = 1;
+  float dx = 0;  // reference units
+  float dy = 0;
+  float angle = 0;  // degrees, clockwise
+  bool identity() const { return scale == 1 && alpha == 1 && dx == 0 && dy == 0 && angle == 0; }
+};
+
+enum class EffectKind { None, Enter, Exit, Spin, Fly, Pulse };
+
+// The look chosen by keywords of the state name: "Close"/"Out"/"Hide" fade out,
+// "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline" fly up, "Show"/"Open"/
+// "In"/"Pop"/"Reward"/"Gift" and box openings scale in; any other state pulses gently.
+EffectKind KindOf(std::string_view state);
+
+Effect AnimatorEffect(const platform::Animator& a);
+
+// One sprite of a particle burst at the effect's current time.
+struct Particle {
+  float dx = 0;  // offset from the node centre, reference units
+  float dy = 0;
+  float size = 0;
+  float alpha = 0;
+  float angle = 0;
+};
+
+constexpr int kParticleCount = 14;
+
+// Deterministic per seed (a hash of the node and its restart count): directions, speeds and
+// sizes never depend on the frame rate.
+Particle ParticleAt(const platform::ParticleEffect& p, uint32_t seed, int index, float nodeW, float nodeH);
+
+uint32_t HashName(std::string_view s);
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/SdlHandles.h"
+
+namespace app {
+
+// The text font could not be found or opened; the message names the package to install.
+class FontError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The two faces the renderer draws with: a CJK text face and a symbol face for icon glyphs.
+// TTF_Init must have run. One TTF_Font per face; sizes are switched per rasterisation.
+class Fonts {
+ public:
+  static constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  static constexpr const char* kSymbolFontPath = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+
+  // Throws FontError when no CJK face can be opened. A missing symbol face is not fatal:
+  // icon glyphs then come from the text face.
+  Fonts();
+
+  TTF_Font* text() const { return text_.get(); }
+  TTF_Font* symbols() const { return symbols_ ? symbols_.get() : text_.get(); }
+  const std::filesystem::path& textPath() const { return textPath_; }
+  const std::string& warning() const { return warning_; }
+
+ private:
+  FontPtr text_;
+  FontPtr symbols_;
+  std::filesystem::path textPath_;
+  std::string warning_;
+};
+
+// Asks fontconfig (fc-match) for the file of a family; nullopt when it has no answer.
+std::optional<std::filesystem::path> MatchFont(const std::string& family);
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/PointerInput.h"
+
+#include <cmath>
+
+#include "platform/Layout.h"
+
+namespace app {
+
+namespace {
+
+bool Clickable(const platform::Node* n) {
+  return n && n->activeInHierarchy() && n->button() && n->button()->interactable && n->button()->onClick;
+}
+
+// Nodes may be removed between press and release; only a node still in the tree is touched.
+bool InTree(const platform::Node& root, const platform::Node* n) {
+  if (&root == n) return true;
+  for (const auto& c : root.children())
+    if (InTree(*c, n)) return true;
+  return false;
+}
+
+}  // namespace
+
+platform::Node* PointerInput::NodeAt(float x, float y) const {
+  return platform::HitTest(root_, x, y, Viewport::kRefWidth, Viewport::kRefHeight);
+}
+
+platform::Node* PointerInput::ScrollViewOf(platform::Node* n) {
+  for (; n; n = n->parent())
+    if (n->scrollView()) return n;
+  return nullptr;
+}
+
+void PointerInput::Down(float px, float py, const Viewport& vp) {
+  down_ = true;
+  dragging_ = false;
+  startX_ = vp.ToRefX(px);
+  startY_ = lastY_ = vp.ToRefY(py);
+  platform::Node* hit = NodeAt(startX_, startY_);
+  pressed_ = hit && hit->button() ? hit : nullptr;
+  scroll_ = ScrollViewOf(hit);
+}
+
+void PointerInput::Move(float px, float py, const Viewport& vp) {
+  if (!down_) return;
+  const float x = vp.ToRefX(px), y = vp.ToRefY(py);
+  if (!dragging_ && std::hypot(x - startX_, y - startY_) > kDragSlop) {
+    dragging_ = true;
+    lastY_ = startY_;
+  }
+  if (!dragging_) return;
+  // The scroll view may have gone (screen switched) since the press.
+  if (scroll_ && InTree(root_, scroll_) && scroll_->activeInHierarchy()) platform::ScrollBy(*scroll_, lastY_ - y);
+  lastY_ = y;
+}
+
+bool PointerInput::Up(float px, float py, const Viewport& vp) {
+  if (!down_) return false;
+  Move(px, py, vp);
+  const bool wasDrag = dragging_;
+  platform::Node* pressed = pressed_;
+  Cancel();
+  if (wasDrag || !pressed) return false;
+  // Released over the node it was pressed on: that is a click.
+  if (NodeAt(vp.ToRefX(px), vp.ToRefY(py)) != pressed || !Clickable(pressed)) return false;
+  pressed->button()->onClick();
+  return true;
+}
+
+void PointerInput::Cancel() {
+  down_ = false;
+  dragging_ = false;
+  pressed_ = nullptr;
+  scroll_ = nullptr;
+}
+
+void PointerInput::Wheel(float px, float py, float notches, const Viewport& vp) {
+  platform::Node* s = ScrollViewOf(NodeAt(vp.ToRefX(px), vp.ToRefY(py)));
+  if (s) platform::ScrollBy(*s, -notches * kWheelStep);
+}
+
+}  // namespace app

@@ -1,0 +1,309 @@
+#include "app/Scenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f}; }
+
+struct Pt {
+  float x, y;
+};
+
+// A float RGB canvas; shapes are given in units of the canvas width (so x spans 0..1 and y
+// spans 0..height/width) and filled with 4× vertical supersampling and exact horizontal coverage.
+class Canvas {
+ public:
+  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h), cover_(w + 2) {}
+
+  float aspect() const { return static_cast<float>(h_) / w_; }
+
+  void VerticalGradient(const std::vector<std::pair<float, Rgb>>& stops) {
+    for (int y = 0; y < h_; ++y) {
+      const float t = (y + 0.5f) / h_;
+      Rgb c = stops.front().second;
+      for (std::size_t i = 1; i < stops.size(); ++i) {
+        if (t <= stops[i].first) {
+          const float a = stops[i - 1].first, b = stops[i].first;
+          c = Mix(stops[i - 1].second, stops[i].second, b > a ? (t - a) / (b - a) : 1);
+          break;
+        }
+        c = stops[i].second;
+      }
+      for (int x = 0; x < w_; ++x) px_[static_cast<std::size_t>(y) * w_ + x] = c;
+    }
+  }
+
+  // Paper grain: a little deterministic noise.
+  void Grain(float amount) {
+    uint32_t s = 12345;
+    for (auto& p : px_) {
+      s = s * 1664525u + 1013904223u;
+      const float n = ((s >> 8) & 0xFFFF) / 65535.f - 0.5f;
+      p = {p.r + n * amount, p.g + n * amount, p.b + n * amount * 0.8f};
+    }
+  }
+
+  void Polygon(const std::vector<Pt>& poly, Rgb c, float alpha, float fadeTop = -1, float fadeBottom = -1,
+               float fadeAlpha = 0) {
+    if (poly.size() < 3) return;
+    float minY = 1e9f, maxY = -1e9f;
+    for (const Pt& p : poly) {
+      minY = std::min(minY, p.y * w_);
+      maxY = std::max(maxY, p.y * w_);
+    }
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(h_ - 1, static_cast<int>(maxY));
+    std::vector<float> xs;
+    for (int y = y0; y <= y1; ++y) {
+      std::fill(cover_.begin(), cover_.end(), 0.f);
+      bool any = false;
+      for (int sub = 0; sub < 4; ++sub) {
+        const float sy = y + (sub + 0.5f) / 4;
+        xs.clear();
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+          Pt a = poly[i], b = poly[(i + 1) % poly.size()];
+          const float ay = a.y * w_, by = b.y * w_;
+          if ((ay <= sy && by > sy) || (by <= sy && ay > sy)) xs.push_back((a.x + (sy - ay) / (by - ay) * (b.x - a.x)) * w_);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+          Span(xs[i], xs[i + 1], 0.25f);
+          any = true;
+        }
+      }
+      if (!any) continue;
+      float a = alpha;
+      if (fadeTop >= 0) {
+        const float t = std::clamp((y / static_cast<float>(w_) - fadeTop) / (fadeBottom - fadeTop), 0.f, 1.f);
+        a = alpha + (fadeAlpha - alpha) * t;
+      }
+      for (int x = 0; x < w_; ++x) {
+        const float k = std::min(cover_[x], 1.f) * a;
+        if (k <= 0) continue;
+        Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        p = Mix(p, c, k);
+      }
+    }
+  }
+
+  void Circle(float cx, float cy, float r, Rgb c, float alpha) { Polygon(Ellipse(cx, cy, r, r), c, alpha); }
+
+  // A soft glow: alpha falls off smoothly to the radius.
+  void Glow(float cx, float cy, float r, Rgb c, float alpha) {
+    const int x0 = std::max(0, static_cast<int>((cx - r) * w_)), x1 = std::min(w_ - 1, static_cast<int>((cx + r) * w_));
+    const int y0 = std::max(0, static_cast<int>((cy - r) * w_)), y1 = std::min(h_ - 1, static_cast<int>((cy + r) * w_));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const float dx = (x + 0.5f) / w_ - cx, dy = (y + 0.5f) / w_ - cy;
+        const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy) / r, 0.f, 1.f);
+        Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        p = Mix(p, c, t * t * alpha);
+      }
+  }
+
+  static std::vector<Pt> Ellipse(float cx, float cy, float rx, float ry, int n = 48) {
+    std::vector<Pt> v;
+    for (int i = 0; i < n; ++i) {
+      const float a = 2 * std::numbers::pi_v<float> * i / n;
+      v.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return v;
+  }
+
+  static std::vector<Pt> Box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+  SurfacePtr ToSurface() const {
+    SurfacePtr s = MakeSurface(w_, h_);
+    if (!s) return s;
+    for (int y = 0; y < h_; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w_; ++x) {
+        const Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        auto c = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        row[x] = 0xFF000000u | c(p.r) << 16 | c(p.g) << 8 | c(p.b);
+      }
+    }
+    return s;
+  }
+
+ private:
+  void Span(float x0, float x1, float weight) {
+    x0 = std::clamp(x0, 0.f, static_cast<float>(w_));
+    x1 = std::clamp(x1, 0.f, static_cast<float>(w_));
+    if (x1 <= x0) return;
+    const int i0 = static_cast<int>(x0), i1 = static_cast<int>(x1);
+    if (i0 == i1) {
+      cover_[i0] += (x1 - x0) * weight;
+      return;
+    }
+    cover_[i0] += (i0 + 1 - x0) * weight;
+    for (int i = i0 + 1; i < i1; ++i) cover_[i] += weight;
+    if (i1 < w_) cover_[i1] += (x1 - i1) * weight;
+  }
+
+  int w_, h_;
+  std::vector<Rgb> px_;
+  std::vector<float> cover_;
+};
+
+// A deterministic sequence in [0, 1).
+struct Lcg {
+  uint32_t s;
+  float Next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / 16777216.f;
+  }
+};
+
+// A ridge line across the canvas: sum of sines, closed down to `bottom`.
+std::vector<Pt> Ridge(float base, float amp, float phase, float freq, float bottom, int n = 160) {
+  std::vector<Pt> v;
+  for (int i = 0; i <= n; ++i) {
+    const float x = static_cast<float>(i) / n;
+    const float y = base - amp * (0.55f * std::sin(x * freq + phase) + 0.3f * std::sin(x * freq * 2.3f + phase * 1.7f) +
+                                  0.15f * std::sin(x * freq * 5.1f + phase * 0.3f));
+    v.push_back({x, y});
+  }
+  v.push_back({1, bottom});
+  v.push_back({0, bottom});
+  return v;
+}
+
+void Cloud(Canvas& c, float x, float y, float s, float alpha) {
+  const Rgb white{1, 1, 1};
+  c.Polygon(Canvas::Ellipse(x, y, s * 1.6f, s * 0.55f), white, alpha);
+  c.Circle(x - s * 0.6f, y - s * 0.25f, s * 0.55f, white, alpha);
+  c.Circle(x + s * 0.15f, y - s * 0.45f, s * 0.7f, white, alpha);
+  c.Circle(x + s * 0.85f, y - s * 0.15f, s * 0.45f, white, alpha);
+}
+
+void Skyline(Canvas& c, Lcg& rnd, float ground, float minH, float maxH, Rgb body, Rgb windowLit, float windowAlpha,
+             float alpha) {
+  float x = -0.02f;
+  while (x < 1.02f) {
+    const float w = 0.05f + rnd.Next() * 0.07f;
+    const float h = minH + rnd.Next() * (maxH - minH);
+    const float top = ground - h;
+    c.Polygon(Canvas::Box(x, top, x + w, ground + 0.01f), body, alpha);
+    const float roof = rnd.Next();
+    if (roof < 0.25f) {
+      c.Polygon(Canvas::Box(x + w * 0.45f, top - h * 0.12f, x + w * 0.55f, top), body, alpha);  // antenna
+    } else if (roof < 0.45f) {
+      c.Polygon({{x, top}, {x + w / 2, top - w * 0.35f}, {x + w, top}}, body, alpha);
+    }
+    if (windowAlpha > 0) {
+      const float ww = w / 7;
+      for (float wy = top + ww * 1.5f; wy < ground - ww * 2; wy += ww * 2.2f)
+        for (int col = 0; col < 3; ++col) {
+          if (rnd.Next() < 0.35f) continue;
+          const float wx = x + ww * (1 + col * 2);
+          c.Polygon(Canvas::Box(wx, wy, wx + ww, wy + ww * 1.2f), windowLit, windowAlpha);
+        }
+    }
+    x += w + rnd.Next() * 0.01f;
+  }
+}
+
+void Tree(Canvas& c, float x, float ground, float s, Rgb leaf, Rgb trunk) {
+  c.Polygon(Canvas::Box(x - s * 0.08f, ground - s * 0.9f, x + s * 0.08f, ground), trunk, 1);
+  c.Circle(x, ground - s * 1.1f, s * 0.5f, leaf, 1);
+  c.Circle(x - s * 0.3f, ground - s * 0.85f, s * 0.35f, leaf, 1);
+  c.Circle(x + s * 0.3f, ground - s * 0.85f, s * 0.35f, leaf, 1);
+}
+
+void PaintCity(Canvas& c) {
+  const float H = c.aspect();
+  c.VerticalGradient({{0, Hex(0x3E8EDC)}, {0.45f, Hex(0x8CCBF2)}, {0.7f, Hex(0xD9F0FA)}, {1, Hex(0xE8F4F0)}});
+  c.Glow(0.8f, 0.17f * H, 0.32f, Hex(0xFFF6D0), 0.85f);
+  c.Circle(0.8f, 0.17f * H, 0.075f, Hex(0xFFF3B8), 1);
+  Cloud(c, 0.22f, 0.12f * H, 0.07f, 0.9f);
+  Cloud(c, 0.62f, 0.3f * H, 0.05f, 0.75f);
+  Cloud(c, 0.1f, 0.42f * H, 0.04f, 0.6f);
+  Lcg rnd{7};
+  const float ground = 0.78f * H;
+  Skyline(c, rnd, ground - 0.02f, 0.25f, 0.6f, Hex(0xA9C8E4), Hex(0xD6E8F6), 0.5f, 1);
+  Skyline(c, rnd, ground, 0.12f, 0.38f, Hex(0x5A7FA8), Hex(0xFFE9A8), 0.85f, 1);
+  c.Polygon(Canvas::Box(0, ground, 1, H), Hex(0x7BC47F), 1);
+  c.Polygon(Canvas::Box(0, ground + 0.035f, 1, ground + 0.11f), Hex(0x55606E), 1);
+  for (float x = 0.02f; x < 1; x += 0.09f)
+    c.Polygon(Canvas::Box(x, ground + 0.07f, x + 0.045f, ground + 0.076f), Hex(0xF2F2E8), 1);
+  c.Polygon(Canvas::Box(0, ground + 0.11f, 1, H), Hex(0x8ED08F), 1);
+  for (float x = 0.05f; x < 1; x += 0.16f) Tree(c, x, ground + 0.035f, 0.05f, Hex(0x3E9E58), Hex(0x7A5A3A));
+}
+
+void Pagoda(Canvas& c, float cx, float ground, float s, Rgb ink, float alpha) {
+  const int tiers = 5;
+  float y = ground;
+  float w = s;
+  for (int i = 0; i < tiers; ++i) {
+    const float bodyH = s * 0.32f, bodyW = w * 0.62f;
+    c.Polygon(Canvas::Box(cx - bodyW / 2, y - bodyH, cx + bodyW / 2, y), ink, alpha * 0.85f);
+    // Roof with upturned eaves.
+    const float ry = y - bodyH, rw = w * 0.62f + s * 0.28f;
+    c.Polygon({{cx - rw, ry - s * 0.06f},
+               {cx - rw * 0.75f, ry + s * 0.02f},
+               {cx + rw * 0.75f, ry + s * 0.02f},
+               {cx + rw, ry - s * 0.06f},
+               {cx + rw * 0.55f, ry - s * 0.14f},
+               {cx - rw * 0.55f, ry - s * 0.14f}},
+              ink, alpha);
+    y = ry - s * 0.12f;
+    w *= 0.84f;
+  }
+  c.Polygon(Canvas::Box(cx - s * 0.02f, y - s * 0.35f, cx + s * 0.02f, y), ink, alpha);
+}
+
+void Pine(Canvas& c, float x, float ground, float s, Rgb ink, float alpha) {
+  c.Polygon(Canvas::Box(x - s * 0.04f, ground - s * 0.8f, x + s * 0.04f, ground), ink, alpha);
+  for (int i = 0; i < 3; ++i) {
+    const float y = ground - s * (0.45f + i * 0.28f);
+    c.Polygon(Canvas::Ellipse(x + (i % 2 ? 0.12f : -0.1f) * s, y, s * (0.42f - i * 0.08f), s * 0.1f, 24), ink, alpha);
+  }
+}
+
+void PaintAncient(Canvas& c) {
+  const float H = c.aspect();
+  c.VerticalGradient({{0, Hex(0xF3E3C3)}, {0.55f, Hex(0xF6E9CF)}, {1, Hex(0xE9D2A6)}});
+  c.Grain(0.035f);
+  c.Glow(0.27f, 0.16f * H, 0.25f, Hex(0xF2B38A), 0.45f);
+  c.Circle(0.27f, 0.16f * H, 0.07f, Hex(0xD9573F), 0.9f);
+  const Rgb far = Hex(0xA9AFA0), mid = Hex(0x6F7F72), nearInk = Hex(0x3E4A44);
+  c.Polygon(Ridge(0.42f * H, 0.09f, 0.7f, 6.0f, H), far, 0.75f, 0.38f * H, 0.6f * H, 0.1f);
+  c.Polygon(Ridge(0.55f * H, 0.11f, 2.1f, 4.5f, H), mid, 0.8f, 0.5f * H, 0.72f * H, 0.08f);
+  Pagoda(c, 0.74f, 0.5f * H, 0.1f, Hex(0x4A3B34), 0.9f);
+  c.Polygon(Ridge(0.7f * H, 0.07f, 4.0f, 3.2f, H), nearInk, 0.85f, 0.66f * H, 0.86f * H, 0.0f);
+  Pine(c, 0.12f, 0.68f * H, 0.16f, Hex(0x2F3A33), 0.9f);
+  Pine(c, 0.9f, 0.72f * H, 0.12f, Hex(0x2F3A33), 0.85f);
+  // Birds over the mountains.
+  const Rgb bird = Hex(0x3A3430);
+  for (auto [bx, by] : {std::pair{0.52f, 0.24f}, {0.57f, 0.22f}, {0.6f, 0.26f}}) {
+    const float y = by * H, s = 0.014f;
+    c.Polygon({{bx - s * 1.5f, y - s * 0.4f}, {bx, y + s * 0.2f}, {bx + s * 1.5f, y - s * 0.4f}, {bx, y - s * 0.1f}},
+              bird, 0.8f);
+  }
+}
+
+}  // namespace
+
+SurfacePtr PaintScenery(int theme, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  Canvas c(width, height);
+  if (theme == 1)
+    PaintAncient(c);
+  else
+    PaintCity(c);
+  return c.ToSurface();
+}
+
+}  // namespace app

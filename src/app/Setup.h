@@ -1,0 +1,28 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "scene/GameOptions.h"
+
+namespace app {
+
+// The fixed date a fresh screenshot or headless run plays on, so pictures repeat exactly.
+inline constexpr platform::LocalDateTime kPictureDate{2026, 3, 1, 12, 0, 0};
+
+// The system-language name for the game: --language when given, else the locale.
+std::string SystemLanguage(const CommandLine& cl);
+
+// Opens the SQLite save at `path`, printing its start-up message (a damaged file moved
+// aside) to `out`. Throws platform::StoreError.
+std::shared_ptr<platform::SqlitePreferenceStore> OpenSave(const std::filesystem::path& path, std::ostream& out);
+
+// Everything but store, clock and audio, which each host picks.
+GameOptions BaseOptions(const CommandLine& cl);
+
+// Makes the save durable: commit, then fold the WAL into the file.
+void Persist(platform::SqlitePreferenceStore* store);
+
+}  // namespace app

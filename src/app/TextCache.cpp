@@ -1,0 +1,174 @@
+#include "app/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr int kMinSize = 6;
+constexpr int kMaxSize = 400;
+
+int WrappedAlign(platform::TextAlign a) {
+  switch (a) {
+    case platform::TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case platform::TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+      return TTF_WRAPPED_ALIGN_CENTER;
+  }
+}
+
+// Bounding box of the pixels with visible alpha; empty when there are none.
+SDL_Rect InkBounds(SDL_Surface* s) {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) > 24) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (maxX >= 0) r = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  return r;
+}
+
+}  // namespace
+
+std::size_t TextCache::Hash::operator()(const KeyView& k) const {
+  std::size_t h = std::hash<std::string_view>{}(k.text);
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(k.face | (k.bold << 8) | (k.align << 16));
+  mix(static_cast<std::size_t>(k.sizePx));
+  mix(static_cast<std::size_t>(k.boxW) << 20 ^ static_cast<std::size_t>(k.boxH));
+  return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity)
+    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 8)) {}
+
+const TextImage* TextCache::Get(const TextRequest& r) {
+  if (r.text.empty()) return nullptr;
+  const KeyView view{r.text,
+                     static_cast<uint8_t>(r.face),
+                     static_cast<uint8_t>(r.bold),
+                     static_cast<uint8_t>(r.align),
+                     std::clamp(r.sizePx, kMinSize, kMaxSize),
+                     std::max(r.boxW, 0),
+                     std::max(r.boxH, 0)};
+  if (auto it = entries_.find(view); it != entries_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second.image : nullptr;
+  }
+  TextRequest req = r;
+  req.sizePx = view.sizePx;
+  req.boxW = view.boxW;
+  req.boxH = view.boxH;
+  Entry e;
+  e.lastUsed = frame_;
+  SDL_Rect ink{};
+  SurfacePtr s = r.face == Face::Symbols ? RenderGlyph(req, ink) : RenderLabel(req);
+  if (s) {
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (e.texture) {
+      SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+      e.image = {e.texture.get(), s->w, s->h, r.face == Face::Symbols ? ink : SDL_Rect{0, 0, s->w, s->h}};
+    }
+  }
+  Key key{std::string(r.text), view.face, view.bold, view.align, view.sizePx, view.boxW, view.boxH};
+  auto [it, inserted] = entries_.emplace(std::move(key), std::move(e));
+  return it->second.texture ? &it->second.image : nullptr;
+}
+
+SurfacePtr TextCache::Rasterise(TTF_Font* font, const std::string& text, int sizePx, bool bold, int wrapWidth,
+                                platform::TextAlign align) {
+  TTF_SetFontSize(font, sizePx);
+  TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+  TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+  ++rasterisations_;
+  const SDL_Color white{255, 255, 255, 255};
+  return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
+}
+
+SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
+  TTF_Font* font = fonts_.text();
+  scratch_.assign(r.text);
+  int size = r.sizePx;
+  const bool multiLine = scratch_.find('\n') != std::string::npos;
+  if (!multiLine) {
+    TTF_SetFontSize(font, size);
+    TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
+    if (r.boxW <= 0 || w <= r.boxW) return Rasterise(font, scratch_, size, r.bold, 0, r.align);
+    // Too wide: a box with room for two lines wraps; a one-line box shrinks the text.
+    if (r.boxH < 2 * TTF_FontLineSkip(font)) {
+      while (size > kMinSize && w > r.boxW) {
+        size = std::max(kMinSize, std::min(size - 1, static_cast<int>(size * static_cast<float>(r.boxW) / w)));
+        TTF_SetFontSize(font, size);
+        TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
+      }
+      return Rasterise(font, scratch_, size, r.bold, 0, r.align);
+    }
+  }
+  const int wrap = r.boxW > 0 ? r.boxW : 0;
+  SurfacePtr s = Rasterise(font, scratch_, size, r.bold, wrap, r.align);
+  // Wrapped text taller than its box shrinks until it fits.
+  for (int tries = 0; s && r.boxH > 0 && tries < 8 && size > kMinSize && (s->h > r.boxH || (wrap && s->w > r.boxW));
+       ++tries) {
+    const float k = std::sqrt(static_cast<float>(r.boxH) / s->h);
+    size = std::max(kMinSize, std::min(size - 1, static_cast<int>(size * std::min(k, 0.95f))));
+    s = Rasterise(font, scratch_, size, r.bold, wrap, r.align);
+  }
+  return s;
+}
+
+SurfacePtr TextCache::RenderGlyph(const TextRequest& r, SDL_Rect& ink) {
+  TTF_Font* font = fonts_.symbols();
+  scratch_.assign(r.text);
+  int size = r.boxH > 0 ? r.boxH : r.sizePx;
+  size = std::clamp(size, kMinSize, kMaxSize);
+  SurfacePtr s = Rasterise(font, scratch_, size, false, 0, platform::TextAlign::Center);
+  if (!s) return s;
+  ink = InkBounds(s.get());
+  if (ink.w <= 0 || ink.h <= 0 || r.boxW <= 0 || r.boxH <= 0) return s;
+  // Size the glyph so its ink, not its line box, fills the box.
+  const float k = std::min(static_cast<float>(r.boxW) / ink.w, static_cast<float>(r.boxH) / ink.h);
+  const int fitted = std::clamp(static_cast<int>(size * k), kMinSize, kMaxSize);
+  if (std::abs(fitted - size) <= 1) return s;
+  SurfacePtr again = Rasterise(font, scratch_, fitted, false, 0, platform::TextAlign::Center);
+  if (!again) return s;
+  ink = InkBounds(again.get());
+  return again;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (entries_.size() <= capacity_) return;
+  std::vector<std::pair<uint64_t, const Key*>> old;
+  old.reserve(entries_.size());
+  for (const auto& [k, e] : entries_)
+    if (e.lastUsed + 1 < frame_) old.emplace_back(e.lastUsed, &k);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::size_t target = capacity_ * 3 / 4;
+  for (const auto& [used, key] : old) {
+    if (entries_.size() <= target) break;
+    entries_.erase(entries_.find(key->view()));
+  }
+}
+
+void TextCache::Clear() { entries_.clear(); }
+
+}  // namespace app

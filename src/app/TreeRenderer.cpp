@@ -1,0 +1,272 @@
+#include "app/TreeRenderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/Effects.h"
+#include "app/Scenery.h"
+#include "platform/Layout.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kDefaultRadius = 24;
+constexpr float kPressedScale = 0.95f;
+constexpr float kPressedShade = 0.85f;
+constexpr uint64_t kSpinKeepFrames = 600;
+
+SDL_Color Tint(const platform::Color& c, float alpha, float shade) {
+  return Rgba(c.r * shade, c.g * shade, c.b * shade, c.a * alpha);
+}
+
+float Luminance(const platform::Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const Fonts& fonts)
+    : painter_(renderer), text_(renderer, fonts), targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+
+void TreeRenderer::DropTextures() {
+  painter_.Reset();
+  text_.Clear();
+  spins_.clear();
+  for (auto& b : backdrops_) b = {};
+}
+
+SDL_FRect TreeRenderer::ToPixels(const platform::Rect& r, const Xf& xf) const {
+  return {r.x * xf.k + xf.tx, r.y * xf.k + xf.ty, r.w * xf.k, r.h * xf.k};
+}
+
+void TreeRenderer::Draw(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed) {
+  ++frame_;
+  viewport_ = viewport;
+  pressed_ = pressed;
+  painter_.Clear(kBarColour);
+  const SDL_FRect screen{viewport.x, viewport.y, viewport.width(), viewport.height()};
+  painter_.PushClip(screen);
+  painter_.FillRect(screen, kBaseColour);
+  DrawNode(root, Xf{viewport.scale, viewport.x, viewport.y}, 1, false);
+  painter_.PopClip();
+  text_.EndFrame();
+  if (frame_ % 120 == 0)
+    std::erase_if(spins_, [this](const auto& kv) { return kv.second.lastUsed + kSpinKeepFrames < frame_; });
+}
+
+void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect) {
+  if (!n.activeSelf()) return;
+  const platform::Placement pl = platform::Place(n, Viewport::kRefWidth, Viewport::kRefHeight);
+  float shade = 1;
+  float angle = 0;
+  Effect e;
+  if (!skipEffect) {
+    if (const platform::Animator* a = n.animator()) {
+      e = AnimatorEffect(*a);
+      if (e.angle != 0) {
+        angle = e.angle;
+      } else if (a->state.find("Stop") != std::string::npos) {
+        // A stopped spin stays where it came to rest.
+        if (auto it = spins_.find(&n); it != spins_.end()) angle = it->second.angle;
+      }
+    }
+    if (&n == pressed_) {
+      e.scale *= kPressedScale;
+      shade = kPressedShade;
+    }
+    if (e.scale != 1 || e.dx != 0 || e.dy != 0) {
+      const float cx = (pl.cx + e.dx) * xf.k + xf.tx, cy = (pl.cy + e.dy) * xf.k + xf.ty;
+      xf = {xf.k * e.scale, (xf.tx + e.dx * xf.k - cx) * e.scale + cx, (xf.ty + e.dy * xf.k - cy) * e.scale + cy};
+    }
+    alpha *= e.alpha;
+  }
+  if (alpha < 0.5f / 255) return;
+  if (angle != 0 && targets_) return DrawRotated(n, pl, xf, alpha, angle);
+  DrawContent(n, pl, xf, alpha, shade);
+}
+
+void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha,
+                               float shade) {
+  const SDL_FRect r = ToPixels(pl.rect, xf);
+  if (!painter_.ClipEmpty()) {
+    if (const platform::Image* img = n.image()) DrawImage(*img, pl, r, xf.k, alpha, shade);
+    if (const platform::Label* label = n.label()) DrawLabel(*label, pl, r, xf.k, alpha, shade);
+  }
+  const bool clip = n.scrollView() != nullptr;
+  if (clip) painter_.PushClip(r);
+  const platform::Slider* slider = n.slider();
+  for (const auto& child : n.children()) {
+    // A slider shows the part of its "fill" child up to its value.
+    if (slider && child->name() == "fill" && child->activeSelf()) {
+      const float range = slider->maxValue - slider->minValue;
+      const float u = range > 0 ? std::clamp((slider->value - slider->minValue) / range, 0.f, 1.f) : 0.f;
+      const platform::Placement cp = platform::Place(*child, Viewport::kRefWidth, Viewport::kRefHeight);
+      SDL_FRect fr = ToPixels(cp.rect, xf);
+      fr.w *= u;
+      painter_.PushClip(fr);
+      DrawNode(*child, xf, alpha, false);
+      painter_.PopClip();
+      continue;
+    }
+    DrawNode(*child, xf, alpha, false);
+  }
+  if (clip) painter_.PopClip();
+  if (n.particle() && n.particle()->playing) DrawParticles(n, pl, r, xf.k, alpha);
+}
+
+void TreeRenderer::DrawRotated(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha,
+                               float angle) {
+  const SDL_FRect r = ToPixels(pl.rect, xf);
+  const int w = std::clamp(static_cast<int>(std::ceil(r.w)), 1, 4096);
+  const int h = std::clamp(static_cast<int>(std::ceil(r.h)), 1, 4096);
+  Spin& s = spins_[&n];
+  s.lastUsed = frame_;
+  s.angle = angle;
+  if (!s.texture || s.w != w || s.h != h) {
+    s.texture.reset(SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    s.w = w;
+    s.h = h;
+    if (!s.texture) return DrawContent(n, pl, xf, alpha, 1);
+    SDL_SetTextureBlendMode(s.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(s.texture.get(), SDL_ScaleModeLinear);
+  }
+  SDL_Renderer* ren = painter_.renderer();
+  SDL_Texture* previous = SDL_GetRenderTarget(ren);
+  if (SDL_SetRenderTarget(ren, s.texture.get()) != 0) return DrawContent(n, pl, xf, alpha, 1);
+  std::vector<SDL_Rect> saved = painter_.SwapClips({});
+  painter_.Clear({0, 0, 0, 0});
+  DrawContent(n, pl, Xf{xf.k, xf.tx - r.x, xf.ty - r.y}, 1, 1);
+  SDL_SetRenderTarget(ren, previous);
+  painter_.SwapClips(std::move(saved));
+  painter_.Texture(s.texture.get(), nullptr, SDL_FRect{r.x, r.y, static_cast<float>(w), static_cast<float>(h)},
+                   Rgba(1, 1, 1, alpha), angle);
+}
+
+void TreeRenderer::DrawImage(const platform::Image& img, const platform::Placement& pl, const SDL_FRect& r, float k,
+                             float alpha, float shade) {
+  const SDL_Color c = Tint(img.color, alpha, shade);
+  if (c.a == 0) return;
+  using Fill = platform::Image::Fill;
+  if (img.fill == Fill::Horizontal || img.fill == Fill::Vertical) {
+    const float u = std::clamp(img.fillAmount, 0.f, 1.f);
+    if (u <= 0) return;
+    SDL_FRect part = r;
+    if (img.fill == Fill::Horizontal) {
+      part.w = r.w * u;
+    } else {
+      part.h = r.h * u;
+      part.y = r.y + r.h - part.h;
+    }
+    painter_.PushClip(part);
+    DrawSprite(img.sprite, pl, r, k, c, Fill::None, 1);
+    painter_.PopClip();
+    return;
+  }
+  DrawSprite(img.sprite, pl, r, k, c, img.fill, img.fillAmount);
+}
+
+void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement& pl, const SDL_FRect& r, float k,
+                              SDL_Color c, platform::Image::Fill fill, float fillAmount) {
+  const bool radial = fill == platform::Image::Fill::Radial;
+  if (sprite.empty() || sprite == "rect") {
+    if (radial) return painter_.Pie(r, fillAmount, c, false);
+    return painter_.FillRect(r, c);
+  }
+  if (sprite == "circle") {
+    if (radial) return painter_.Pie(r, fillAmount, c, true);
+    return painter_.Ellipse(r, c);
+  }
+  if (sprite == "shine") return painter_.Shine(r, c);
+  if (sprite.starts_with("glyph:")) {
+    const float f = k / viewport_.scale;
+    TextRequest req;
+    req.text = sprite.substr(6);
+    req.face = Face::Symbols;
+    req.boxW = Px(pl.rect.w * viewport_.scale);
+    req.boxH = Px(pl.rect.h * viewport_.scale);
+    req.sizePx = req.boxH;
+    const TextImage* t = text_.Get(req);
+    if (!t) return;
+    const float w = t->ink.w * f, h = t->ink.h * f;
+    painter_.Texture(t->texture, &t->ink, {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h}, c);
+    return;
+  }
+  if (sprite == "bg:0" || sprite == "bg:1") {
+    const int theme = sprite.back() - '0';
+    SDL_Texture* t = Scenery(theme, Px(pl.rect.w * viewport_.scale), Px(pl.rect.h * viewport_.scale));
+    if (t) painter_.Texture(t, nullptr, r, c);
+    return;
+  }
+  if (radial) return painter_.Pie(r, fillAmount, c, false);
+  float radius = kDefaultRadius;
+  if (sprite.starts_with("round:")) {
+    const std::string_view v = sprite.substr(6);
+    float parsed = 0;
+    if (std::from_chars(v.data(), v.data() + v.size(), parsed).ec == std::errc()) radius = std::max(parsed, 0.f);
+  }
+  painter_.RoundRect(r, radius * k, c);
+}
+
+void TreeRenderer::DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k,
+                             float alpha, float shade) {
+  if (label.text.empty()) return;
+  const SDL_Color c = Tint(label.color, alpha, shade);
+  if (c.a == 0) return;
+  TextRequest req;
+  req.text = label.text;
+  req.sizePx = Px(label.fontSize * pl.scaleY * viewport_.scale);
+  req.bold = label.bold;
+  req.boxW = Px(pl.rect.w * viewport_.scale);
+  req.boxH = Px(pl.rect.h * viewport_.scale);
+  req.align = label.align;
+  const TextImage* t = text_.Get(req);
+  if (!t) return;
+  const float f = k / viewport_.scale;
+  const float w = t->w * f, h = t->h * f;
+  float x = r.x + (r.w - w) / 2;
+  if (label.align == platform::TextAlign::Left) x = r.x;
+  if (label.align == platform::TextAlign::Right) x = r.x + r.w - w;
+  const float y = r.y + (r.h - h) / 2;
+  // Light text gets a soft drop shadow so it reads on bright scenery.
+  if (Luminance(label.color) > 0.72f) {
+    const float off = std::max(1.f, req.sizePx * 0.06f) * f;
+    painter_.Texture(t->texture, nullptr, {x, y + off, w, h}, Rgba(0, 0, 0, 0.35f * c.a / 255.f));
+  }
+  painter_.Texture(t->texture, nullptr, {x, y, w, h}, c);
+}
+
+void TreeRenderer::DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k,
+                                 float alpha) {
+  const platform::ParticleEffect& p = *n.particle();
+  const uint32_t seed = HashName(n.name()) ^ HashName(n.parent() ? n.parent()->name() : std::string_view{});
+  const std::string_view sprite = p.sprite.empty() ? std::string_view("circle") : std::string_view(p.sprite);
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  for (int i = 0; i < kParticleCount; ++i) {
+    const Particle q = ParticleAt(p, seed, i, pl.rect.w, pl.rect.h);
+    if (q.alpha <= 0 || q.size <= 0) continue;
+    const float s = q.size * k;
+    const SDL_FRect pr{cx + q.dx * k - s / 2, cy + q.dy * k - s / 2, s, s};
+    platform::Placement pp = pl;
+    pp.rect = {0, 0, q.size, q.size};
+    DrawSprite(sprite, pp, pr, k, Tint(p.color, alpha * q.alpha, 1), platform::Image::Fill::None, 1);
+  }
+}
+
+SDL_Texture* TreeRenderer::Scenery(int theme, int w, int h) {
+  if (theme < 0 || theme > 1 || w <= 0 || h <= 0) return nullptr;
+  Backdrop& b = backdrops_[theme];
+  if (b.texture && b.w == w && b.h == h) return b.texture.get();
+  SurfacePtr s = PaintScenery(theme, std::min(w, 4096), std::min(h, 4096));
+  b.texture.reset(s ? SDL_CreateTextureFromSurface(painter_.renderer(), s.get()) : nullptr);
+  b.w = w;
+  b.h = h;
+  if (b.texture) {
+    SDL_SetTextureBlendMode(b.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(b.texture.get(), SDL_ScaleModeLinear);
+  }
+  return b.texture.get();
+}
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+
+#include "app/Fonts.h"
+#include "app/Painter.h"
+#include "app/TextCache.h"
+#include "app/Viewport.h"
+#include "platform/Layout.h"
+#include "platform/Node.h"
+
+namespace app {
+
+// Draws the widget tree in tree order onto one SDL_Renderer (a window's or a software
+// renderer on a surface), the reference layout fitted into a letterboxed viewport.
+class TreeRenderer {
+ public:
+  TreeRenderer(SDL_Renderer* renderer, const Fonts& fonts);
+
+  // `pressed` is the node a pointer holds down (drawn smaller and darker); may be null.
+  void Draw(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
+
+  TextCache& text() { return text_; }
+  // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: every texture is rebuilt.
+  void DropTextures();
+
+  static constexpr SDL_Color kBarColour{14, 15, 22, 255};
+  static constexpr SDL_Color kBaseColour{34, 38, 48, 255};
+
+ private:
+  // Reference units → pixels: p * k + t.
+  struct Xf {
+    float k = 1;
+    float tx = 0;
+    float ty = 0;
+  };
+  struct Spin {
+    TexturePtr texture;
+    int w = 0;
+    int h = 0;
+    float angle = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct Backdrop {
+    TexturePtr texture;
+    int w = 0;
+    int h = 0;
+  };
+
+  void DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect);
+  void DrawContent(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float shade);
+  void DrawRotated(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float angle);
+  void DrawImage(const platform::Image& img, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
+                 float shade);
+  void DrawSprite(std::string_view sprite, const platform::Placement& pl, const SDL_FRect& r, float k, SDL_Color c,
+                  platform::Image::Fill fill, float fillAmount);
+  void DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
+                 float shade);
+  void DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha);
+  SDL_Texture* Scenery(int theme, int w, int h);
+  SDL_FRect ToPixels(const platform::Rect& r, const Xf& xf) const;
+
+  Painter painter_;
+  TextCache text_;
+  Viewport viewport_;
+  const platform::Node* pressed_ = nullptr;
+  std::unordered_map<const platform::Node*, Spin> spins_;
+  Backdrop backdrops_[2];
+  bool targets_ = false;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace app
