@@ -20,13 +20,15 @@ double ParseSeconds(const std::string& option, const std::string& text) {
 
 Preset ParsePreset(const std::string& option, const std::string& text, bool isInt) {
   const auto eq = text.find('=');
-  if (eq == std::string::npos || eq == 0) throw std::invalid_argument(option + " wants KEY=VALUE, not \"" + text + "\"");
+  if (eq == std::string::npos || eq == 0)
+    throw std::invalid_argument(option + " wants KEY=VALUE, not \"" + text + "\"");
   Preset p{text.substr(0, eq), text.substr(eq + 1), isInt};
   if (isInt) {
     int v = 0;
     const char* end = p.value.data() + p.value.size();
     auto [ptr, ec] = std::from_chars(p.value.data(), end, v);
-    if (ec != std::errc() || ptr != end) throw std::invalid_argument(option + " wants an integer value in \"" + text + "\"");
+    if (ec != std::errc() || ptr != end)
+      throw std::invalid_argument(option + " wants an integer value in \"" + text + "\"");
   }
   return p;
 }
@@ -139,7 +141,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown argument \"" + a + "\"");
     }
   }
-  if (shot && cl.save && !cl.presets.empty()) throw std::invalid_argument("--set works on a fresh store, not with --save");
+  if (shot && cl.save && !cl.presets.empty())
+    throw std::invalid_argument("--set works on a fresh store, not with --save");
   return cl;
 }
 

@@ -65,8 +65,7 @@ EffectKind KindOf(std::string_view s) {
   if (Has(s, "Stop")) return EffectKind::None;
   if (Has(s, "Rotate") || Has(s, "Spin") || Has(s, "Turn")) return EffectKind::Spin;
   if (Has(s, "Tips")) return EffectKind::Pulse;
-  if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline"))
-    return EffectKind::Fly;
+  if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline")) return EffectKind::Fly;
   if (Has(s, "Show") || Has(s, "Open") || Has(s, "In") || Has(s, "Pop") || Has(s, "Reward") || Has(s, "Gift") ||
       Has(s, "BoxAnim"))
     return EffectKind::Enter;

@@ -106,9 +106,8 @@ void Painter::RoundRect(const SDL_FRect& r, float radius, SDL_Color c) {
   for (const auto& [src, dst] : corners) SDL_RenderCopy(renderer_, mask, &src, &dst);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  const SDL_Rect bands[3] = {{s.x + rad, s.y, s.w - 2 * rad, rad},
-                             {s.x, s.y + rad, s.w, s.h - 2 * rad},
-                             {s.x + rad, y1, s.w - 2 * rad, rad}};
+  const SDL_Rect bands[3] = {
+      {s.x + rad, s.y, s.w - 2 * rad, rad}, {s.x, s.y + rad, s.w, s.h - 2 * rad}, {s.x + rad, y1, s.w - 2 * rad, rad}};
   for (const SDL_Rect& b : bands)
     if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }

@@ -10,8 +10,8 @@ namespace app {
 // Positions are output pixels; the viewport maps them to reference units.
 class PointerInput {
  public:
-  static constexpr float kDragSlop = 12;     // reference units
-  static constexpr float kWheelStep = 120;   // reference units per wheel notch
+  static constexpr float kDragSlop = 12;    // reference units
+  static constexpr float kWheelStep = 120;  // reference units per wheel notch
 
   explicit PointerInput(platform::Node& root) : root_(root) {}
 
@@ -38,7 +38,7 @@ class PointerInput {
   bool dragging_ = false;
   platform::Node* pressed_ = nullptr;  // the node hit at the press (may have no button)
   platform::Node* scroll_ = nullptr;
-  float startX_ = 0, startY_ = 0;      // reference units
+  float startX_ = 0, startY_ = 0;  // reference units
   float lastY_ = 0;
 };
 

@@ -74,7 +74,8 @@ class Canvas {
         for (std::size_t i = 0; i < poly.size(); ++i) {
           Pt a = poly[i], b = poly[(i + 1) % poly.size()];
           const float ay = a.y * w_, by = b.y * w_;
-          if ((ay <= sy && by > sy) || (by <= sy && ay > sy)) xs.push_back((a.x + (sy - ay) / (by - ay) * (b.x - a.x)) * w_);
+          if ((ay <= sy && by > sy) || (by <= sy && ay > sy))
+            xs.push_back((a.x + (sy - ay) / (by - ay) * (b.x - a.x)) * w_);
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
@@ -121,7 +122,9 @@ class Canvas {
     return v;
   }
 
-  static std::vector<Pt> Box(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+  static std::vector<Pt> Box(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  }
 
   SurfacePtr ToSurface() const {
     SurfacePtr s = MakeSurface(w_, h_);

@@ -46,8 +46,8 @@ SdlAudio::Sound* SdlAudio::Get(std::map<std::string, Sound, std::less<>>& bank, 
   if (auto it = bank.find(name); it != bank.end()) return it->second.chunk ? &it->second : nullptr;
   Sound& s = bank[name];
   s.pcm = music ? SynthMusic(name, rate_) : SynthEffect(name, rate_);
-  s.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                                  static_cast<Uint32>(s.pcm.size() * sizeof(int16_t))));
+  s.chunk.reset(
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), static_cast<Uint32>(s.pcm.size() * sizeof(int16_t))));
   return s.chunk ? &s : nullptr;
 }
 

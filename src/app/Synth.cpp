@@ -19,7 +19,8 @@ struct Track {
   Track(int rate, float seconds) : rate(rate), s(static_cast<std::size_t>(rate * seconds)) {}
 
   // A tone with an exponential decay, a short attack and optional pitch glide and partials.
-  void Tone(float start, float len, float f0, float f1, float gain, float decay, float bright = 0, float attack = 0.004f) {
+  void Tone(float start, float len, float f0, float f1, float gain, float decay, float bright = 0,
+            float attack = 0.004f) {
     const int i0 = static_cast<int>(start * rate);
     const int n = static_cast<int>(len * rate);
     float phase = 0;
@@ -171,7 +172,8 @@ std::vector<int16_t> SynthMusic(std::string_view name, int rate) {
     const int bars = 8;
     Track t(rate, bars * 4 * beat);
     const int scale[] = {-9, -7, -5, -2, 0, 3, 5, 7, 10, 12};  // C D E G A c d e g a around A4
-    const int tune[] = {4, 5, 7, 5, 4, 2, 3, 4, 7, 8, 7, 5, 4, 3, 2, -1, 2, 3, 4, 7, 5, 4, 3, 2, 0, 2, 3, 2, 0, -1, -1, -1};
+    const int tune[] = {4, 5, 7, 5, 4, 2, 3, 4, 7, 8, 7, 5, 4, 3,  2,  -1,
+                        2, 3, 4, 7, 5, 4, 3, 2, 0, 2, 3, 2, 0, -1, -1, -1};
     uint32_t seed = 7;
     for (int i = 0; i < bars * 4; ++i) {
       if (tune[i] >= 0) t.Pluck(i * beat, Note(scale[tune[i]]), 0.5f, beat * 1.9f, seed += 17);

@@ -33,7 +33,7 @@ void InstallSignalHandlers() {
 
 constexpr double kMaxFrameTime = 0.25;  // after a stall the game resumes, it does not race
 constexpr int kMaxStepsPerFrame = 13;
-constexpr Uint32 kMinFrameMs = 15;      // pacing when vsync does not block
+constexpr Uint32 kMinFrameMs = 15;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
 
 struct SdlVideo {
