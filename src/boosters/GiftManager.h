@@ -8,6 +8,7 @@
 class GiftManager : public platform::Behaviour {
  public:
   static inline GiftManager* instance = nullptr;
+  bool startGame = false;
   void ShowGiftPanel() {}
   void PopGiftPanel() {}
 };

@@ -1,24 +1,213 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/BigInteger.h"
 #include "platform/Node.h"
+#include "platform/TextResources.h"
 
-// Businesses: catalogue, production, level-ups and milestones.
-// Not placed in the scene yet: instance stays null and callers skip it.
+// A sprite as the renderer draws it: its name and the colour it is tinted with.
+struct SpriteLook {
+  std::string sprite;
+  platform::Color color;
+};
+
+// The twenty businesses of both maps: catalogue and prices, the production loop, level-ups,
+// unlocks, milestones and the gold buff, and the business rows of the main screen.
+// Business b belongs to theme b / 10; milestone tracks 20 and 21 are the theme-wide ones.
 class BusinessManager : public platform::Behaviour {
  public:
+  static constexpr int kBusinessCount = 20;
+  static constexpr int kTrackCount = 22;
   static inline BusinessManager* instance = nullptr;
-  std::array<int, 20> productAnimIndexNow{};
-  std::array<int, 20> conveyorAnimIndexNow{};
+
+  ~BusinessManager() override;
+  void Awake() override;
+  void Start() override;
+  void Update(float dt) override;
+  void FixedUpdate() override;
+
+  // ---- Pricing (BusinessPricing.cpp) ----
+  // Price of one level: a single-precision curve while it stays below ten million, then the
+  // exact p1 × 3^ceil(level × p2).
+  platform::BigInteger CalcuateBusinessLvUpPrice(int64_t parameter1, float parameter2, int level) const;
+  const platform::BigInteger& CalcuateBusinessLvUpPrice(platform::BigInteger& price, int64_t parameter1,
+                                                        float parameter2, int level) const;
+  // Price of level `level` of a business (the step from level − 1); 1 outside 0–19.
+  platform::BigInteger PriceFormula(int business, int level) const;
+  const platform::BigInteger& PriceFormula(platform::BigInteger& price, int business, int level) const;
+  // What buying upNum levels now costs: unlock price, manager cuts, half price, at least 1.
+  platform::BigInteger ShowBusinessLvUpPrice(int business, int upNum);
+  // upNum levels beyond `level`, with the cached manager flags; may be 0.
+  platform::BigInteger ShowBusinessTempLvUpPrice(int business, int level, int upNum);
+  // c(b): cycle time in seconds, halved while the rocket of b's theme runs.
+  float CycleTime(int business) const;
+  // basicProfit × level × profit-permanent × profit-temporary of one cycle, added to sum.
+  void AddCycleProfit(platform::BigInteger& sum, int business, int multiple = 1) const;
+  // × (100 + angels × angel percentage) / 100 of the theme; untouched without angels.
+  static void ApplyAngelFactor(platform::BigInteger& amount, int theme);
+  bool RocketRunning(int theme) const { return (theme == 0 ? speedTimeTheme1 : speedTimeTheme2) > 0; }
+  bool DoubleProfitRunning(int theme) const { return (theme == 0 ? profitTimeTheme1 : profitTimeTheme2) > 0; }
+  bool HalfPriceRunning(int theme) const { return (theme == 0 ? halfPriceTimeTheme1 : halfPriceTimeTheme2) > 0; }
+
+  // ---- Production (BusinessProduction.cpp) ----
+  void Product(int business);
+  void ShowBusinessUI();
+  void ResetBusiness() { ShowBusinessUI(); }
+  void FreshBusinessProfit(int businessIndex);
+  void FreshBusinessProductTime(int businessIndex, float& lastTime);
+  void FreshBusinessProductLastTime(int business, int& multiple);
+  void ShowProductProgressGreen(int business);
+  void ShowProductProgressYellow(int business);
+  void CloseBusinessParticle();
+  void CloseBusinessParticleTheme1();
+  void ShowTaskTips();
+  int taskTipsShown = 0;  // how often the task hint was refreshed by a completed task
+  // Recomputes the six boost durations from their stored end moments.
+  void RefreshBoostTimes();
+
+  // ---- Level-up, unlock and milestones (BusinessLevelUp.cpp, BusinessMilestones.cpp) ----
+  void SwichiLvUpTypeClick();
+  void SwichiLvUpTypeClick1();
+  void SwitchLvUpType();
+  void SwitchLvUpTypeBasic(int level);
+  void SwitchLvUpTypeMax();
+  void MoneyChange(int theme);
+  void BusinessLvUpClick(int business);
+  void BusinessLvUp(int business, int upLevel);
+  void UnlockBusiness(int businessIndex);
+  void ShowAchievementAnim(int business, int type, int Multiple);
+  void FreshBusinessLevel(int businessIndex);
+  void FreshBusinessManager(int businessIndex);
+  // 0 x1, 1 x10, 2 x100, 3 Max: read from the mode button's sprite.
+  int LvUpType() const;
+
+  // ---- Gold buff (BusinessGoldBuff.cpp) ----
+  void ShowGoldBuffPanel();
+  void BuyGoldBuff(int business);
+  void ShowGoldBuffLable(int business);
+
+  // Loads milestone tables "<prefix>0" … "<prefix>21" into achievementLevel and
+  // achievementLevelMultiple; bad data throws a ResourceError naming file and line.
+  void LoadAchievementTables(const platform::TextResources& resources, std::string_view prefix = "Scripts/Data/");
+  // Parses one milestone file into levelList and muList.
+  static void ParseAchievementTable(std::string_view path, std::string_view text, std::vector<int32_t>& levels,
+                                    std::vector<int32_t>& multiples);
+
+  // ---- Catalogue (filled on creation) ----
+  std::array<int64_t, kBusinessCount> basicProfit{};
+  std::array<int64_t, kBusinessCount> basicBusinessLvUpPrice{};
+  std::array<float, kBusinessCount> productTime{};
+  std::array<float, kBusinessCount> parameter2{};
+
+  // ---- Milestones ----
   std::vector<std::vector<int32_t>> achievementLevel;
   std::vector<std::vector<int32_t>> achievementLevelMultiple;
-  std::vector<platform::Node*> achievementAnim;
-  void MoneyChange(int /*theme*/) {}
-  void FreshBusinessProfit(int /*b*/) {}
-  // Counts the task hints shown, so writers that complete a task can be checked.
-  int taskTipsShown = 0;
-  void ShowTaskTips() { ++taskTipsShown; }
+  std::vector<int32_t> levelList;
+  std::vector<int32_t> muList;
+  std::array<std::string, 2> achievementType{"利润", "速度"};
+  std::string achievementStr;
+
+  // ---- Production state ----
+  std::array<float, kBusinessCount> businessProductLastTime{};
+  std::array<float, kBusinessCount> businessProductTime{};
+  std::array<bool, kBusinessCount> businessSwitchProductState{};
+  std::array<int, kBusinessCount> productAnimIndexNow{};
+  std::array<int, kBusinessCount> conveyorAnimIndexNow{};
+  platform::BigInteger allProfitTheme1Temp, allProfitTheme2Temp;
+  platform::BigInteger allProfitTheme1, allProfitTheme2;
+  int fixedTime = 0;
+  int businessNum = 0;
+  double speedTimeTheme1 = 0, speedTimeTheme2 = 0;
+  double profitTimeTheme1 = 0, profitTimeTheme2 = 0;
+  double halfPriceTimeTheme1 = 0, halfPriceTimeTheme2 = 0;
+  std::array<float, 7> productAnimIndex{1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f};
+  std::array<float, 7> conveyorAnimIndex{2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f};
+  std::array<float, kBusinessCount> productAnimSpeedInitial{};
+
+  // ---- Level-up state ----
+  std::array<platform::BigInteger, kBusinessCount> lvUpMoney;
+  std::array<platform::BigInteger, kBusinessCount> LvUp100Money;
+  // The count the level-up button offers; a click buys exactly this many levels.
+  std::array<int, kBusinessCount> lvUpNum{};
+  std::array<bool, 10> theme0Manager1State{};
+  std::array<bool, 10> theme0Manager2State{};
+  std::array<bool, 10> theme1Manager1State{};
+  bool goldBuffSwitch = false;
+  std::array<std::string, 4> UpType{"game-upgrade-1", "game-upgrade-2", "game-upgrade-3", "game-upgrade-4"};
+
+  // ---- Interface references, wired by the scene (scene/BusinessRows.cpp) ----
+  template <class T>
+  using PerBusiness = std::array<T, kBusinessCount>;
+  PerBusiness<platform::Node*> business{};          // the unlocked row's panel
+  PerBusiness<platform::Node*> businessUnlockBg{};  // locked cover and unlock button; its first child's first
+                                                    // child is the price shade
+  PerBusiness<platform::Node*> businessTap{};       // the tap control, shown with the panel
+  PerBusiness<platform::Node*> businessLevel{};
+  PerBusiness<platform::Node*> businessProfit{};
+  PerBusiness<platform::Node*> LvUpMoneyText{};
+  PerBusiness<platform::Node*> LvUpNum{};
+  PerBusiness<platform::Node*> lvUpButton{};
+  PerBusiness<platform::Node*> cantLvUpIma{};
+  PerBusiness<platform::Node*> businessUnlockMoney{};
+  PerBusiness<platform::Node*> businessProductLastTimeText{};
+  PerBusiness<platform::Node*> managerIma{};
+  PerBusiness<platform::Node*> productProgress{};
+  PerBusiness<platform::Node*> productProgressMax{};
+  PerBusiness<platform::Node*> progress0{};
+  PerBusiness<platform::Node*> progress1{};
+  PerBusiness<platform::Node*> clickIma{};
+  PerBusiness<platform::Node*> conveyorAnimator{};
+  PerBusiness<platform::Node*> productAnimator{};
+  PerBusiness<platform::Node*> upParticle{};
+  PerBusiness<platform::Node*> achievementProgress{};
+  PerBusiness<platform::Node*> goldBuff{};
+  PerBusiness<platform::Node*> goldBuffLable{};
+  PerBusiness<SpriteLook> managerType0{}, managerType1{}, managerType2{};
+  SpriteLook nonManager;
+  std::array<SpriteLook, 2> progressGreen, progressYellow;
+  std::array<SpriteLook, kTrackCount> businessSprite{};  // milestone popup icons per track
+  platform::Node* ima_switchLvUpType = nullptr;
+  platform::Node* lvUpTypeText = nullptr;
+  platform::Node* rocketTimeText = nullptr;
+  platform::Node* doubleTimeText = nullptr;
+  std::array<platform::Node*, 3> businessParticle{};
+  platform::Node *business7 = nullptr, *business8 = nullptr;
+  platform::Node *business12 = nullptr, *business13 = nullptr, *business19 = nullptr;
+  platform::Node *content = nullptr, *content1 = nullptr;
+  platform::Node *business0View = nullptr, *business1View = nullptr;
+  platform::Node *bottleBg = nullptr, *menuBg = nullptr;
+  std::vector<platform::Node*> achievementAnim{nullptr, nullptr};
+  std::array<platform::Node*, 2> achievementAnimBusinessIma{};
+  std::array<platform::Node*, 2> achievementText{};
+  std::array<platform::Node*, 2> achievementMultipleText{};
+  // The state the milestone popups play when shown.
+  static constexpr const char* kAchievementState = "achievementAnim";
+
+ private:
+  platform::BigInteger CurrentMoney(int theme) const;
+  // The row's unlocked panel and controls, or its locked cover and unlock button.
+  void ShowRowUnlocked(int business, bool unlocked);
+  void ShowLockedRow(int business);
+  void SetCantLvUp(int business, bool shown);
+  void SetProgress(int business, float value);
+  void SetCountdownLabel(int business, float seconds);
+  // Discounted price of one level with the cached manager flags.
+  platform::BigInteger DiscountedLevelPrice(int business, int level) const;
+  void ApplyManagerCuts(platform::BigInteger& price, int business, bool cached) const;
+  void ApplyLevelUpLabels(int business, int count, const platform::BigInteger& price);
+  void PayTrackReward(int business, int reward, bool ownTrack);
+  void ShowMilestonePopup(int track, int theme, int reward);
+  void SetDecoration(platform::Node* anim, bool run, bool restart);
+  bool DoubleLabelExpired(int theme);
+  void RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown);
+  void RefreshLvUp100(int business);
+
+  std::array<int64_t, kBusinessCount> countdownShown_{};  // whole seconds last written to the label
+  std::string rocketShown_, doubleShown_;
+  platform::BigInteger scratch_;
 };

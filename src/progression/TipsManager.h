@@ -13,4 +13,5 @@ class TipsManager : public platform::Behaviour {
   void ShowUpgradeTips(int /*theme*/) {}
   void CloseUpgradeTips(int /*theme*/) {}
   void ShowTaskTable(int /*theme*/) {}
+  void SwitchTheme(int /*theme*/) {}
 };

@@ -1,6 +1,8 @@
 #include "scene/Scene.h"
 
+#include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
+#include "scene/BusinessRows.h"
 #include "scene/Game.h"
 #include "scene/MainScreen.h"
 #include "scene/Overlays.h"
@@ -15,6 +17,7 @@ void BuildScene(Game& game) {
 
   platform::Node* main = BuildMainScreen(game, root, ui, wallet);
   // Feature managers and their main-screen layers join here, in scene order.
+  BuildBusinessRows(game, *main, game.AddManager<BusinessManager>());
 
   BuildMainScreenFront(game, *main, ui, wallet);
 

@@ -10,5 +10,6 @@ class GuideManager : public platform::Behaviour {
   static inline GuideManager* instance = nullptr;
   platform::Node* guidePanel = nullptr;
   void ShowGuide(int /*step*/) {}
+  void Guide6() {}
   void LockUnGuideBtn(int /*step*/) {}
 };

@@ -1,0 +1,372 @@
+// Level-up modes and prices, affordability, buying levels with their milestones, unlocks,
+// and the row's level and manager displays.
+#include <cmath>
+#include <cstdlib>
+
+#include "economy/BusinessCatalogue.h"
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "economy/NumberManager.h"
+#include "persistence/SaveData.h"
+#include "progression/AngelManager.h"
+#include "shell/GuideManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/MusicManager.h"
+#include "shell/UIManager.h"
+
+using platform::BigInteger;
+
+namespace {
+
+constexpr std::array<const char*, 4> kModeTexts{"x1", "x10", "x100", "Max"};
+constexpr int kLevelUpEffect = 5;
+constexpr int kMilestoneEffect = 0;
+
+void PlayEffect(int effect) {
+  if (MusicManager::instance) MusicManager::instance->PlayEffect(effect);
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+void SetInteractable(platform::Node* n, bool on) {
+  if (n && n->button()) n->button()->interactable = on;
+}
+
+}  // namespace
+
+int BusinessManager::LvUpType() const {
+  if (!ima_switchLvUpType || !ima_switchLvUpType->image()) return 0;
+  const std::string& sprite = ima_switchLvUpType->image()->sprite;
+  for (int i = 0; i < 4; ++i)
+    if (sprite == UpType[static_cast<std::size_t>(i)]) return i;
+  return 0;
+}
+
+void BusinessManager::SwichiLvUpTypeClick() {
+  const int next = (LvUpType() + 1) % 4;
+  if (ima_switchLvUpType && ima_switchLvUpType->image())
+    ima_switchLvUpType->image()->sprite = UpType[static_cast<std::size_t>(next)];
+  platform::SetText(lvUpTypeText, kModeTexts[static_cast<std::size_t>(next)]);
+  SwitchLvUpType();
+}
+
+void BusinessManager::SwichiLvUpTypeClick1() {
+  if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[0];
+  platform::SetText(lvUpTypeText, kModeTexts[0]);
+  SwitchLvUpType();
+}
+
+void BusinessManager::SwitchLvUpType() {
+  switch (LvUpType()) {
+    case 0: SwitchLvUpTypeBasic(1); break;
+    case 1: SwitchLvUpTypeBasic(10); break;
+    case 2: SwitchLvUpTypeBasic(100); break;
+    default: SwitchLvUpTypeMax(); break;
+  }
+}
+
+void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& price) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  lvUpNum[i] = count;
+  std::string text(Trim(LanguageManager::Instance().GetValue("升级")));
+  text += " x";
+  text += std::to_string(count);
+  platform::SetText(LvUpNum[i], text);
+  platform::SetText(LvUpMoneyText[i], NumberManager::SwitchNum(price.ToString()));
+  lvUpMoney[i] = price;
+}
+
+void BusinessManager::SetCantLvUp(int b, bool shown) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  platform::SetActive(cantLvUpIma[i], shown);
+  // The overlay blocks the button for every kind of input, not only for taps on it.
+  SetInteractable(lvUpButton[i], !shown);
+}
+
+void BusinessManager::RefreshLvUp100(int b) {
+  BigInteger price = ShowBusinessLvUpPrice(b, 100);
+  if (HalfPriceRunning(b / 10)) price *= BigInteger(2);
+  LvUp100Money[static_cast<std::size_t>(b)] = std::move(price);
+}
+
+void BusinessManager::SwitchLvUpTypeBasic(int level) {
+  const int theme = SaveData::GetNowType();
+  const BigInteger money = CurrentMoney(theme);
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    if (SaveData::GetBusinessLevel(b) < 1) continue;
+    BigInteger price = ShowBusinessLvUpPrice(b, level);
+    if (level == 100) {
+      LvUp100Money[static_cast<std::size_t>(b)] = price;
+      if (HalfPriceRunning(theme)) LvUp100Money[static_cast<std::size_t>(b)] *= BigInteger(2);
+    }
+    SetCantLvUp(b, money < price);
+    ApplyLevelUpLabels(b, level, price);
+  }
+}
+
+void BusinessManager::SwitchLvUpTypeMax() {
+  const int theme = SaveData::GetNowType();
+  const BigInteger money = CurrentMoney(theme);
+  const bool half = HalfPriceRunning(theme);
+  const BigInteger h(half ? 2 : 1);
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const int level = SaveData::GetBusinessLevel(b);
+    if (level < 1) continue;
+    const std::size_t i = static_cast<std::size_t>(b);
+    if (b < 10) {
+      theme0Manager1State[i] = SaveData::GetManagerState(b, 1) >= 1;
+      theme0Manager2State[i] = SaveData::GetManagerState(b, 2) >= 1;
+    } else {
+      theme1Manager1State[i - 10] = SaveData::GetManagerState(b, 1) >= 1;
+    }
+    // A row never priced for a hundred levels yet has no threshold to compare with.
+    if (LvUp100Money[i].IsZero()) RefreshLvUp100(b);
+
+    int n = 0;
+    BigInteger cost;
+    if (money <= LvUp100Money[i] / h) {
+      // Exact count: the most levels whose price, halved while half price runs, stays
+      // strictly below the money. The cache keeps the full price of a hundred levels.
+      BigInteger total = DiscountedLevelPrice(b, level + 1);
+      BigInteger last;
+      while (money > (half ? total / h : total)) {
+        ++n;
+        last = DiscountedLevelPrice(b, level + n + 1);
+        total += last;
+        if (n == 100) {
+          LvUp100Money[i] = total - last;
+          break;
+        }
+      }
+      if (n == 0) {
+        n = 1;
+        if (money < (half ? total / h : total)) SetCantLvUp(b, true);
+      }
+      cost = total - last;
+      if (half) cost /= h;
+    } else {
+      // Fast estimate along the tripling steps of the exact price form, then exact top-up.
+      n = 100;
+      BigInteger step = DiscountedLevelPrice(b, level + 101) / h;
+      if (step.IsZero()) step = BigInteger(1);
+      BigInteger sum = step + LvUp100Money[i] / h;
+      const float p2 = parameter2[i];
+      float frac = p2 * static_cast<float>(level + 101);
+      frac = frac - std::floor(frac);
+      bool ready = true;
+      const BigInteger& ceiling = BigInteger::Max();
+      while (money >= sum && sum < ceiling) {
+        if (frac > 1) {
+          frac = frac - 1;
+          ready = true;
+        }
+        if (ready && static_cast<double>(frac) >= 0.4) {
+          step *= BigInteger(3);
+          sum += step;
+          ready = false;
+        } else {
+          sum += step;
+        }
+        ++n;
+        frac = frac + p2;
+      }
+      cost = sum - step;
+      while (cost < ceiling) {
+        BigInteger next = ShowBusinessTempLvUpPrice(b, level + n, 1);
+        next += cost;
+        if (money < next) break;
+        cost = std::move(next);
+        ++n;
+      }
+    }
+    ApplyLevelUpLabels(b, n, cost);
+  }
+}
+
+void BusinessManager::MoneyChange(int theme) {
+  if (LvUpType() == 3) SwitchLvUpTypeMax();
+  const BigInteger money = CurrentMoney(theme);
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    SetCantLvUp(b, money < lvUpMoney[i]);
+    platform::Node* cover = businessUnlockBg[i];
+    if (!cover || !cover->activeSelf()) continue;
+    const bool shortOfMoney = money < BigInteger(basicBusinessLvUpPrice[i]);
+    if (cover->childCount() > 0 && cover->child(0)->childCount() > 0)
+      cover->child(0)->child(0)->SetActive(shortOfMoney);
+    SetInteractable(cover, !shortOfMoney);
+    if (b == 1 && !shortOfMoney && GuideManager::instance) GuideManager::instance->Guide6();
+  }
+}
+
+void BusinessManager::BusinessLvUpClick(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (platform::Node* p = upParticle[i]) {
+    p->SetActive(true);
+    if (p->particle()) p->particle()->Restart();
+  }
+  BusinessLvUp(b, lvUpNum[i]);
+  if (CalculationManager::instance) CalculationManager::instance->CalculateMoney(-lvUpMoney[i], b / 10);
+  FreshBusinessProfit(b);
+  FreshBusinessLevel(b);
+  float zero = 0;
+  FreshBusinessProductTime(b, zero);
+  if (LvUpType() == 3) RefreshLvUp100(b);
+  SwitchLvUpType();
+}
+
+void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
+  if (reward >= 1) {
+    BigInteger m = SaveData::GetBusinessProfitMultipleTemporary(b);
+    m *= BigInteger(reward);
+    SaveData::SaveBusinessProfitMultipleTemporary(b, m);
+    return;
+  }
+  const int factor = -reward;
+  SaveData::SaveBusinessSpeedMultipleTemporary(b, SaveData::GetBusinessSpeedMultipleTemporary(b) * factor);
+  if (!ownTrack) return;
+  const std::size_t i = static_cast<std::size_t>(b);
+  // The running cycle speeds up at once, not only from the next one on.
+  businessProductTime[i] = productTime[i] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b)) /
+                           static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
+  businessProductLastTime[i] = businessProductLastTime[i] / static_cast<float>(factor);
+}
+
+void BusinessManager::ShowMilestonePopup(int track, int theme, int reward) {
+  achievementStr = business::kTrackNames[static_cast<std::size_t>(track)];
+  achievementStr += achievementType[reward >= 1 ? 0 : 1];
+  ShowAchievementAnim(track, theme, std::abs(reward));
+}
+
+void BusinessManager::BusinessLvUp(int b, int upLevel) {
+  const int theme = b / 10;
+  PlayEffect(kLevelUpEffect);
+  const int newLevel = SaveData::GetBusinessLevel(b) + upLevel;
+  SaveData::SaveBusinessLevel(b, newLevel);
+  SaveData::SaveUpgradeTimes(SaveData::GetUpgradeTimes(theme) + upLevel, theme);
+  bool paidAny = false;
+
+  // The map's track: a threshold counts once every business of the map has reached it.
+  const int k = 20 + theme;
+  const auto& themeLevels = achievementLevel[static_cast<std::size_t>(k)];
+  const auto& themeRewards = achievementLevelMultiple[static_cast<std::size_t>(k)];
+  int themeReward = 0;
+  bool themePaid = false;
+  for (;;) {
+    const int layer = SaveData::GetBusinessLevelLayer(k);
+    if (layer + 1 >= static_cast<int>(themeLevels.size())) break;
+    const int threshold = themeLevels[static_cast<std::size_t>(layer)];
+    bool all = true;
+    for (int j = theme * 10; j < theme * 10 + 10 && all; ++j) all = SaveData::GetBusinessLevel(j) >= threshold;
+    if (!all) break;
+    themeReward = themeRewards[static_cast<std::size_t>(layer)];
+    for (int j = theme * 10; j < theme * 10 + 10; ++j) PayTrackReward(j, themeReward, false);
+    SaveData::SaveBusinessLevelLayer(k, layer + 1);
+    themePaid = true;
+  }
+  if (themePaid) {
+    ShowMilestonePopup(k, theme, themeReward);
+    paidAny = true;
+  }
+
+  // The business's own track.
+  const auto& levels = achievementLevel[static_cast<std::size_t>(b)];
+  const auto& rewards = achievementLevelMultiple[static_cast<std::size_t>(b)];
+  const int rows = static_cast<int>(levels.size());
+  int ownReward = 0;
+  bool ownPaid = false;
+  for (int layer = SaveData::GetBusinessLevelLayer(b); layer < rows; ++layer) {
+    // The last row is the terminator: it names the next goal and is never paid.
+    if (newLevel < levels[static_cast<std::size_t>(layer)] || layer == rows - 1) break;
+    ownReward = rewards[static_cast<std::size_t>(layer)];
+    PayTrackReward(b, ownReward, true);
+    SaveData::SaveBusinessLevelLayer(b, layer + 1);
+    ownPaid = true;
+  }
+  if (ownPaid) {
+    ShowMilestonePopup(b, theme, ownReward);
+    paidAny = true;
+  }
+  if (paidAny) PlayEffect(kMilestoneEffect);
+}
+
+void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
+  if (type < 0 || type > 1) return;
+  platform::Node* popup = achievementAnim[static_cast<std::size_t>(type)];
+  if (!popup || popup->activeSelf()) return;
+  const std::size_t t = static_cast<std::size_t>(type);
+  if (platform::Node* ima = achievementAnimBusinessIma[t]; ima && ima->image()) {
+    ima->image()->sprite = businessSprite[static_cast<std::size_t>(track)].sprite;
+    ima->image()->color = businessSprite[static_cast<std::size_t>(track)].color;
+  }
+  platform::SetText(achievementText[t], LanguageManager::Instance().GetValue(achievementStr));
+  platform::SetText(achievementMultipleText[t], "x" + std::to_string(Multiple));
+  popup->SetActive(true);
+  if (popup->animator()) popup->animator()->Play(kAchievementState);
+}
+
+void BusinessManager::UnlockBusiness(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  const int theme = b / 10;
+  if (CalculationManager::instance)
+    CalculationManager::instance->CalculateMoney(-BigInteger(basicBusinessLvUpPrice[i]), theme);
+  ShowRowUnlocked(b, true);
+  SaveData::SaveBusinessLevel(b, 1);
+  businessProductTime[i] = CycleTime(b);
+  FreshBusinessProfit(b);
+  FreshBusinessLevel(b);
+  FreshBusinessManager(b);
+  FreshBusinessProductTime(b, businessProductLastTime[i]);
+  SetProgress(b, 0);
+  PlayEffect(kLevelUpEffect);
+  RefreshLvUp100(b);
+  SwitchLvUpType();
+  platform::Node* firstMarker = goldBuff[static_cast<std::size_t>(theme * 10)];
+  if (firstMarker && firstMarker->activeSelf()) platform::SetActive(goldBuff[i], true);
+
+  bool allUnlocked = true;
+  for (int j = theme * 10; j < theme * 10 + 10 && allUnlocked; ++j) allUnlocked = SaveData::GetBusinessLevel(j) >= 1;
+  if (allUnlocked && SaveData::GetGuideStepSituation(13) == 0 && UIManager::instance &&
+      UIManager::instance->MainPanelChildClose() && AngelManager::instance && AngelManager::instance->CanGetAngel() &&
+      GuideManager::instance)
+    GuideManager::instance->ShowGuide(13);
+}
+
+void BusinessManager::FreshBusinessLevel(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  const int level = SaveData::GetBusinessLevel(b);
+  platform::SetText(businessLevel[i], std::to_string(level));
+  platform::Node* bar = achievementProgress[i];
+  if (!bar || !bar->image()) return;
+  const auto& t = achievementLevel[i];
+  if (t.empty()) return;
+  const int j = SaveData::GetBusinessLevelLayer(b);
+  float fill;
+  if (j == 0) {
+    fill = static_cast<float>(level) / static_cast<float>(t[0]);
+  } else {
+    const std::size_t k = static_cast<std::size_t>(j);
+    fill = static_cast<float>(level - t[k - 1]) / static_cast<float>(t[k] - t[k - 1]);
+  }
+  bar->image()->fillAmount = fill < 0 ? 0 : fill > 1 ? 1 : fill;
+}
+
+void BusinessManager::FreshBusinessManager(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  platform::Node* icon = managerIma[i];
+  if (!icon || !icon->image()) return;
+  const SpriteLook* look = &nonManager;
+  if (b < 10 && SaveData::GetManagerState(b, 2) >= 1)
+    look = &managerType2[i];
+  else if (SaveData::GetManagerState(b, 1) >= 1)
+    look = &managerType1[i];
+  else if (SaveData::GetManagerState(b, 0) >= 1)
+    look = &managerType0[i];
+  icon->image()->sprite = look->sprite;
+  icon->image()->color = look->color;
+}

@@ -1,0 +1,128 @@
+// Level prices, cycle times and cycle profits: the formulas every other economic figure
+// of the game is computed with.
+#include <cmath>
+
+#include "economy/BusinessCatalogue.h"
+#include "economy/BusinessManager.h"
+#include "persistence/SaveData.h"
+
+using platform::BigInteger;
+
+namespace {
+
+// The float curve is trusted below this; above it the exact tripling form takes over.
+constexpr float kFloatPriceLimit = 10000000.0f;
+
+}  // namespace
+
+BigInteger BusinessManager::CalcuateBusinessLvUpPrice(int64_t parameter1, float parameter2, int level) const {
+  BigInteger price;
+  CalcuateBusinessLvUpPrice(price, parameter1, parameter2, level);
+  return price;
+}
+
+const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, int64_t parameter1,
+                                                             float parameter2, int level) const {
+  // Every step in single precision: prices depend on the exact float roundings.
+  const float x = static_cast<float>(level) * parameter2;
+  const float power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
+  const float product = power * static_cast<float>(parameter1);
+  const float v = std::ceil(product);
+  if (std::isfinite(v) && v < kFloatPriceLimit) {
+    price += BigInteger(static_cast<int64_t>(v));
+    return price;
+  }
+  const float k = std::ceil(x);
+  BigInteger exact = BigInteger::Pow(BigInteger(3), k > 0 ? static_cast<unsigned>(k) : 0u);
+  exact *= BigInteger(parameter1);
+  price += exact;
+  return price;
+}
+
+BigInteger BusinessManager::PriceFormula(int business, int level) const {
+  if (business < 0 || business >= kBusinessCount) return BigInteger(1);
+  BigInteger price;
+  PriceFormula(price, business, level);
+  return price;
+}
+
+const BigInteger& BusinessManager::PriceFormula(BigInteger& price, int business, int level) const {
+  if (business < 0 || business >= kBusinessCount) return price;
+  const auto& row = business::kCatalogue[static_cast<std::size_t>(business)];
+  return CalcuateBusinessLvUpPrice(price, row.priceBase, row.priceGrowth, level);
+}
+
+void BusinessManager::ApplyManagerCuts(BigInteger& price, int b, bool cached) const {
+  const std::size_t i = static_cast<std::size_t>(b % 10);
+  if (b < 10) {
+    const bool cut = cached ? theme0Manager1State[i] : SaveData::GetManagerState(b, 1) >= 1;
+    const bool tenth = cached ? theme0Manager2State[i] : SaveData::GetManagerState(b, 2) >= 1;
+    if (cut) {
+      price *= BigInteger(9);
+      price /= BigInteger(10);
+    }
+    if (tenth) price /= BigInteger(10);
+  } else {
+    const bool cut = cached ? theme1Manager1State[i] : SaveData::GetManagerState(b, 1) >= 1;
+    if (cut) {
+      price *= BigInteger(3);
+      price /= BigInteger(4);
+    }
+  }
+}
+
+BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
+  BigInteger price;
+  int level = SaveData::GetBusinessLevel(b);
+  if (level == 0) {
+    price = BigInteger(basicBusinessLvUpPrice[static_cast<std::size_t>(b)]);
+    level = 1;
+    --upNum;
+  }
+  for (int i = 0; i < upNum; ++i, ++level) PriceFormula(price, b, level + 1);
+  ApplyManagerCuts(price, b, false);
+  if (HalfPriceRunning(b / 10)) price /= BigInteger(2);
+  if (price.IsZero()) price = BigInteger(1);
+  return price;
+}
+
+BigInteger BusinessManager::ShowBusinessTempLvUpPrice(int b, int level, int upNum) {
+  BigInteger price;
+  for (int i = 1; i <= upNum; ++i) PriceFormula(price, b, level + i);
+  ApplyManagerCuts(price, b, true);
+  if (HalfPriceRunning(b / 10)) price /= BigInteger(2);
+  return price;
+}
+
+BigInteger BusinessManager::DiscountedLevelPrice(int b, int level) const {
+  BigInteger price;
+  PriceFormula(price, b, level);
+  ApplyManagerCuts(price, b, true);
+  return price;
+}
+
+float BusinessManager::CycleTime(int b) const {
+  float c = productTime[static_cast<std::size_t>(b)] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b));
+  c = c / static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
+  if (RocketRunning(b / 10)) c = c * 0.5f;
+  return c;
+}
+
+void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const {
+  // basicProfit × level fits in 64 bits for every level the game can reach.
+  BigInteger p(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
+  p *= SaveData::GetBusinessProfitMultiplePermanent(b);
+  p *= SaveData::GetBusinessProfitMultipleTemporary(b);
+  if (multiple != 1) p *= BigInteger(multiple);
+  sum += p;
+}
+
+void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
+  const auto angels = BigInteger::Parse(SaveData::GetPlayerAngel(theme));
+  if (!angels || angels->IsZero()) return;
+  BigInteger factor = *angels;
+  factor *= BigInteger(SaveData::GetAngelMultiple(theme));
+  factor += BigInteger(100);
+  amount *= factor;
+  amount /= BigInteger(100);
+}

@@ -1,0 +1,249 @@
+// The production loop: countdowns of all twenty businesses, taps, automated restarts, the
+// per-theme sums and their credit on every sixteenth fixed step, and the labels it keeps fresh.
+#include <cstdlib>
+
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "economy/NumberManager.h"
+#include "persistence/DateTimeScript.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+
+using platform::BigInteger;
+
+namespace {
+
+constexpr double kDay = 24 * 3600;
+// Below this cycle time the bar would only flicker; the full-speed bar stands in.
+constexpr float kFullSpeedBarBelow = 0.3f;
+// Automated cycles shorter than this are paid in batches, one restart per batch.
+constexpr float kBatchSeconds = 0.2f;
+
+void SetAnimSpeed(platform::Node* n, float speed) {
+  if (n && n->animator()) n->animator()->speed = speed;
+}
+
+// The profit label turns to profit per second beyond ten billion.
+const BigInteger& PerSecondThreshold() {
+  static const BigInteger threshold(int64_t{10000000000});
+  return threshold;
+}
+
+}  // namespace
+
+void BusinessManager::RefreshBoostTimes() {
+  const auto now = platform::Engine::Get().clock.Now();
+  speedTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(0));
+  speedTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(1));
+  profitTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessProfitTime(0));
+  profitTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessProfitTime(1));
+  halfPriceTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessHalfPriceTime(0));
+  halfPriceTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessHalfPriceTime(1));
+}
+
+void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown) {
+  if (seconds > 0 && seconds < kDay) {
+    std::string text = DateTimeScript::ShowTime(seconds);
+    if (text != shown) shown = std::move(text);
+  } else {
+    shown = seconds >= kDay ? "24:00:00" : "00:00:00";
+  }
+  if (label && label->label() && label->label()->text != shown) label->label()->text = shown;
+}
+
+bool BusinessManager::DoubleLabelExpired(int theme) {
+  // The label's last second: treat double profit as over, so the labels stop doubling.
+  if (doubleShown_ != "00:00:01") return false;
+  (theme == 0 ? profitTimeTheme1 : profitTimeTheme2) = 0;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) FreshBusinessProfit(b);
+  return true;
+}
+
+void BusinessManager::Update(float dt) {
+  RefreshBoostTimes();
+  const int theme = SaveData::GetNowType();
+  if (theme == 0) {
+    RefreshBoostLabel(rocketTimeText, speedTimeTheme1, rocketShown_);
+    RefreshBoostLabel(doubleTimeText, profitTimeTheme1, doubleShown_);
+    DoubleLabelExpired(0);
+  } else {
+    RefreshBoostLabel(rocketTimeText, speedTimeTheme2, rocketShown_);
+    DoubleLabelExpired(1);
+    RefreshBoostLabel(doubleTimeText, profitTimeTheme2, doubleShown_);
+  }
+
+  for (int b = 0; b < businessNum; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
+    float& countdown = businessProductLastTime[i];
+    const bool automated = SaveData::GetManagerState(b, 0) >= 1;
+    if (!automated) {
+      if (countdown > 0) {
+        SetAnimSpeed(conveyorAnimator[i], 2.5f);
+        SetAnimSpeed(productAnimator[i], 1);
+      } else {
+        SetAnimSpeed(conveyorAnimator[i], 0);
+        SetAnimSpeed(productAnimator[i], 0);
+        platform::SetActive(clickIma[i], true);
+        if (!businessSwitchProductState[i]) {
+          // The tapped cycle ran out on the previous frame: pay it now.
+          const float c = CycleTime(b);
+          businessProductTime[i] = c;
+          SetCountdownLabel(b, c);
+          SetProgress(b, 0);
+          platform::SetActive(productProgressMax[i], false);
+          AddCycleProfit(frameSum, b);
+          businessSwitchProductState[i] = true;
+        }
+        continue;
+      }
+    } else {
+      const int step = conveyorAnimIndexNow[i] < 0 ? 0 : std::min(conveyorAnimIndexNow[i], 6);
+      const int productStep = productAnimIndexNow[i] < 0 ? 0 : std::min(productAnimIndexNow[i], 6);
+      SetAnimSpeed(conveyorAnimator[i], conveyorAnimIndex[static_cast<std::size_t>(step)]);
+      SetAnimSpeed(productAnimator[i],
+                   productAnimIndex[static_cast<std::size_t>(productStep)] * productAnimSpeedInitial[i]);
+      if (countdown <= 0) {
+        int multiple = 1;
+        FreshBusinessProductLastTime(b, multiple);
+        if (SaveData::GetBusinessLevel(b) > 0) AddCycleProfit(frameSum, b, multiple);
+        continue;
+      }
+    }
+    countdown -= dt;
+    FreshBusinessProductTime(b, countdown);
+    if (businessProductTime[i] > kFullSpeedBarBelow) {
+      SetProgress(b, 1 - countdown / businessProductTime[i]);
+      platform::SetActive(productProgressMax[i], false);
+    } else {
+      SetProgress(b, 1);
+      platform::SetActive(productProgressMax[i], true);
+    }
+  }
+
+  // Factors apply to the theme's whole frame sum; an empty sum needs none of them.
+  for (int t = 0; t < 2; ++t) {
+    BigInteger& frameSum = t == 0 ? allProfitTheme1Temp : allProfitTheme2Temp;
+    if (frameSum.IsZero()) continue;
+    ApplyAngelFactor(frameSum, t);
+    if (DoubleProfitRunning(t)) frameSum *= BigInteger(2);
+    (t == 0 ? allProfitTheme1 : allProfitTheme2) += frameSum;
+    frameSum = BigInteger();
+  }
+}
+
+void BusinessManager::FixedUpdate() {
+  if (fixedTime > 14) {
+    auto* wallet = CalculationManager::instance;
+    if (wallet) {
+      wallet->CalculateMoney(allProfitTheme1.Sign() < 0 ? allProfitTheme1.Abs() : allProfitTheme1, 0);
+      wallet->CalculateMoney(allProfitTheme2.Sign() < 0 ? allProfitTheme2.Abs() : allProfitTheme2, 1);
+    }
+    allProfitTheme1 = BigInteger();
+    allProfitTheme2 = BigInteger();
+    fixedTime = 0;
+  } else {
+    ++fixedTime;
+  }
+}
+
+void BusinessManager::Product(int b) {
+  if (b < 0 || b >= kBusinessCount) return;
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (businessProductLastTime[i] > 0 || SaveData::GetManagerState(b, 0) >= 1) return;
+  platform::SetActive(clickIma[i], false);
+  const float c = CycleTime(b);
+  businessProductLastTime[i] = c;
+  // The bar measures against the cycle just started, boosts included.
+  businessProductTime[i] = c;
+  businessSwitchProductState[i] = false;
+}
+
+void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (lastTime > 0) {
+    SetCountdownLabel(b, lastTime);
+  } else {
+    businessProductTime[i] = CycleTime(b);
+    SetCountdownLabel(b, businessProductTime[i]);
+  }
+}
+
+void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  const float c = CycleTime(b);
+  if (c >= kBatchSeconds) {
+    businessProductLastTime[i] = c;
+  } else {
+    businessProductLastTime[i] = kBatchSeconds;
+    multiple = static_cast<int>(0.2 / static_cast<double>(c));
+  }
+  businessProductTime[i] = c;
+  SetCountdownLabel(b, c);
+}
+
+void BusinessManager::SetCountdownLabel(int b, float seconds) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  const int64_t whole = static_cast<int64_t>(seconds);
+  // The text changes once a second; rebuilding it every frame would only churn.
+  if (whole == countdownShown_[i]) return;
+  countdownShown_[i] = whole;
+  platform::SetText(businessProductLastTimeText[i], DateTimeScript::ShowTime(whole));
+}
+
+void BusinessManager::SetProgress(int b, float value) {
+  platform::Node* n = productProgress[static_cast<std::size_t>(b)];
+  if (n && n->slider()) n->slider()->SetValue(value);
+}
+
+void BusinessManager::FreshBusinessProfit(int b) {
+  if (b < 0 || b >= kBusinessCount) return;
+  const std::size_t i = static_cast<std::size_t>(b);
+  const int theme = b / 10;
+  BigInteger p;
+  AddCycleProfit(p, b);
+  ApplyAngelFactor(p, theme);
+  if (DoubleProfitRunning(theme)) p *= BigInteger(2);
+  const float c = CycleTime(b);
+  std::string text;
+  if (c <= 1) {
+    const int n = static_cast<int>(1.0f / c);
+    BigInteger perSecond = p * BigInteger(n);
+    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNum(perSecond.ToString()) + "/s"
+                                            : NumberManager::SwitchNum(p.ToString());
+  } else {
+    const int n = static_cast<int>(c);
+    BigInteger perSecond = p / BigInteger(n);
+    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNum(perSecond.ToString()) + "/s"
+                                            : NumberManager::SwitchNum(p.ToString());
+  }
+  platform::SetText(businessProfit[i], text);
+}
+
+void BusinessManager::ShowProductProgressGreen(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (progress0[i] && progress0[i]->image()) {
+    progress0[i]->image()->sprite = progressGreen[0].sprite;
+    progress0[i]->image()->color = progressGreen[0].color;
+  }
+  if (progress1[i])
+    for (const auto& seg : progress1[i]->children())
+      if (seg->image()) {
+        seg->image()->sprite = progressGreen[1].sprite;
+        seg->image()->color = progressGreen[1].color;
+      }
+}
+
+void BusinessManager::ShowProductProgressYellow(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (progress0[i] && progress0[i]->image()) {
+    progress0[i]->image()->sprite = progressYellow[0].sprite;
+    progress0[i]->image()->color = progressYellow[0].color;
+  }
+  if (progress1[i])
+    for (const auto& seg : progress1[i]->children())
+      if (seg->image()) {
+        seg->image()->sprite = progressYellow[1].sprite;
+        seg->image()->color = progressYellow[1].color;
+      }
+}

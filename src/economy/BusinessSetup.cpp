@@ -1,0 +1,159 @@
+// Creation and start of the business manager, and rebuilding the rows of the current map.
+#include <cmath>
+
+#include "boosters/GiftManager.h"
+#include "economy/BusinessCatalogue.h"
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "economy/NumberManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "progression/TipsManager.h"
+
+using platform::BigInteger;
+
+namespace {
+
+// Where the lists start on the reference screen, below the top bar.
+constexpr float kListTop = 300;
+constexpr float kScreenHalf = 960;
+
+bool NearAspect(float aspect, float target) { return std::fabs(aspect - target) <= 0.01f; }
+
+}  // namespace
+
+BusinessManager::~BusinessManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void BusinessManager::Awake() {
+  // The lists take what the screen shape leaves between the top bar and the boost strip.
+  const auto& screen = platform::Engine::Get().screen;
+  const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  float listHeight = 1488;
+  bool menuFollowsList = false;
+  if (NearAspect(aspect, 0.5620188f)) {
+    listHeight = 1216;
+    menuFollowsList = true;
+  } else if (NearAspect(aspect, 0.7510693f)) {
+    listHeight = 795;
+    menuFollowsList = true;
+  }
+  for (platform::Node* view : {business0View, business1View}) {
+    if (!view) continue;
+    view->size = {1080, listHeight};
+    view->position.y = kListTop + listHeight / 2 - kScreenHalf;
+    platform::ApplyScroll(*view);
+  }
+  if (menuBg && menuFollowsList) menuBg->position.y = kListTop + listHeight + menuBg->size.y / 2 - kScreenHalf;
+
+  SaveData::SaveNowType(0);
+  goldBuffSwitch = false;
+  businessNum = kBusinessCount;
+  for (std::size_t b = 0; b < kBusinessCount; ++b) {
+    const auto& row = business::kCatalogue[b];
+    basicProfit[b] = row.basicProfit;
+    basicBusinessLvUpPrice[b] = row.unlockPrice;
+    productTime[b] = row.productTime;
+    parameter2[b] = row.priceGrowth;
+    productAnimSpeedInitial[b] = 1.4f - 0.1f * static_cast<float>(b % 5);
+    businessProductLastTime[b] = 0;
+    businessSwitchProductState[b] = true;
+    countdownShown_[b] = -1;
+  }
+  theme0Manager1State.fill(false);
+  theme0Manager2State.fill(false);
+  theme1Manager1State.fill(false);
+
+  instance = this;
+  LoadAchievementTables(platform::Engine::Get().resources);
+
+  const auto now = platform::Engine::Get().clock.Now();
+  speedTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(0));
+  speedTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(1));
+
+  for (int b = 0; b < kBusinessCount; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    lvUpMoney[i] = BigInteger();
+    LvUp100Money[i] = BigInteger();
+    lvUpNum[i] = 1;
+    const int step = std::min(SaveData::GetBusinessSpeedMultipleTemporary(b) / 2, 6);
+    productAnimIndexNow[i] = step;
+    conveyorAnimIndexNow[i] = step;
+    for (platform::Node* anim : {conveyorAnimator[i], productAnimator[i]})
+      if (anim && anim->animator()) anim->animator()->speed = 0;
+    if (SaveData::GetBusinessLevel(b) < 1) {
+      ShowLockedRow(b);
+    } else {
+      businessProductLastTime[i] = SaveData::GetBusinessProductLastTime(b);
+      businessProductTime[i] = CycleTime(b);
+    }
+    ShowGoldBuffLable(b);
+    if (SaveData::GetManagerState(b, 0) >= 1) platform::SetActive(clickIma[i], false);
+  }
+  if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[0];
+  platform::SetText(lvUpTypeText, "x1");
+}
+
+void BusinessManager::Start() {
+  if (TipsManager::instance) TipsManager::instance->SwitchTheme(0);
+  if (CalculationManager::instance) {
+    CalculationManager::instance->CalculateDia(0);
+    CalculationManager::instance->CalculateGold(0);
+  }
+  if (GiftManager::instance) GiftManager::instance->startGame = true;
+  ShowBusinessUI();
+}
+
+void BusinessManager::ShowLockedRow(int b) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  platform::SetText(businessUnlockMoney[i], NumberManager::SwitchNum(std::to_string(basicBusinessLvUpPrice[i])));
+  ShowRowUnlocked(b, false);
+}
+
+void BusinessManager::ShowRowUnlocked(int b, bool unlocked) {
+  const std::size_t i = static_cast<std::size_t>(b);
+  platform::SetActive(business[i], unlocked);
+  platform::SetActive(businessTap[i], unlocked);
+  platform::SetActive(lvUpButton[i], unlocked);
+  platform::SetActive(businessUnlockBg[i], !unlocked);
+}
+
+void BusinessManager::ShowBusinessUI() {
+  const int theme = SaveData::GetNowType();
+  platform::SetActive(business0View, theme == 0);
+  platform::SetActive(business1View, theme == 1);
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    if (SaveData::GetBusinessLevel(b) < 1) {
+      ShowLockedRow(b);
+      continue;
+    }
+    ShowRowUnlocked(b, true);
+    const float c = CycleTime(b);
+    businessProductTime[i] = c;
+    FreshBusinessLevel(b);
+    FreshBusinessManager(b);
+    float countdown = businessProductLastTime[i];
+    FreshBusinessProductTime(b, countdown);
+    float progress = 1 - businessProductLastTime[i] / c;
+    if (progress >= 1) progress = 0;
+    SetProgress(b, progress);
+  }
+  if (CalculationManager::instance) {
+    CalculationManager::instance->CalculateBoost(1, theme);
+    CalculationManager::instance->CalculateMoney(BigInteger(), theme);
+  }
+  SwitchLvUpType();
+}
+
+BigInteger BusinessManager::CurrentMoney(int theme) const {
+  auto money = BigInteger::Parse(SaveData::GetPlayerMoney(theme));
+  return money ? std::move(*money) : BigInteger();
+}
+
+void BusinessManager::ShowTaskTips() {
+  ++taskTipsShown;
+  if (TipsManager::instance) TipsManager::instance->ShowTaskTable(SaveData::GetNowType());
+}
