@@ -376,6 +376,24 @@ TEST(SqlitePreferenceStoreTest, RaisesStoreErrorWhenNoSaveCanBeCreated) {
   EXPECT_THROW(SqlitePreferenceStore(dir.path() / "occupied" / "save.db"), StoreError);
 }
 
+TEST(SqlitePreferenceStoreTest, AHealthySaveLockedByAnotherProgramIsNotMovedAside) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("PlayerDia", 7);
+  }
+  {
+    RawConnection holder(file);
+    ASSERT_EQ(holder.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_THROW(SqlitePreferenceStore{file}, StoreError);
+    EXPECT_TRUE(FilesContaining(dir.path(), ".corrupt-").empty());
+  }
+  SqlitePreferenceStore store(file);
+  EXPECT_TRUE(store.startupMessage().empty());
+  EXPECT_EQ(store.GetInt("PlayerDia", 0), 7);
+}
+
 // Something that makes commits fail until it is lifted.
 struct Obstacle {
   virtual ~Obstacle() = default;
