@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -283,6 +284,8 @@ struct DamageCase {
   std::function<void(const fs::path&)> damage;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 class SqliteDamagedFileTest : public testing::TestWithParam<DamageCase> {};
 
 TEST_P(SqliteDamagedFileTest, IsMovedAsideAndAFreshSaveStarts) {
@@ -428,6 +431,8 @@ struct ObstacleCase {
   const char* name;
   std::function<std::unique_ptr<Obstacle>(const fs::path&)> make;
 };
+
+void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
 
 class SqliteFailedSaveTest : public testing::TestWithParam<ObstacleCase> {};
 
