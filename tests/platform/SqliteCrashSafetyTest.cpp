@@ -33,11 +33,20 @@ std::string Key(std::string_view base, int32_t batch) { return std::string(base)
   _exit(4);
 }
 
-class SqliteCrashSafetyTest : public testing::TestWithParam<int> {};
+class SqliteCrashSafetyTest : public testing::TestWithParam<int> {
+ protected:
+  SqliteCrashSafetyTest() {
+    std::string pattern = (fs::temp_directory_path() / "tycoon-crash-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+  }
+  ~SqliteCrashSafetyTest() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  fs::path dir;
+};
 
 TEST_P(SqliteCrashSafetyTest, AKilledWriterLosesNoSavedBatchAndLeavesNoHalfBatch) {
-  std::string pattern = (fs::temp_directory_path() / "tycoon-crash-XXXXXX").string();
-  const fs::path dir = mkdtemp(pattern.data());
   const fs::path file = dir / "save.db";
 
   int pipeFds[2];
@@ -79,8 +88,6 @@ TEST_P(SqliteCrashSafetyTest, AKilledWriterLosesNoSavedBatchAndLeavesNoHalfBatch
     EXPECT_FALSE(store.HasKey(Key("time", counter + 1)));
     EXPECT_FALSE(store.HasKey(Key("note", counter + 1)));
   }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
 }
 
 // Kill points: after the first commit, around the first checkpoint, and deep into a long run.
