@@ -70,6 +70,16 @@ class BusinessManager : public platform::Behaviour {
   // Recomputes the six boost durations from their stored end moments.
   void RefreshBoostTimes();
 
+  // ---- Offline earnings and time travel (OfflineEarnings.cpp) ----
+  // Earnings of theme nowType over an absence of s seconds, with the boosts still running;
+  // advances that theme's countdowns.
+  platform::BigInteger GetOffLineMoney(float s, int nowType);
+  // What the current theme's automated businesses earn in `seconds`, without boosts.
+  platform::BigInteger TimeTravel(float seconds) const;
+  // One cycle's time without the rocket, and its profit with angels but no double profit.
+  float UnboostedCycleTime(int business) const;
+  platform::BigInteger UnboostedCycleProfit(int business) const;
+
   // ---- Level-up, unlock and milestones (BusinessLevelUp.cpp, BusinessMilestones.cpp) ----
   void SwichiLvUpTypeClick();
   void SwichiLvUpTypeClick1();

@@ -4,6 +4,7 @@
 #include "boosters/GiftManager.h"
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
+#include "economy/OffLineManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
@@ -103,6 +104,7 @@ void BusinessManager::Start() {
     CalculationManager::instance->CalculateGold(0);
   }
   if (GiftManager::instance) GiftManager::instance->startGame = true;
+  if (OffLineManager::instance) OffLineManager::instance->ShowStartGameGatherUI();
   ShowBusinessUI();
 }
 

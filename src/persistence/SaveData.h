@@ -168,6 +168,11 @@ class SaveData {
   // which then opens ten hours from now and keeps that moment.
   static platform::LocalDateTime GetGatherTime();
   static void SaveGatherTime(const platform::DateArray& a);
+  // The moment up to which play has been settled: moved on while the game runs and when an
+  // absence is paid, so a game that ended without its quit hook is not paid twice. Absent, it
+  // reads as long ago (the leave moment then decides). Written without a flush, like the cash.
+  static platform::LocalDateTime GetPlayedUntil();
+  static void SavePlayedUntil(const platform::DateArray& a);
   static platform::LocalDateTime GetPraiseTime();
   static void SavePraiseTime(const platform::DateArray& a);
   static platform::LocalDateTime GetBusinessProfitTime(int t);

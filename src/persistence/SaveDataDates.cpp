@@ -20,6 +20,12 @@ platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
 platform::LocalDateTime SaveData::GetGatherTime() { return ReadDateOrNow("GatherNameStr"); }
 void SaveData::SaveGatherTime(const platform::DateArray& a) { savedata::WriteDate("GatherNameStr", a); }
 
+platform::LocalDateTime SaveData::GetPlayedUntil() {
+  platform::LocalDateTime t;
+  return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};
+}
+void SaveData::SavePlayedUntil(const platform::DateArray& a) { savedata::WriteDate("PlayedUntil", a, false); }
+
 platform::LocalDateTime SaveData::GetPraiseTime() { return ReadDateOrNow("PraiseTime"); }
 void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
 

@@ -74,14 +74,14 @@ StoredDate ReadDate(std::string_view prefix, platform::LocalDateTime& out) {
   return StoredDate::kValid;
 }
 
-void WriteDate(std::string_view prefix, const platform::DateArray& a) {
+void WriteDate(std::string_view prefix, const platform::DateArray& a, bool flush) {
   std::string key;
   key.reserve(prefix.size() + 9);
   for (std::size_t i = 0; i < a.size(); ++i) {
     key.assign(prefix).append(SaveData::datetime[i]);
     Store().SetInt(key, a[i]);
   }
-  Flush();
+  if (flush) Flush();
 }
 
 void LogDamagedDate(std::string_view prefix) {

@@ -52,8 +52,8 @@ void WriteAmount(std::string_view key, const platform::BigInteger& value);
 enum class StoredDate { kAbsent, kDamaged, kValid };
 // Reads the six components under prefix; out is set only for kValid.
 StoredDate ReadDate(std::string_view prefix, platform::LocalDateTime& out);
-// Writes the six components and flushes once.
-void WriteDate(std::string_view prefix, const platform::DateArray& a);
+// Writes the six components and, unless told otherwise, flushes once.
+void WriteDate(std::string_view prefix, const platform::DateArray& a, bool flush = true);
 void LogDamagedDate(std::string_view prefix);
 
 // Lights the task button's red dot when the business manager is there to show it.

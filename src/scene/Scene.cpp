@@ -2,9 +2,12 @@
 
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
+#include "economy/GameManager.h"
+#include "economy/OffLineManager.h"
 #include "scene/BusinessRows.h"
 #include "scene/Game.h"
 #include "scene/MainScreen.h"
+#include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
@@ -17,11 +20,18 @@ void BuildScene(Game& game) {
 
   platform::Node* main = BuildMainScreen(game, root, ui, wallet);
   // Feature managers and their main-screen layers join here, in scene order.
-  BuildBusinessRows(game, *main, game.AddManager<BusinessManager>());
+  auto& offline = game.AddManager<OffLineManager>();
+  game.AddManager<GameManager>();
+  auto& businesses = game.AddManager<BusinessManager>();
+  BuildBusinessRows(game, *main, businesses);
 
   BuildMainScreenFront(game, *main, ui, wallet);
 
   BuildScreenPanels(game, root, ui);
+  BuildOfflinePanel(game, root, *ui.UIPanel[static_cast<int>(UIType::offline)], offline);
+  offline.business7 = businesses.business7;
+  offline.business8 = businesses.business8;
+  for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
   BuildGetDiaPanel(game, root, ui);
   BuildToast(root, toasts);
 }

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "economy/BusinessManager.h"
+#include "economy/GameManager.h"
+#include "economy/OffLineManager.h"
+#include "persistence/DateTimeScript.h"
+#include "persistence/SaveData.h"
+#include "support/GameFixture.h"
+
+using platform::BigInteger;
+
+namespace {
+
+// Business 1 (3 s cycles, 60 per level) automated at level 5: one cycle pays 300.
+constexpr int kAuto = 1;
+constexpr int64_t kCycleProfit = 300;
+
+class Offline : public GameFixture {
+ protected:
+  void AutomateBusiness1() {
+    store->SetInt("business1", 5);
+    store->SetInt("business1id0", 1);
+  }
+  void LeftSecondsAgo(int seconds) {
+    const auto left = platform::AddSeconds(clock->Now(), -seconds);
+    const platform::DateArray a = platform::ToArray(left);
+    for (int i = 0; i < 6; ++i) store->SetInt(std::string("GatherNameStr") + std::string(SaveData::datetime[i]), a[i]);
+  }
+  BusinessManager& businesses() { return *BusinessManager::instance; }
+  OffLineManager& offline() { return *OffLineManager::instance; }
+  float& countdown(int b) { return businesses().businessProductLastTime[b]; }
+  void BoostsFor(int doubleProfitSeconds, int rocketSeconds) {
+    SaveData::SaveBusinessProfitTime(DateTimeScript::GetNewDateTime(0, 0, 0, 0, 0, doubleProfitSeconds), 0);
+    SaveData::SaveBusinessSpeedTime(DateTimeScript::GetNewDateTime(0, 0, 0, 0, 0, rocketSeconds), 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(Offline, AutomatedBusinessAcrossTheBoostCases) {
+  struct Case {
+    const char* what;
+    int doubleProfit;  // seconds still to run, 0: not running
+    int rocket;
+    float away;
+    int64_t cycles;  // in plain cycles' profit
+    float countdownAfter;
+  };
+  const Case cases[] = {
+      {"no boosts", 0, 0, 10000, 3333, 1.5f},
+      {"double profit outlasting the absence", 20000, 0, 10000, 2 * 3333, 1},
+      {"rocket ending during the absence", 0, 4000, 10000, 2 * 1333 + 2000, 1},
+      {"double profit ending during the absence", 4000, 0, 10000, 2 * 1333 + 2000, 1},
+      {"rocket outlasting the absence", 0, 20000, 10001, 2 * 3333, 0.5f},
+      {"both outlasting the absence", 20000, 20000, 10001, 4 * 3333, 0.5f},
+      {"double profit ends first", 4000, 20000, 10001, 4 * 1333 + 2 * 2000, 0.5f},
+      {"rocket ends first", 20000, 4000, 10001, 4 * 1333 + 2 * 2000, 2},
+      {"both end during the absence", 4000, 5000, 10001, 4 * 1333 + 2 * 333 + 1667, 2},
+      {"absence exactly as long as a boost", 10001, 0, 10001, 0, 1.5f},
+  };
+  AutomateBusiness1();
+  Start();
+  for (const Case& c : cases) {
+    BoostsFor(c.doubleProfit, c.rocket);
+    SaveData::SaveBusinessProductLastTime(kAuto, 1.5f);
+    EXPECT_EQ(businesses().GetOffLineMoney(c.away, 0), BigInteger(c.cycles * kCycleProfit)) << c.what;
+    EXPECT_FLOAT_EQ(countdown(kAuto), c.countdownAfter) << c.what;
+  }
+}
+
+TEST_F(Offline, TappedBusinessFinishesItsRunningCycleOnce) {
+  store->SetFloat("BusinessProductLastTime0", 5);
+  Start();
+  countdown(0) = 5;
+  EXPECT_EQ(businesses().GetOffLineMoney(3, 0), BigInteger(0));
+  EXPECT_FLOAT_EQ(countdown(0), 2);
+  SaveData::SaveBusinessProductLastTime(0, 5);
+  EXPECT_EQ(businesses().GetOffLineMoney(60, 0), BigInteger(1));  // level 1, 1 per cycle
+  EXPECT_FLOAT_EQ(countdown(0), 0);
+  // A tapped business with nothing running earns nothing.
+  EXPECT_EQ(businesses().GetOffLineMoney(60, 0), BigInteger(0));
+}
+
+TEST_F(Offline, AngelsRaiseOfflineProfitPerBusiness) {
+  AutomateBusiness1();
+  store->SetString("PlayerAngel0", "50");  // +2 % each: × 200 / 100
+  Start();
+  EXPECT_EQ(businesses().GetOffLineMoney(30, 0), BigInteger(10 * kCycleProfit * 2));
+}
+
+TEST_F(Offline, TimeTravelIgnoresBoostsAndTappedBusinesses) {
+  AutomateBusiness1();
+  Start();
+  BoostsFor(20000, 20000);
+  countdown(0) = 0.5f;
+  EXPECT_EQ(businesses().TimeTravel(3600), BigInteger(1200 * kCycleProfit));
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), "0");  // credits nothing by itself
+}
+
+TEST_F(Offline, StartOffersTheAbsenceInThePanel) {
+  AutomateBusiness1();
+  store->SetFloat("BusinessProductLastTime1", 1.5f);
+  LeftSecondsAgo(10000);
+  options.systemLanguage = "English";
+  Start();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_EQ(game->Text("offline/card/money"), "$999900");
+  EXPECT_EQ(game->Text("offline/card/time"), "You were away for 02:46:40");
+  EXPECT_FLOAT_EQ(countdown(kAuto), 1.5f);
+  ASSERT_TRUE(game->Click("offline/card/collect"));
+  EXPECT_FALSE(game->IsShown("offline"));
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), "999900");
+  EXPECT_TRUE(game->IsShown("collected"));
+  game->Advance(1.5);
+  EXPECT_FALSE(game->IsShown("collected"));
+}
+
+TEST_F(Offline, ShortAbsenceOffersNothing) {
+  AutomateBusiness1();
+  LeftSecondsAgo(2);
+  Start();
+  EXPECT_FALSE(game->IsShown("offline"));
+}
+
+TEST_F(Offline, DoubleForDiaNeedsTenDia) {
+  AutomateBusiness1();
+  LeftSecondsAgo(30);
+  store->SetInt("PlayerDia", 9);
+  Start();
+  ASSERT_TRUE(game->Click("offline/card/payDia"));
+  EXPECT_TRUE(game->IsShown("offline"));
+  EXPECT_TRUE(game->IsShown("getDia"));
+  EXPECT_TRUE(game->IsShown("toast"));
+  EXPECT_EQ(SaveData::GetPlayerDia(), 9);
+  SaveData::SavePlayerDia(10);
+  ASSERT_TRUE(game->Click("offline/card/payDia"));
+  EXPECT_EQ(SaveData::GetPlayerDia(), 0);
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), std::to_string(2 * 10 * kCycleProfit));
+  EXPECT_FALSE(game->IsShown("offline"));
+}
+
+TEST_F(Offline, PauseStoresTheLeaveMomentAndCountdowns) {
+  Start();
+  ASSERT_TRUE(game->Click("main/list/0/business/0/tap"));
+  game->Advance(0.2);
+  game->Pause();
+  EXPECT_EQ(SaveData::GetGatherTime(), clock->Now());
+  EXPECT_GT(SaveData::GetBusinessProductLastTime(0), 0.f);
+  EXPECT_TRUE(GameManager::instance->isFocus);
+}
+
+TEST_F(Offline, ReturnInTheOtherThemeBanksThisThemesEarnings) {
+  AutomateBusiness1();
+  Start();
+  SaveData::SaveNowType(1);
+  game->Pause();
+  clock->Advance(3000);
+  game->Resume();
+  // Theme 1's own businesses earned nothing automated; theme 0's share waits.
+  EXPECT_FALSE(game->IsShown("offline"));
+  EXPECT_EQ(SaveData::GetOffLineMoney(0), std::to_string(1000 * kCycleProfit));
+  EXPECT_FLOAT_EQ(SaveData::GetOffLineTime(0), 3000);
+  SaveData::SaveNowType(0);
+  offline().ShowSwitchThemeGatherUI();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_EQ(offline().gatherMoney, BigInteger(1000 * kCycleProfit));
+  EXPECT_NE(game->Text("offline/card/time").find("00:50:00"), std::string::npos);
+  EXPECT_FLOAT_EQ(SaveData::GetOffLineTime(0), 0);
+  game->Click("offline/card/collect");
+  EXPECT_EQ(SaveData::GetOffLineMoney(0), "0");
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), std::to_string(1000 * kCycleProfit));
+}
+
+TEST_F(Offline, ClockSetBackwardsPaysNothingAndKeepsTheLeaveMoment) {
+  AutomateBusiness1();
+  LeftSecondsAgo(-3600);  // the stored leave moment lies an hour ahead
+  const auto stored = platform::AddSeconds(clock->Now(), 3600);
+  store->SetFloat("BusinessProductLastTime1", 1.5f);
+  Start();
+  EXPECT_FALSE(game->IsShown("offline"));
+  EXPECT_FLOAT_EQ(countdown(kAuto), 1.5f);
+  game->Pause();
+  EXPECT_EQ(SaveData::GetGatherTime(), stored);
+}
+
+TEST_F(Offline, EachSecondIsPaidOnceEvenWithoutAQuitHook) {
+  AutomateBusiness1();
+  Start();
+  game->Advance(30);
+  game->Pause();
+  clock->Advance(1000);
+  game->Resume();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_EQ(offline().gatherMoney, BigInteger(333 * kCycleProfit));
+  game->Click("offline/card/collect");
+  game->Advance(120);
+  // The process dies here: no pause, no quit. Half an hour later it starts again.
+  clock->Advance(1800);
+  Restart();
+  ASSERT_TRUE(game->IsShown("offline"));
+  // Only the time really away is paid, give or take the one second between records.
+  EXPECT_GE(offline().gatherMoney, BigInteger(600 * kCycleProfit));
+  EXPECT_LE(offline().gatherMoney, BigInteger(601 * kCycleProfit));
+}
+
+TEST_F(Offline, QuitHookRecordsTheMomentForTheNextStart) {
+  AutomateBusiness1();
+  Start();
+  game->Advance(5);
+  game->Quit();
+  clock->Advance(600);
+  Restart();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_EQ(offline().gatherMoney, BigInteger(200 * kCycleProfit));
+}
