@@ -70,9 +70,8 @@ void BusinessManager::Awake() {
   instance = this;
   LoadAchievementTables(platform::Engine::Get().resources);
 
-  const auto now = platform::Engine::Get().clock.Now();
-  speedTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(0));
-  speedTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(1));
+  // All six, not only the rockets: the first rows are priced and labelled before any frame.
+  RefreshBoostTimes();
 
   for (int b = 0; b < kBusinessCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);

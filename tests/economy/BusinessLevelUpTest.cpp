@@ -1,0 +1,328 @@
+#include "economy/BusinessTestFixture.h"
+#include "economy/NumberManager.h"
+#include "shell/UIManager.h"
+
+using platform::BigInteger;
+
+class BusinessLevelUp : public BusinessTest {
+ protected:
+  // Sum of PriceFormula(b, from) … PriceFormula(b, to), no discounts.
+  BigInteger Levels(int b, int from, int to) const {
+    BigInteger sum;
+    for (int l = from; l <= to; ++l) bm->PriceFormula(sum, b, l);
+    return sum;
+  }
+  void ClickMode(int times) {
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(game->Click("main/boostBar/lvUpType"));
+  }
+};
+
+TEST_F(BusinessLevelUp, TheModeButtonCyclesThroughTheFourModesRepricingEveryRow) {
+  SetLevel(1, 1);
+  SetMoney(0, "1000000000000000000000000000000");
+  Start();
+  struct Step {
+    const char* sprite;
+    const char* text;
+    int count0;  // business 0 count (Max: some count above 100)
+  };
+  const Step steps[] = {{"game-upgrade-2", "x10", 10}, {"game-upgrade-3", "x100", 100}, {"game-upgrade-4", "Max", -1},
+                        {"game-upgrade-1", "x1", 1}};
+  for (const Step& s : steps) {
+    ClickMode(1);
+    EXPECT_EQ(game->Find("main/boostBar/lvUpType")->image()->sprite, s.sprite);
+    EXPECT_EQ(game->Text("main/boostBar/lvUpType/mode"), s.text);
+    for (int b : {0, 1}) {
+      const int n = bm->lvUpNum[static_cast<std::size_t>(b)];
+      if (s.count0 > 0) {
+        EXPECT_EQ(n, s.count0) << s.text;
+        EXPECT_EQ(bm->lvUpMoney[static_cast<std::size_t>(b)], bm->ShowBusinessLvUpPrice(b, n)) << s.text;
+      } else {
+        EXPECT_GT(n, 100);
+      }
+      EXPECT_EQ(game->Text(Row(b, "levelUp/count")), "升级 x" + std::to_string(n));
+      EXPECT_EQ(game->Text(Row(b, "levelUp/price")),
+                NumberManager::SwitchNum(bm->lvUpMoney[static_cast<std::size_t>(b)].ToString()));
+    }
+  }
+}
+
+struct MaxCase {
+  const char* name;
+  int levels;       // money is exactly the price of this many levels from level 1
+  int offered;      // what Max offers then
+  bool overlay;
+};
+
+class BusinessMaxMode : public BusinessLevelUp, public ::testing::WithParamInterface<MaxCase> {};
+
+TEST_P(BusinessMaxMode, MoneyExactlyEqualToKLevelsOffersKMinusOne) {
+  const MaxCase& c = GetParam();
+  Start();
+  const BigInteger money = c.levels > 0 ? Levels(0, 2, 1 + c.levels) : BigInteger(4);
+  store->SetString("PlayerMoney0", money.ToString());
+  ClickMode(3);
+  EXPECT_EQ(bm->lvUpNum[0], c.offered);
+  EXPECT_EQ(bm->lvUpMoney[0], Levels(0, 2, 1 + c.offered));
+  // Max only ever raises the overlay; the money refresh settles it either way.
+  if (c.overlay) {
+    EXPECT_TRUE(game->Find(Row(0, "levelUp/cantLvUp"))->activeSelf());
+  }
+  bm->MoneyChange(0);
+  EXPECT_EQ(game->Find(Row(0, "levelUp/cantLvUp"))->activeSelf(), c.overlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BusinessMaxMode,
+                         ::testing::Values(MaxCase{"belowOneLevel", 0, 1, true}, MaxCase{"oneLevel", 1, 1, false},
+                                           MaxCase{"twoLevels", 2, 1, false}, MaxCase{"fiveLevels", 5, 4, false},
+                                           MaxCase{"fiftyLevels", 50, 49, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BusinessLevelUp, MaxChargesHalfWhileHalfPriceRunsAndKeepsTheFullHundredLevelPrice) {
+  SetBoostEnd("BusinessHalfPriceTime", 0, 3600);
+  Start();
+  game->Frame(1.0f / 60);
+  // Half of the full price of 30 levels buys 29 of them at half price.
+  const BigInteger full30 = Levels(0, 2, 31);
+  store->SetString("PlayerMoney0", (full30 / BigInteger(2)).ToString());
+  ClickMode(2);  // x100 fills the hundred-level cache
+  const BigInteger cache = bm->LvUp100Money[0];
+  const BigInteger full100 = Levels(0, 2, 101);
+  EXPECT_LE(cache, full100);
+  EXPECT_GE(cache + BigInteger(1), full100);  // halved then doubled: at most 1 lost
+  ClickMode(1);
+  EXPECT_EQ(bm->lvUpNum[0], 29);
+  const BigInteger charge = Levels(0, 2, 30) / BigInteger(2);
+  EXPECT_EQ(bm->lvUpMoney[0], charge);
+  bm->MoneyChange(0);
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), 30);
+  EXPECT_EQ(Big(Money(0)), full30 / BigInteger(2) - charge);
+  EXPECT_GE(bm->LvUp100Money[0] + BigInteger(1), Levels(0, 31, 130));
+}
+
+TEST_F(BusinessLevelUp, MaxWithFarMoreMoneyBuysEveryAffordableLevel) {
+  SetMoney(0, "1" + std::string(300, '0'));
+  SetLevel(0, 1000);
+  Start();
+  ClickMode(3);
+  const int n = bm->lvUpNum[0];
+  EXPECT_GT(n, 1000);
+  const BigInteger money = Big(Money(0));
+  EXPECT_LE(bm->lvUpMoney[0], money);
+  // Not one level more would be affordable.
+  EXPECT_LT(money, bm->lvUpMoney[0] + bm->ShowBusinessTempLvUpPrice(0, 1000 + n, 1));
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), 1000 + n);
+}
+
+TEST_F(BusinessLevelUp, TheExactCountResetsAStaleCacheToTheHundredLevelsItSummed) {
+  Start();
+  store->SetString("PlayerMoney0", Levels(0, 2, 151).ToString());
+  ClickMode(3);
+  bm->LvUp100Money[0] = Levels(0, 2, 400);  // stale: from a much higher money level
+  bm->SwitchLvUpType();
+  EXPECT_EQ(bm->lvUpNum[0], 100);
+  EXPECT_EQ(bm->lvUpMoney[0], Levels(0, 2, 101));
+  EXPECT_EQ(bm->LvUp100Money[0], Levels(0, 2, 101));
+}
+
+struct LanguageCase {
+  const char* language;
+  const char* label;
+};
+
+class BusinessLevelUpLanguages : public BusinessLevelUp, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(BusinessLevelUpLanguages, AClickBuysTheOfferedCountAndChargesItsPrice) {
+  SetMoney(0, "1000000");
+  Start(GetParam().language);
+  ClickMode(1);  // x10
+  EXPECT_EQ(game->Text(Row(0, "levelUp/count")), GetParam().label);
+  const BigInteger price = bm->lvUpMoney[0];
+  EXPECT_EQ(price, Levels(0, 2, 11));
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), 11);
+  EXPECT_EQ(Big(Money(0)), BigInteger(1000000) - price);
+  EXPECT_EQ(game->Text(Row(0, "panel/levelBadge/level")), "11");
+  EXPECT_EQ(SaveData::GetUpgradeTimes(0), 10);
+  EXPECT_EQ(game->Find(Row(0, "panel/iconBg/upParticle"))->particle()->restarts, 1);
+  // The row is priced again for the next ten levels.
+  EXPECT_EQ(bm->lvUpMoney[0], Levels(0, 12, 21));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BusinessLevelUpLanguages,
+                         ::testing::Values(LanguageCase{"ChineseSimplified", "升级 x10"},
+                                           LanguageCase{"English", "Level up x10"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_F(BusinessLevelUp, AnUnaffordableLevelUpIsCoveredAndCannotBePressed) {
+  SetMoney(0, "4");
+  Start();
+  EXPECT_TRUE(game->IsShown(Row(0, "levelUp/cantLvUp")));
+  EXPECT_FALSE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), 1);
+  // Money arriving through the wallet lifts the cover.
+  store->SetString("PlayerMoney0", "5");
+  bm->MoneyChange(0);
+  EXPECT_FALSE(game->IsShown(Row(0, "levelUp/cantLvUp")));
+  EXPECT_TRUE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), 2);
+  EXPECT_EQ(Money(0), "0");
+}
+
+TEST_F(BusinessLevelUp, APurchasePassingTwoThresholdsPaysBothAndShowsOnePopup) {
+  SetLevel(1, 290);  // business 1 track: …, 200 speed, 300 profit, 400 profit, …
+  Start();
+  const auto& levels = bm->achievementLevel[1];
+  const auto& rewards = bm->achievementLevelMultiple[1];
+  ASSERT_EQ(levels[4], 300);
+  ASSERT_EQ(levels[5], 400);
+  SetInt("BusinessLevelLayer1", 4);
+  bm->BusinessLvUp(1, 120);  // 290 → 410
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(1), 6);
+  EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(1), BigInteger(rewards[4] * rewards[5]));
+  EXPECT_TRUE(game->IsShown("main/milestone/0"));
+  EXPECT_EQ(game->Text("main/milestone/0/text"), "饮品店利润提升");
+  EXPECT_EQ(game->Text("main/milestone/0/multiple"), "x" + std::to_string(rewards[5]));
+  EXPECT_EQ(game->Find("main/milestone/0/ring/icon")->image()->sprite, "glyph:🥤");
+  // The popup goes away by itself at the end of its animation.
+  game->Advance(3.0);
+  EXPECT_FALSE(game->IsShown("main/milestone/0"));
+}
+
+TEST_F(BusinessLevelUp, ASecondPopupWhileOneShowsIsDroppedButStillPays) {
+  SetLevel(0, 20);
+  Start();
+  bm->BusinessLvUp(0, 10);  // 25: speed ×2
+  EXPECT_EQ(game->Text("main/milestone/0/text"), "快餐厅速度提升");
+  bm->BusinessLvUp(0, 30);  // 50: speed ×2 again, popup still showing
+  EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(0), 4);
+  EXPECT_EQ(game->Text("main/milestone/0/text"), "快餐厅速度提升");
+  EXPECT_EQ(game->Text("main/milestone/0/multiple"), "x2");
+  EXPECT_EQ(bm->productAnimIndexNow[0], 2);
+}
+
+TEST_F(BusinessLevelUp, TheLastRowOfATrackIsNeverPaid) {
+  SetLevel(5, 1);
+  Start();
+  const auto& levels = bm->achievementLevel[5];
+  const int rows = static_cast<int>(levels.size());
+  SetInt("BusinessLevelLayer5", rows - 2);
+  SetLevel(5, levels[static_cast<std::size_t>(rows - 2)] - 1);
+  const BigInteger before = SaveData::GetBusinessProfitMultipleTemporary(5);
+  bm->BusinessLvUp(5, 100000);  // past the terminator's level too
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(5), rows - 1);
+  EXPECT_EQ(SaveData::GetBusinessLevelLayerMax(5), 1);
+  EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(5),
+            before * BigInteger(bm->achievementLevelMultiple[5][static_cast<std::size_t>(rows - 2)]));
+  EXPECT_TRUE(game->IsShown("main/milestone/0"));
+  bm->BusinessLvUp(5, 1);
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(5), rows - 1);
+}
+
+TEST_F(BusinessLevelUp, TheLastBusinessReachingTheThemeThresholdRewardsAllTen) {
+  for (int b = 0; b < 9; ++b) SetLevel(b, 25);
+  SetLevel(9, 23);
+  Start();
+  ASSERT_EQ(bm->achievementLevel[20][0], 25);
+  ASSERT_EQ(bm->achievementLevelMultiple[20][0], -2);
+  bm->BusinessLvUp(9, 1);  // business 9 still lags: nothing from the map's track
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(20), 0);
+  bm->BusinessLvUp(9, 1);
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(20), 1);
+  for (int b = 0; b < 9; ++b) EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(b), 2) << b;
+  // Business 9 also passed the first row of its own track.
+  EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(9), 4);
+  for (int b = 10; b < 20; ++b) EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(b), 1) << b;
+  EXPECT_EQ(game->Text("main/milestone/0/text"), "现代都市速度提升");
+  EXPECT_EQ(game->Find("main/milestone/0/ring/icon")->image()->sprite, "glyph:🏙");
+}
+
+TEST_F(BusinessLevelUp, UnlockingChargesTheUnlockPriceAndShowsTheRow) {
+  SetMoney(0, "59");
+  Start();
+  EXPECT_TRUE(game->IsShown(Row(1, "unlock")));
+  EXPECT_FALSE(game->IsShown(Row(1, "panel")));
+  EXPECT_FALSE(game->IsShown(Row(1, "levelUp")));
+  EXPECT_EQ(game->Text(Row(1, "unlock/plate/price")), "60");
+  EXPECT_TRUE(game->IsShown(Row(1, "unlock/plate/shade")));
+  EXPECT_FALSE(game->Click(Row(1, "unlock")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(1), 0);
+
+  store->SetString("PlayerMoney0", "100");
+  bm->MoneyChange(0);
+  EXPECT_FALSE(game->IsShown(Row(1, "unlock/plate/shade")));
+  ASSERT_TRUE(game->Click(Row(1, "unlock")));
+  EXPECT_EQ(SaveData::GetBusinessLevel(1), 1);
+  EXPECT_EQ(Money(0), "40");
+  EXPECT_FALSE(game->IsShown(Row(1, "unlock")));
+  EXPECT_TRUE(game->IsShown(Row(1, "panel")));
+  EXPECT_TRUE(game->IsShown(Row(1, "levelUp")));
+  EXPECT_EQ(game->Text(Row(1, "panel/levelBadge/level")), "1");
+  EXPECT_EQ(game->Text(Row(1, "panel/progress/profit")), "60");
+  EXPECT_EQ(bm->lvUpMoney[1].ToString(), "71");
+  EXPECT_EQ(bm->LvUp100Money[1], bm->ShowBusinessLvUpPrice(1, 100));
+  // Production starts with a tap.
+  ASSERT_TRUE(game->Click(Row(1, "tap")));
+  EXPECT_FLOAT_EQ(bm->businessProductLastTime[1], 3.0f);
+}
+
+TEST_F(BusinessLevelUp, TheGoldBuffNeedsTenGoldAndMultipliesProfitByEight) {
+  SetLevel(1, 1);
+  store->SetInt("PlayerGold", 9);
+  Start();
+  ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
+  EXPECT_TRUE(bm->goldBuffSwitch);
+  EXPECT_TRUE(game->IsShown(Row(0, "goldBuff")));
+  EXPECT_TRUE(game->IsShown(Row(1, "goldBuff")));
+  EXPECT_FALSE(game->IsShown(Row(2, "goldBuff")));  // locked
+  ASSERT_TRUE(game->Click(Row(1, "goldBuff")));
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::exchange);
+  EXPECT_EQ(SaveData::GetPlayerGold(), 9);
+  EXPECT_EQ(SaveData::GetBusinessProfitMultiplePermanent(1).ToString(), "1");
+  EXPECT_EQ(SaveData::GetBusinessGoldBuff(1), 0);
+
+  UIManager::instance->ReturnFormerUI();
+  store->SetInt("PlayerGold", 10);
+  ASSERT_TRUE(game->Click(Row(1, "goldBuff")));
+  EXPECT_EQ(SaveData::GetPlayerGold(), 0);
+  EXPECT_EQ(SaveData::GetBusinessGoldBuff(1), 1);
+  EXPECT_EQ(SaveData::GetBusinessProfitMultiplePermanent(1).ToString(), "8");
+  EXPECT_EQ(game->Text(Row(1, "panel/progress/profit")), "480");
+  EXPECT_TRUE(game->IsShown(Row(1, "panel/goldBadge")));
+  EXPECT_FALSE(bm->goldBuffSwitch);
+  EXPECT_FALSE(game->IsShown(Row(0, "goldBuff")));
+  EXPECT_EQ(game->Find(Row(1, "panel/progress/progress0"))->image()->color.b,
+            bm->progressYellow[0].color.b);
+  // A business that has the buff gets no marker the next time.
+  ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
+  EXPECT_TRUE(game->IsShown(Row(0, "goldBuff")));
+  EXPECT_FALSE(game->IsShown(Row(1, "goldBuff")));
+}
+
+TEST_F(BusinessLevelUp, TheManagerIconShowsTheStrongestHiredManager) {
+  Hire(0, 0);
+  Hire(1, 0);
+  Hire(1, 1);
+  Hire(2, 1);
+  Hire(2, 2);
+  Hire(11, 2);  // function 2 does not exist in the old town
+  for (int b : {1, 2, 3, 11}) SetLevel(b, 1);
+  Start();
+  EXPECT_EQ(bm->managerIma[0]->image()->color.g, bm->managerType0[0].color.g);
+  EXPECT_EQ(bm->managerIma[1]->image()->color.b, bm->managerType1[1].color.b);
+  EXPECT_EQ(bm->managerIma[2]->image()->sprite, bm->managerType2[2].sprite);
+  EXPECT_EQ(bm->managerIma[3]->image()->color.a, bm->nonManager.color.a);
+  bm->FreshBusinessManager(11);
+  EXPECT_EQ(bm->managerIma[11]->image()->color.a, bm->nonManager.color.a);
+}
+
+TEST_F(BusinessLevelUp, TheMilestoneBarFillsBetweenThresholds) {
+  SetLevel(0, 10);
+  SetLevel(1, 150);
+  SetInt("BusinessLevelLayer1", 3);  // between 100 and 200
+  Start();
+  EXPECT_FLOAT_EQ(bm->achievementProgress[0]->image()->fillAmount, 10.0f / 25.0f);
+  EXPECT_FLOAT_EQ(bm->achievementProgress[1]->image()->fillAmount, 0.5f);
+}

@@ -1,0 +1,203 @@
+#include <cmath>
+
+#include "economy/NumberManager.h"
+#include "economy/BusinessTestFixture.h"
+
+using platform::BigInteger;
+
+namespace {
+
+struct PriceCase {
+  int business;
+  int level;
+  const char* price;
+};
+
+// Float curve below ten million, exact p1 × 3^ceil(level × p2) from there on.
+const PriceCase kPrices[] = {
+    {0, 2, "5"},                 // 4 × 3^0.1354 = 4.64, rounded up
+    {0, 100, "6795"},
+    {0, 198, "9946714"},         // last level on the float curve
+    {0, 199, "19131876"},        // 4 × 3^14: the curve passed ten million
+    {0, 1000, "1112513557774774045029143104927044"},  // 4 × 3^68
+    {1, 2, "71"},
+    {2, 10, "2662"},
+    {3, 50, "6218755"},
+    {4, 30, "3874493"},
+    {9, 1, "60000000000"},
+    {9, 14, "60000000000"},
+    {9, 15, "180000000000"},
+    {10, 1, "6"},
+    {10, 300, "71744535"},       // 5 × 3^15
+    {12, 200, "13090986153"},    // 2737 × 3^14
+    {13, 40, "78193998"},        // 35754 × 3^7
+    {19, 1, "900000000000"},
+    {19, 3, "2700000000000"},
+};
+
+}  // namespace
+
+class BusinessPriceTable : public BusinessTest {};
+
+TEST_F(BusinessPriceTable, PriceFormulaFollowsTheFloatCurveThenTheExactForm) {
+  Start();
+  for (const PriceCase& c : kPrices) {
+    SCOPED_TRACE("business " + std::to_string(c.business) + " level " + std::to_string(c.level));
+    EXPECT_EQ(bm->PriceFormula(c.business, c.level).ToString(), c.price);
+    // The adding form adds the same amount.
+    BigInteger sum(7);
+    EXPECT_EQ(bm->PriceFormula(sum, c.business, c.level).ToString(), (Big(c.price) + BigInteger(7)).ToString());
+  }
+}
+
+TEST_F(BusinessPriceTable, BusinessNineIsFlatForFourteenLevelsThenTriples) {
+  Start();
+  for (int level = 1; level <= 14; ++level) EXPECT_EQ(bm->PriceFormula(9, level).ToString(), "60000000000") << level;
+  EXPECT_EQ(bm->PriceFormula(9, 15).ToString(), "180000000000");
+}
+
+TEST_F(BusinessPriceTable, TheExactFormStartsWhereTheFloatCurveReachesTenMillion) {
+  Start();
+  // Along each curve the float price stays below 10^7 and, once past it, every price is p1 × 3^k.
+  for (int b : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14}) {
+    bool exact = false;
+    for (int level = 1; level < 600; ++level) {
+      const BigInteger p = bm->PriceFormula(b, level);
+      if (p >= BigInteger(10000000)) exact = true;
+      if (exact) {
+        const float k = std::ceil(static_cast<float>(level) * bm->parameter2[static_cast<std::size_t>(b)]);
+        BigInteger expected = BigInteger::Pow(BigInteger(3), static_cast<unsigned>(k));
+        expected *= bm->PriceFormula(b, 0);  // level 0: 3^0 × p1 = p1
+        ASSERT_EQ(p, expected) << "business " << b << " level " << level;
+      }
+    }
+    EXPECT_TRUE(exact) << b;
+  }
+  // Businesses whose base is already ten million use only the exact form.
+  EXPECT_EQ(bm->PriceFormula(6, 0).ToString(), "10000000");
+  EXPECT_EQ(bm->PriceFormula(6, 11).ToString(), "90000000");  // 10^7 × 3^ceil(1.0483) = 10^7 × 9
+}
+
+TEST_F(BusinessPriceTable, IndexOutsideTheCatalogueCostsOneAndAddsNothing) {
+  Start();
+  EXPECT_EQ(bm->PriceFormula(20, 5).ToString(), "1");
+  EXPECT_EQ(bm->PriceFormula(-1, 5).ToString(), "1");
+  BigInteger sum(42);
+  EXPECT_EQ(bm->PriceFormula(sum, 20, 5).ToString(), "42");
+}
+
+TEST_F(BusinessPriceTable, ALockedBusinessPaysItsUnlockPriceForTheFirstLevel) {
+  Start();
+  BigInteger expected(8640);
+  for (int level = 2; level <= 10; ++level) expected += bm->PriceFormula(3, level);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(3, 10), expected);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(1, 1).ToString(), "60");
+  // Business 0 at level 1: one level is the step to level 2.
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(0, 1).ToString(), "5");
+}
+
+struct DiscountCase {
+  const char* name;
+  int business;
+  bool manager1, manager2, halfPrice;
+};
+
+class BusinessDiscounts : public BusinessTest, public ::testing::WithParamInterface<DiscountCase> {};
+
+TEST_P(BusinessDiscounts, ManagerCutsThenHalfPriceInBigIntegerArithmetic) {
+  const DiscountCase& c = GetParam();
+  SetLevel(c.business, 40);
+  if (c.manager1) Hire(c.business, 1);
+  if (c.manager2) Hire(c.business, 2);
+  if (c.halfPrice) SetBoostEnd("BusinessHalfPriceTime", c.business / 10, 3600);
+  Start();
+  game->Frame(1.0f / 60);  // the frame loop reads the boost end moments
+  BigInteger full;
+  for (int level = 41; level <= 50; ++level) bm->PriceFormula(full, c.business, level);
+  BigInteger expected = full;
+  if (c.business < 10) {
+    if (c.manager1) expected = expected * BigInteger(9) / BigInteger(10);
+    if (c.manager2) expected = expected / BigInteger(10);
+  } else if (c.manager1) {
+    expected = expected * BigInteger(3) / BigInteger(4);
+  }
+  if (c.halfPrice) expected = expected / BigInteger(2);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(c.business, 10), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BusinessDiscounts,
+    ::testing::Values(DiscountCase{"none", 2, false, false, false}, DiscountCase{"cut", 2, true, false, false},
+                      DiscountCase{"tenth", 2, false, true, false}, DiscountCase{"both", 2, true, true, false},
+                      DiscountCase{"bothHalf", 2, true, true, true}, DiscountCase{"ancientCut", 12, true, false, false},
+                      DiscountCase{"ancientCutHalf", 12, true, false, true},
+                      // Function 2 exists only in the city.
+                      DiscountCase{"ancientTenthIgnored", 12, false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BusinessPriceTable, BothCityCutsAndHalfPriceChainWithTruncation) {
+  SetLevel(0, 99);
+  Hire(0, 1);
+  Hire(0, 2);
+  SetBoostEnd("BusinessHalfPriceTime", 0, 600);
+  Start();
+  game->Frame(1.0f / 60);
+  // The step to level 100 costs 6795: × 9 / 10 = 6115, / 10 = 611, / 2 = 305.
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(0, 1).ToString(), "305");
+  bm->theme0Manager1State[0] = true;
+  bm->theme0Manager2State[0] = true;
+  EXPECT_EQ(bm->ShowBusinessTempLvUpPrice(0, 99, 1).ToString(), "305");
+}
+
+TEST_F(BusinessPriceTable, ATotalCutToNothingIsChargedAsOneButEstimatedAsZero) {
+  Hire(0, 1);
+  Hire(0, 2);
+  Start();
+  // The step to level 2 costs 5: × 9 / 10 = 4, / 10 = 0.
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(0, 1).ToString(), "1");
+  bm->theme0Manager1State[0] = true;
+  bm->theme0Manager2State[0] = true;
+  EXPECT_EQ(bm->ShowBusinessTempLvUpPrice(0, 1, 1).ToString(), "0");
+}
+
+TEST_F(BusinessPriceTable, CycleTimeDividesBySpeedsThenHalvesForTheRocket) {
+  SetSpeedTemporary(10, 8);
+  SetBoostEnd("BusinessSpeedTime", 1, 3600);
+  Start();
+  game->Frame(1.0f / 60);
+  EXPECT_EQ(bm->CycleTime(10), 0.125f);  // 2 / 1 / 8 × 0.5
+  EXPECT_EQ(bm->CycleTime(0), 1.0f);     // the rocket of theme 1 leaves theme 0 alone
+  EXPECT_EQ(bm->CycleTime(19), 21600.0f);
+}
+
+TEST_F(BusinessPriceTable, AngelsRaiseProfitByTheirPercentageTruncated) {
+  store->SetString("PlayerAngel0", "10");
+  Start();
+  BigInteger p(7);
+  BusinessManager::ApplyAngelFactor(p, 0);
+  EXPECT_EQ(p.ToString(), "8");  // 7 × 120 / 100
+  BigInteger q(7);
+  BusinessManager::ApplyAngelFactor(q, 1);  // theme 1 has none
+  EXPECT_EQ(q.ToString(), "7");
+}
+
+struct LabelCase {
+  const char* name;
+  int speed;          // temporary speed multiplier of business 10 (2 s base)
+  const char* label;  // profit label of a 6×10^9 cycle
+};
+
+class BusinessProfitLabel : public BusinessTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(BusinessProfitLabel, SwitchesToPerSecondBeyondTenBillion) {
+  SetSpeedTemporary(10, GetParam().speed);
+  store->SetString("business10ProfitMultiplePermanent", "6000000000");
+  Start();
+  bm->FreshBusinessProfit(10);
+  EXPECT_EQ(game->Find(Row(10, "panel/progress/profit"))->label()->text, GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BusinessProfitLabel,
+                         ::testing::Values(LabelCase{"halfSecond", 4, "12.000b/s"}, LabelCase{"oneSecond", 2, "6.000b"},
+                                           LabelCase{"twoSeconds", 1, "6.000b"}),
+                         [](const auto& info) { return std::string(info.param.name); });
