@@ -142,6 +142,11 @@ void BusinessManager::ShowBusinessUI() {
     if (progress >= 1) progress = 0;
     SetProgress(b, progress);
   }
+  // Decorations scrolled out of sight rest from the start, not only after the first scroll.
+  if (theme == 0)
+    CloseBusinessParticle();
+  else
+    CloseBusinessParticleTheme1();
   if (CalculationManager::instance) {
     CalculationManager::instance->CalculateBoost(1, theme);
     CalculationManager::instance->CalculateMoney(BigInteger(), theme);

@@ -1,0 +1,107 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "economy/BusinessTestFixture.h"
+#include "platform/TextResources.h"
+
+namespace {
+
+struct BadTable {
+  const char* name;
+  const char* text;
+  const char* message;  // expected part of the error, which names the file and line
+};
+
+const BadTable kBadTables[] = {
+    {"twoFields", "25=speed=-2\n50=2\n100=end=1", "resource \"Scripts/Data/7\" line 2"},
+    {"levelNotANumber", "25=speed=-2\nfifty=profit=2\n100=end=1", "line 2: level is not an integer"},
+    {"rewardNotANumber", "25=speed=x2\n100=end=1", "line 1: reward is not an integer"},
+    {"trailingLineFeed", "25=speed=-2\n100=end=1\n", "line 3"},
+    {"emptyFile", "", "line 1"},
+    {"notAscending", "25=speed=-2\n25=profit=2\n100=end=1", "line 2: levels must ascend"},
+    {"descending", "50=speed=-2\n25=profit=2\n100=end=1", "line 2: levels must ascend"},
+    {"noTerminator", "25=speed=-2\n50=profit=2", "line 2: the last row must be the terminator"},
+    {"rowAfterTerminator", "25=speed=-2\n50=end=1\n60=profit=2", "line 3: row after the terminator"},
+    {"carriageReturn", "25=speed=-2\r\n100=end=1", "line 1: reward is not an integer"},
+    {"zeroReward", "25=profit=0\n100=end=1", "line 1: reward 0"},
+    {"rewardTooLarge", "25=profit=99999999999\n100=end=1", "line 1: reward is not an integer"},
+};
+
+}  // namespace
+
+class BusinessMilestoneData : public BusinessTest, public ::testing::WithParamInterface<BadTable> {};
+
+TEST_P(BusinessMilestoneData, BadRowsStopStartUpNamingFileAndLine) {
+  std::vector<int32_t> levels, rewards;
+  try {
+    BusinessManager::ParseAchievementTable("Scripts/Data/7", GetParam().text, levels, rewards);
+    FAIL() << "accepted";
+  } catch (const platform::ResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("Scripts/Data/7"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BusinessMilestoneData, ::testing::ValuesIn(kBadTables),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BusinessMilestoneParse, ReadsLevelsAndRewardsInRowOrderIgnoringTheMiddleField) {
+  std::vector<int32_t> levels{99}, rewards{99};
+  BusinessManager::ParseAchievementTable("t", "25=anything=-2\n50==3\n75=x=2=extra\n80=end=1", levels, rewards);
+  EXPECT_EQ(levels, (std::vector<int32_t>{25, 50, 75, 80}));
+  EXPECT_EQ(rewards, (std::vector<int32_t>{-2, 3, 2, 1}));
+}
+
+TEST(BusinessMilestoneParse, AMissingFileStopsStartUpNamingIt) {
+  BusinessManager manager;
+  platform::TextResources resources;
+  try {
+    manager.LoadAchievementTables(resources, "Scripts/Missing/");
+    FAIL() << "accepted";
+  } catch (const platform::ResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("Scripts/Missing/0"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(BusinessTest, ABadShippedFileStopsTheGameFromStarting) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tycoon-milestones-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Scripts/Data");
+  std::ofstream(dir / "Scripts/Data/13.txt") << "25=speed=-2\n50=profit=2";
+  GameOptions o;
+  o.store = store;
+  o.clock = clock;
+  o.resourceDir = dir;
+  try {
+    Game broken(o);
+    FAIL() << "started";
+  } catch (const platform::ResourceError& e) {
+    EXPECT_NE(std::string(e.what()).find("Scripts/Data/13\" line 2"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveIntoTheThousands) {
+  Start();
+  ASSERT_EQ(bm->achievementLevel.size(), 22u);
+  ASSERT_EQ(bm->achievementLevelMultiple.size(), 22u);
+  for (std::size_t k = 0; k < 22; ++k) {
+    SCOPED_TRACE("track " + std::to_string(k));
+    const auto& levels = bm->achievementLevel[k];
+    const auto& rewards = bm->achievementLevelMultiple[k];
+    ASSERT_EQ(levels.size(), rewards.size());
+    ASSERT_GE(levels.size(), 10u);
+    EXPECT_EQ(levels.front(), 25);
+    EXPECT_GE(levels[levels.size() - 2], 1000);  // the last paid row
+    int profit = 0, speed = 0;
+    for (std::size_t r = 0; r + 1 < levels.size(); ++r) {
+      EXPECT_LT(levels[r], levels[r + 1]);
+      const int m = rewards[r];
+      EXPECT_TRUE(m == 2 || m == 3 || m == -2) << m;
+      (m > 0 ? profit : speed)++;
+    }
+    EXPECT_GT(profit, speed);
+    EXPECT_GE(speed, 2);
+  }
+}
