@@ -6,11 +6,11 @@
 namespace business {
 
 struct CatalogueRow {
-  int64_t basicProfit;       // per cycle and level, before multipliers
-  int64_t unlockPrice;       // buying level 1 of a locked business
-  float productTime;         // base cycle, seconds
-  int64_t priceBase;         // p1 of the level price
-  float priceGrowth;         // p2 of the level price
+  int64_t basicProfit;  // per cycle and level, before multipliers
+  int64_t unlockPrice;  // buying level 1 of a locked business
+  float productTime;    // base cycle, seconds
+  int64_t priceBase;    // p1 of the level price
+  float priceGrowth;    // p2 of the level price
 };
 
 inline constexpr std::array<CatalogueRow, 20> kCatalogue{{
@@ -38,12 +38,12 @@ inline constexpr std::array<CatalogueRow, 20> kCatalogue{{
 
 // Language keys of the tracks: the twenty businesses, then the two maps.
 inline constexpr std::array<const char*, 22> kTrackNames{
-    "快餐厅", "饮品店", "油炸",   "针织厂", "机械厂", "服装厂", "电子厂", "房产",     "汽车厂",   "制片厂", "食品厂",
-    "酒馆",   "茶水铺", "点心铺", "制造车间", "棉絮库", "武器库", "谷仓", "马厩", "棋牌室", "现代都市", "古代生活"};
+    "快餐厅", "饮品店", "油炸",   "针织厂",   "机械厂", "服装厂", "电子厂", "房产", "汽车厂", "制片厂",   "食品厂",
+    "酒馆",   "茶水铺", "点心铺", "制造车间", "棉絮库", "武器库", "谷仓",   "马厩", "棋牌室", "现代都市", "古代生活"};
 
 // Icon glyphs of the tracks, drawn from the symbol font.
-inline constexpr std::array<const char*, 22> kTrackGlyphs{
-    "🍔", "🥤", "🍗", "🧣", "⚙", "👔", "💻", "🏠", "🚗", "🎬", "🍞",
-    "🍶", "🍵", "🥟", "🔨", "☁", "⚔", "🌾", "🐎", "🀄", "🏙", "🏯"};
+inline constexpr std::array<const char*, 22> kTrackGlyphs{"🍔", "🥤", "🍗", "🧣", "⚙",    "👔",    "💻", "🏠",
+                                                          "🚗", "🎬",    "🍞", "🍶",    "🍵",    "🥟", "🔨", "☁",
+                                                          "⚔", "🌾",    "🐎", "🀄",    "🏙", "🏯"};
 
 }  // namespace business

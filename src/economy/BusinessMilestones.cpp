@@ -19,8 +19,8 @@ bool ParseInt32(std::string_view text, int32_t& out) {
 
 }  // namespace
 
-void BusinessManager::ParseAchievementTable(std::string_view path, std::string_view text,
-                                            std::vector<int32_t>& levels, std::vector<int32_t>& multiples) {
+void BusinessManager::ParseAchievementTable(std::string_view path, std::string_view text, std::vector<int32_t>& levels,
+                                            std::vector<int32_t>& multiples) {
   levels.clear();
   multiples.clear();
   int line = 0;
@@ -44,11 +44,9 @@ void BusinessManager::ParseAchievementTable(std::string_view path, std::string_v
     if (terminated) platform::ThrowResourceError(path, line, "row after the terminator");
     int32_t level = 0, reward = 0;
     if (!ParseInt32(fields[0], level)) platform::ThrowResourceError(path, line, "level is not an integer");
-    if (!ParseInt32(fields[2], reward))
-      platform::ThrowResourceError(path, line, "reward is not an integer");
+    if (!ParseInt32(fields[2], reward)) platform::ThrowResourceError(path, line, "reward is not an integer");
     if (reward == 0) platform::ThrowResourceError(path, line, "reward 0 would wipe out the profit");
-    if (!levels.empty() && level <= levels.back())
-      platform::ThrowResourceError(path, line, "levels must ascend");
+    if (!levels.empty() && level <= levels.back()) platform::ThrowResourceError(path, line, "levels must ascend");
     levels.push_back(level);
     multiples.push_back(reward);
     terminated = fields[1] == kTerminator;

@@ -21,8 +21,8 @@ BigInteger BusinessManager::CalcuateBusinessLvUpPrice(int64_t parameter1, float 
   return price;
 }
 
-const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, int64_t parameter1,
-                                                             float parameter2, int level) const {
+const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, int64_t parameter1, float parameter2,
+                                                             int level) const {
   // Every step in single precision: prices depend on the exact float roundings.
   const float x = static_cast<float>(level) * parameter2;
   const float power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
@@ -102,7 +102,8 @@ BigInteger BusinessManager::DiscountedLevelPrice(int b, int level) const {
 }
 
 float BusinessManager::CycleTime(int b) const {
-  float c = productTime[static_cast<std::size_t>(b)] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b));
+  float c =
+      productTime[static_cast<std::size_t>(b)] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b));
   c = c / static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
   if (RocketRunning(b / 10)) c = c * 0.5f;
   return c;

@@ -177,8 +177,8 @@ void BuildCover(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
 }
 
 void BuildGoldMarker(BusinessManager& m, Node* row, int b) {
-  Node* marker = ButtonNode(row, "goldBuff", {0, 0}, {1020, 410}, "round:40", Rgb(0xffc531, 0.35f),
-                            [&m, b] { m.BuyGoldBuff(b); });
+  Node* marker =
+      ButtonNode(row, "goldBuff", {0, 0}, {1020, 410}, "round:40", Rgb(0xffc531, 0.35f), [&m, b] { m.BuyGoldBuff(b); });
   Node* chip = Panel(marker, "chip", {0, 0}, {420, 130}, "round:65", Rgb(0xffc531));
   chip->image()->raycastTarget = false;
   Text(chip, "text", {-40, 0}, {300, 100}, "x8  10", 56, Rgb(0x5a3a00))->label()->bold = true;
@@ -255,8 +255,8 @@ void BuildStrip(BusinessManager& m, Node* main) {
   m.ima_switchLvUpType = mode;
   m.lvUpTypeText = Text(mode, "mode", {0, 0}, {200, 90}, "x1", 52, theme::White());
   m.lvUpTypeText->label()->bold = true;
-  Node* gold = ButtonNode(strip, "goldBuff", {-175, 0}, {190, 120}, "round:60", theme::Gold(),
-                          [&m] { m.ShowGoldBuffPanel(); });
+  Node* gold =
+      ButtonNode(strip, "goldBuff", {-175, 0}, {190, 120}, "round:60", theme::Gold(), [&m] { m.ShowGoldBuffPanel(); });
   Glyph(gold, "icon", {-40, 0}, 64, "🏅", Rgb(0x8a5a00));
   Text(gold, "x8", {38, 0}, {100, 70}, "x8", 40, Rgb(0x5a3a00))->label()->bold = true;
   m.rocketTimeText = Chip(strip, "rocket", 95, "🚀", Rgb(0xff8a65));
@@ -308,8 +308,8 @@ void SetLooks(BusinessManager& m) {
 
 void BuildBusinessRows(Game& game, Node& main, BusinessManager& manager) {
   SetLooks(manager);
-  Node* backdrop = Panel(&main, "listBg", {0, kListTop + (1720 - kListTop) / 2 - 960}, {1080, 1720 - kListTop},
-                         "rect", Rgb(0x000000, 0.12f));
+  Node* backdrop = Panel(&main, "listBg", {0, kListTop + (1720 - kListTop) / 2 - 960}, {1080, 1720 - kListTop}, "rect",
+                         Rgb(0x000000, 0.12f));
   backdrop->image()->raycastTarget = false;
   manager.bottleBg = backdrop;
   for (int t = 0; t < 2; ++t) BuildList(game, manager, &main, t);

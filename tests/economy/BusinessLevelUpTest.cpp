@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "economy/BusinessTestFixture.h"
 #include "economy/NumberManager.h"
 #include "shell/UIManager.h"
@@ -26,7 +28,9 @@ TEST_F(BusinessLevelUp, TheModeButtonCyclesThroughTheFourModesRepricingEveryRow)
     const char* text;
     int count0;  // business 0 count (Max: some count above 100)
   };
-  const Step steps[] = {{"game-upgrade-2", "x10", 10}, {"game-upgrade-3", "x100", 100}, {"game-upgrade-4", "Max", -1},
+  const Step steps[] = {{"game-upgrade-2", "x10", 10},
+                        {"game-upgrade-3", "x100", 100},
+                        {"game-upgrade-4", "Max", -1},
                         {"game-upgrade-1", "x1", 1}};
   for (const Step& s : steps) {
     ClickMode(1);
@@ -49,8 +53,8 @@ TEST_F(BusinessLevelUp, TheModeButtonCyclesThroughTheFourModesRepricingEveryRow)
 
 struct MaxCase {
   const char* name;
-  int levels;       // money is exactly the price of this many levels from level 1
-  int offered;      // what Max offers then
+  int levels;   // money is exactly the price of this many levels from level 1
+  int offered;  // what Max offers then
   bool overlay;
 };
 
@@ -293,8 +297,7 @@ TEST_F(BusinessLevelUp, TheGoldBuffNeedsTenGoldAndMultipliesProfitByEight) {
   EXPECT_TRUE(game->IsShown(Row(1, "panel/goldBadge")));
   EXPECT_FALSE(bm->goldBuffSwitch);
   EXPECT_FALSE(game->IsShown(Row(0, "goldBuff")));
-  EXPECT_EQ(game->Find(Row(1, "panel/progress/progress0"))->image()->color.b,
-            bm->progressYellow[0].color.b);
+  EXPECT_EQ(game->Find(Row(1, "panel/progress/progress0"))->image()->color.b, bm->progressYellow[0].color.b);
   // A business that has the buff gets no marker the next time.
   ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
   EXPECT_TRUE(game->IsShown(Row(0, "goldBuff")));
@@ -326,3 +329,72 @@ TEST_F(BusinessLevelUp, TheMilestoneBarFillsBetweenThresholds) {
   EXPECT_FLOAT_EQ(bm->achievementProgress[0]->image()->fillAmount, 10.0f / 25.0f);
   EXPECT_FLOAT_EQ(bm->achievementProgress[1]->image()->fillAmount, 0.5f);
 }
+
+struct EstimateCase {
+  const char* name;
+  int business;
+  int level;
+  const char* money;  // a 1 followed by this many zeros, or a plain amount
+  int zeros;
+};
+
+class BusinessMaxEstimate : public BusinessLevelUp, public ::testing::WithParamInterface<EstimateCase> {
+ protected:
+  // The estimate walked level by level, as the rule reads, then topped up with exact prices.
+  std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) const {
+    const BigInteger hundred = Levels(b, level + 1, level + 100);
+    int n = 100;
+    BigInteger step = bm->PriceFormula(b, level + 101);
+    BigInteger sum = step + hundred;
+    const float p2 = bm->parameter2[static_cast<std::size_t>(b)];
+    float frac = p2 * static_cast<float>(level + 101);
+    frac = frac - std::floor(frac);
+    bool ready = true;
+    while (money >= sum) {
+      if (frac > 1) {
+        frac = frac - 1;
+        ready = true;
+      }
+      if (ready && static_cast<double>(frac) >= 0.4) {
+        sum = sum + step * BigInteger(3);
+        step = step * BigInteger(3);
+        ready = false;
+      } else {
+        sum = sum + step;
+      }
+      ++n;
+      frac = frac + p2;
+    }
+    BigInteger cost = sum - step;
+    while (money >= cost + bm->PriceFormula(b, level + n + 1)) {
+      cost = cost + bm->PriceFormula(b, level + n + 1);
+      ++n;
+    }
+    return {n, cost};
+  }
+};
+
+TEST_P(BusinessMaxEstimate, MatchesTheLevelByLevelWalk) {
+  const EstimateCase& c = GetParam();
+  const std::string money = c.zeros > 0 ? c.money + std::string(static_cast<std::size_t>(c.zeros), '0') : c.money;
+  SetLevel(c.business, c.level);
+  store->SetString("PlayerMoney" + std::to_string(c.business / 10), money);
+  if (c.business >= 10) store->SetInt("NowType", 1);
+  Start();
+  store->SetInt("NowType", c.business / 10);
+  bm->ShowBusinessUI();
+  ClickMode(3);
+  const auto [n, cost] = Reference(c.business, c.level, Big(money));
+  ASSERT_GT(Big(money), Levels(c.business, c.level + 1, c.level + 100)) << "the case must take the estimate";
+  EXPECT_EQ(bm->lvUpNum[static_cast<std::size_t>(c.business)], n);
+  EXPECT_EQ(bm->lvUpMoney[static_cast<std::size_t>(c.business)], cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, BusinessMaxEstimate,
+    ::testing::Values(EstimateCase{"fastFoodHuge", 0, 1000, "1", 300}, EstimateCase{"knittingModest", 3, 150, "1", 60},
+                      EstimateCase{"dumplingsOdd", 13, 500, "7", 200},
+                      EstimateCase{"parlourEnormous", 19, 2000, "3", 1500},
+                      EstimateCase{"filmJustPastHundred", 9, 101, "987654321987654321987654321", 0},
+                      EstimateCase{"teaHouse", 12, 3000, "5", 700}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "economy/BusinessTestFixture.h"
 #include "platform/TextResources.h"

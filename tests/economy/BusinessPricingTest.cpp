@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "economy/NumberManager.h"
 #include "economy/BusinessTestFixture.h"
+#include "economy/NumberManager.h"
 
 using platform::BigInteger;
 
@@ -15,10 +15,10 @@ struct PriceCase {
 
 // Float curve below ten million, exact p1 × 3^ceil(level × p2) from there on.
 const PriceCase kPrices[] = {
-    {0, 2, "5"},                 // 4 × 3^0.1354 = 4.64, rounded up
+    {0, 2, "5"},  // 4 × 3^0.1354 = 4.64, rounded up
     {0, 100, "6795"},
-    {0, 198, "9946714"},         // last level on the float curve
-    {0, 199, "19131876"},        // 4 × 3^14: the curve passed ten million
+    {0, 198, "9946714"},                              // last level on the float curve
+    {0, 199, "19131876"},                             // 4 × 3^14: the curve passed ten million
     {0, 1000, "1112513557774774045029143104927044"},  // 4 × 3^68
     {1, 2, "71"},
     {2, 10, "2662"},
@@ -28,9 +28,9 @@ const PriceCase kPrices[] = {
     {9, 14, "60000000000"},
     {9, 15, "180000000000"},
     {10, 1, "6"},
-    {10, 300, "71744535"},       // 5 × 3^15
-    {12, 200, "13090986153"},    // 2737 × 3^14
-    {13, 40, "78193998"},        // 35754 × 3^7
+    {10, 300, "71744535"},     // 5 × 3^15
+    {12, 200, "13090986153"},  // 2737 × 3^14
+    {13, 40, "78193998"},      // 35754 × 3^7
     {19, 1, "900000000000"},
     {19, 3, "2700000000000"},
 };

@@ -124,15 +124,15 @@ TEST_P(BusinessFactors, AngelsAndDoubleProfitApplyPerThemeToTheFrameSum) {
   EXPECT_EQ(bm->allProfitTheme2.ToString(), c.sum1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, BusinessFactors,
-    ::testing::Values(FactorCase{"plain", "0", false, false, "1", "7"},
-                      FactorCase{"fortyNineAngels", "49", false, false, "1", "7"},  // 1 × 198 / 100
-                      FactorCase{"fiftyAngels", "50", false, false, "2", "7"},      // 1 × 200 / 100
-                      FactorCase{"doubleCity", "0", true, false, "2", "7"},
-                      FactorCase{"doubleBoth", "0", true, true, "2", "14"},
-                      FactorCase{"angelsThenDouble", "50", true, true, "4", "14"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, BusinessFactors,
+                         ::testing::Values(FactorCase{"plain", "0", false, false, "1", "7"},
+                                           FactorCase{"fortyNineAngels", "49", false, false, "1",
+                                                      "7"},                                          // 1 × 198 / 100
+                                           FactorCase{"fiftyAngels", "50", false, false, "2", "7"},  // 1 × 200 / 100
+                                           FactorCase{"doubleCity", "0", true, false, "2", "7"},
+                                           FactorCase{"doubleBoth", "0", true, true, "2", "14"},
+                                           FactorCase{"angelsThenDouble", "50", true, true, "4", "14"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusinessProduction, ASpeedMilestoneHalvesARunningCountdownAndItsCycle) {
   SetLevel(2, 24);  // business 2: 6 s cycles, first milestone at 25 is speed ×2

@@ -20,20 +20,37 @@ TEST_F(BusinessRows, BothThemesHaveEveryRowWithItsControls) {
   Start();
   for (int b = 0; b < 20; ++b) {
     SCOPED_TRACE(b);
-    for (const char* child :
-         {"panel", "tap", "levelUp", "levelUp/count", "levelUp/price", "levelUp/cantLvUp", "unlock", "unlock/plate/shade",
-          "unlock/plate/price", "goldBuff", "panel/levelBadge/level", "panel/progress/profit", "panel/progress/progress0",
-          "panel/progress/progress1", "panel/progress/progressMax", "panel/timer/countdown", "panel/manager",
-          "panel/iconBg/clickIma", "panel/belt", "panel/belt/product", "panel/iconBg/upParticle",
-          "panel/milestoneTrack/milestone", "panel/goldBadge"})
+    for (const char* child : {"panel",
+                              "tap",
+                              "levelUp",
+                              "levelUp/count",
+                              "levelUp/price",
+                              "levelUp/cantLvUp",
+                              "unlock",
+                              "unlock/plate/shade",
+                              "unlock/plate/price",
+                              "goldBuff",
+                              "panel/levelBadge/level",
+                              "panel/progress/profit",
+                              "panel/progress/progress0",
+                              "panel/progress/progress1",
+                              "panel/progress/progressMax",
+                              "panel/timer/countdown",
+                              "panel/manager",
+                              "panel/iconBg/clickIma",
+                              "panel/belt",
+                              "panel/belt/product",
+                              "panel/iconBg/upParticle",
+                              "panel/milestoneTrack/milestone",
+                              "panel/goldBadge"})
       EXPECT_NE(game->Find(Row(b, child)), nullptr) << child;
     EXPECT_NE(game->Find(Row(b, "tap"))->button(), nullptr);
   }
-  for (const char* path : {"main/boostBar/lvUpType", "main/boostBar/goldBuff", "main/boostBar/rocket/time",
-                           "main/boostBar/double/time", "main/milestone/0", "main/milestone/1",
-                           "main/list/0/business/business7", "main/list/0/business/business8",
-                           "main/list/1/business/business12", "main/list/1/business/business13",
-                           "main/list/1/business/business19", "main/list/0/business/sparkle0"})
+  for (const char* path :
+       {"main/boostBar/lvUpType", "main/boostBar/goldBuff", "main/boostBar/rocket/time", "main/boostBar/double/time",
+        "main/milestone/0", "main/milestone/1", "main/list/0/business/business7", "main/list/0/business/business8",
+        "main/list/1/business/business12", "main/list/1/business/business13", "main/list/1/business/business19",
+        "main/list/0/business/sparkle0"})
     EXPECT_NE(game->Find(path), nullptr) << path;
   // Only the current map's list shows; the first business of each map starts unlocked.
   EXPECT_TRUE(game->IsShown("main/list/0"));

@@ -34,7 +34,9 @@ class BusinessTest : public ::testing::Test {
   }
 
   void SetInt(const std::string& key, int v) { store->SetInt(key, v); }
-  void SetMoney(int theme, const std::string& amount) { store->SetString("PlayerMoney" + std::to_string(theme), amount); }
+  void SetMoney(int theme, const std::string& amount) {
+    store->SetString("PlayerMoney" + std::to_string(theme), amount);
+  }
   void SetLevel(int b, int level) { store->SetInt("business" + std::to_string(b), level); }
   void Hire(int b, int id) { store->SetInt("business" + std::to_string(b) + "id" + std::to_string(id), 1); }
   void SetSpeedTemporary(int b, int m) { store->SetInt("business" + std::to_string(b) + "SpeedMultipleTemporary", m); }
