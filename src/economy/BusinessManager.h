@@ -42,6 +42,8 @@ class BusinessManager : public platform::Behaviour {
   const platform::BigInteger& PriceFormula(platform::BigInteger& price, int business, int level) const;
   // What buying upNum levels now costs: unlock price, manager cuts, half price, at least 1.
   platform::BigInteger ShowBusinessLvUpPrice(int business, int upNum);
+  // The manager cuts of the business (from the store) and half price applied to a price.
+  platform::BigInteger DiscountLvUpPrice(platform::BigInteger price, int business) const;
   // upNum levels beyond `level`, with the cached manager flags; may be 0.
   platform::BigInteger ShowBusinessTempLvUpPrice(int business, int level, int upNum);
   // c(b): cycle time in seconds, halved while the rocket of b's theme runs.

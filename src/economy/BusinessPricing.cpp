@@ -80,9 +80,14 @@ BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
     --upNum;
   }
   for (int i = 0; i < upNum; ++i, ++level) PriceFormula(price, b, level + 1);
+  price = DiscountLvUpPrice(std::move(price), b);
+  if (price.IsZero()) price = BigInteger(1);
+  return price;
+}
+
+BigInteger BusinessManager::DiscountLvUpPrice(BigInteger price, int b) const {
   ApplyManagerCuts(price, b, false);
   if (HalfPriceRunning(b / 10)) price /= BigInteger(2);
-  if (price.IsZero()) price = BigInteger(1);
   return price;
 }
 

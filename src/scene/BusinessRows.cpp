@@ -123,7 +123,7 @@ void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
   badge->SetActive(false);
   m.goldBuffLable[i] = badge;
 
-  LocalizedText(game, panel, "name", {125, -188}, {730, 40}, business::kTrackNames[i], 32, s.soft, TextAlign::Left);
+  LocalizedText(game, panel, "name", {145, -188}, {690, 40}, business::kTrackNames[i], 32, s.soft, TextAlign::Left);
   BuildProgressBar(m, panel, b, s);
 
   Node* belt = Panel(panel, "belt", {125, -20}, {730, 56}, "round:28", s.belt);

@@ -135,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscountCase{"ancientTenthIgnored", 12, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BusinessPriceTable, ALevelPricedAThousandCostsFortyFiveWithBothCutsAndHalfPrice) {
+  Hire(4, 1);
+  Hire(4, 2);
+  SetBoostEnd("BusinessHalfPriceTime", 0, 600);
+  Start();
+  EXPECT_EQ(bm->DiscountLvUpPrice(BigInteger(1000), 4).ToString(), "45");  // 1000 × 9 / 10 / 10 / 2
+  EXPECT_EQ(bm->DiscountLvUpPrice(BigInteger(1000), 5).ToString(), "500");
+  EXPECT_EQ(bm->DiscountLvUpPrice(BigInteger(1000), 14).ToString(), "1000");  // theme 1: no half price there
+}
+
 TEST_F(BusinessPriceTable, BothCityCutsAndHalfPriceChainWithTruncation) {
   SetLevel(0, 99);
   Hire(0, 1);
