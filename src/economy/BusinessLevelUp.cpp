@@ -267,8 +267,13 @@ void BusinessManager::BusinessLvUpClick(int b) {
     p->SetActive(true);
     if (p->particle()) p->particle()->Restart();
   }
+  const int mapTrack = 20 + b / 10;
+  const int mapLayer = SaveData::GetBusinessLevelLayer(mapTrack);
   BusinessLvUp(b, lvUpNum[i]);
   if (CalculationManager::instance) CalculationManager::instance->CalculateMoney(-lvUpMoney[i], b / 10);
+  // A milestone of the map's track changed every row's profit, not only this one's.
+  if (SaveData::GetBusinessLevelLayer(mapTrack) != mapLayer)
+    for (int j = b / 10 * 10; j < b / 10 * 10 + 10; ++j) FreshBusinessProfit(j);
   FreshBusinessProfit(b);
   FreshBusinessLevel(b);
   float zero = 0;

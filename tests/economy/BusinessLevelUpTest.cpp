@@ -243,6 +243,21 @@ TEST_F(BusinessLevelUp, TheLastBusinessReachingTheThemeThresholdRewardsAllTen) {
   EXPECT_EQ(game->Find("main/milestone/0/ring/icon")->image()->sprite, "glyph:🏙");
 }
 
+TEST_F(BusinessLevelUp, AMapMilestoneBoughtWithTheButtonRefreshesEveryRowsProfit) {
+  for (int b = 1; b < 10; ++b) SetLevel(b, 50);
+  SetLevel(0, 49);
+  SetInt("BusinessLevelLayer20", 1);  // next row of the city track: 50, profit ×2
+  SetMoney(0, "1000000000");
+  Start();
+  ASSERT_EQ(bm->achievementLevel[20][1], 50);
+  ASSERT_EQ(bm->achievementLevelMultiple[20][1], 2);
+  EXPECT_EQ(game->Text(Row(5, "panel/progress/profit")), "31.104m");  // 622080 × 50
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(20), 2);
+  EXPECT_EQ(game->Text(Row(5, "panel/progress/profit")), "62.208m");
+  EXPECT_EQ(game->Text("main/milestone/0/text"), "现代都市利润提升");
+}
+
 TEST_F(BusinessLevelUp, UnlockingChargesTheUnlockPriceAndShowsTheRow) {
   SetMoney(0, "59");
   Start();

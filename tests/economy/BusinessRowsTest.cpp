@@ -129,6 +129,11 @@ TEST_F(BusinessRows, OldTownDecorationsFollowTheirRows) {
   Start();
   store->SetInt("NowType", 1);
   bm->ShowBusinessUI();
+  EXPECT_FALSE(game->IsShown("main/list/0"));
+  EXPECT_TRUE(game->IsShown("main/list/1"));
+  EXPECT_TRUE(game->Click(Row(10, "tap")));
+  EXPECT_FLOAT_EQ(bm->businessProductLastTime[10], 2.0f);
+  EXPECT_FALSE(game->Click(Row(0, "tap")));
   const std::string c = "main/list/1/business/";
   ScrollTo(1, 800);
   EXPECT_TRUE(Running(c + "business12"));
