@@ -65,6 +65,8 @@ EffectKind KindOf(std::string_view s) {
   if (Has(s, "Stop")) return EffectKind::None;
   if (Has(s, "Rotate") || Has(s, "Spin") || Has(s, "Turn")) return EffectKind::Spin;
   if (Has(s, "Tips")) return EffectKind::Pulse;
+  if (Has(s, "product")) return EffectKind::Slide;
+  if (Has(s, "conveyor")) return EffectKind::None;
   if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline")) return EffectKind::Fly;
   if (Has(s, "Show") || Has(s, "Open") || Has(s, "In") || Has(s, "Pop") || Has(s, "Reward") || Has(s, "Gift") ||
       Has(s, "BoxAnim"))
@@ -72,7 +74,7 @@ EffectKind KindOf(std::string_view s) {
   return EffectKind::Pulse;
 }
 
-Effect AnimatorEffect(const platform::Animator& a) {
+Effect AnimatorEffect(const platform::Animator& a, float travel) {
   Effect e;
   const EffectKind kind = KindOf(a.state);
   const float t = std::max(a.time, 0.f);
@@ -111,6 +113,14 @@ Effect AnimatorEffect(const platform::Animator& a) {
       e.dy = -160 * EaseOutCubic(u);
       e.scale = 1 + 0.25f * std::sin(u * std::numbers::pi_v<float>);
       e.alpha = u < 0.7f ? 1 : 1 - (u - 0.7f) / 0.3f;
+      break;
+    }
+    case EffectKind::Slide: {
+      // Left to right along the belt, fading in and out at the ends.
+      const float u = t * 0.5f - std::floor(t * 0.5f);
+      e.dx = (u - 0.5f) * std::max(travel, 0.f);
+      e.alpha = std::clamp(std::min(u, 1 - u) * 8, 0.f, 1.f);
+      if (t == 0) e = {};
       break;
     }
     case EffectKind::Pulse:

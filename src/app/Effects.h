@@ -16,14 +16,16 @@ struct Effect {
   bool identity() const { return scale == 1 && alpha == 1 && dx == 0 && dy == 0 && angle == 0; }
 };
 
-enum class EffectKind { None, Enter, Exit, Spin, Fly, Pulse };
+enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse };
 
 // The look chosen by keywords of the state name: "Close"/"Out"/"Hide" fade out,
 // "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline" fly up, "Show"/"Open"/
-// "In"/"Pop"/"Reward"/"Gift" and box openings scale in; any other state pulses gently.
+// "In"/"Pop"/"Reward"/"Gift" and box openings scale in, a "product" rides along its belt (a
+// "conveyor" itself stays still), "Stop" holds; any other state pulses gently.
 EffectKind KindOf(std::string_view state);
 
-Effect AnimatorEffect(const platform::Animator& a);
+// `travel` is how far a sliding node may move sideways (its parent's width less its own).
+Effect AnimatorEffect(const platform::Animator& a, float travel = 0);
 
 // One sprite of a particle burst at the effect's current time.
 struct Particle {

@@ -180,6 +180,12 @@ void Painter::Texture(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst,
   }
 }
 
+bool Painter::Visible(const SDL_FRect& r) const {
+  if (clips_.empty()) return true;
+  const SDL_Rect s = Snap(r);
+  return SDL_HasIntersection(&s, &clips_.back()) == SDL_TRUE;
+}
+
 void Painter::PushClip(const SDL_FRect& r) {
   SDL_Rect s = Snap(r);
   if (!clips_.empty()) s = Intersect(clips_.back(), s);

@@ -30,6 +30,8 @@ class Painter {
   // Clips are intersected with the one below them.
   void PushClip(const SDL_FRect& r);
   void PopClip();
+  // Whether anything of r can show through the clip.
+  bool Visible(const SDL_FRect& r) const;
   bool ClipEmpty() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
   // Render targets start unclipped; the stack is saved and restored around them.
   std::vector<SDL_Rect> SwapClips(std::vector<SDL_Rect> clips);

@@ -12,6 +12,14 @@ bool Clickable(const platform::Node* n) {
   return n && n->activeInHierarchy() && n->button() && n->button()->interactable && n->button()->onClick;
 }
 
+platform::Node* TopmostScrollView(platform::Node& n, float x, float y) {
+  if (!n.activeSelf()) return nullptr;
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
+    if (platform::Node* s = TopmostScrollView(**it, x, y)) return s;
+  if (n.scrollView() && platform::Place(n, Viewport::kRefWidth, Viewport::kRefHeight).rect.Contains(x, y)) return &n;
+  return nullptr;
+}
+
 // Nodes may be removed between press and release; only a node still in the tree is touched.
 bool InTree(const platform::Node& root, const platform::Node* n) {
   if (&root == n) return true;
@@ -32,6 +40,11 @@ platform::Node* PointerInput::ScrollViewOf(platform::Node* n) {
   return nullptr;
 }
 
+platform::Node* PointerInput::ScrollTarget(float x, float y) const {
+  platform::Node* hit = NodeAt(x, y);
+  return hit ? ScrollViewOf(hit) : TopmostScrollView(root_, x, y);
+}
+
 void PointerInput::Down(float px, float py, const Viewport& vp) {
   down_ = true;
   dragging_ = false;
@@ -39,7 +52,7 @@ void PointerInput::Down(float px, float py, const Viewport& vp) {
   startY_ = lastY_ = vp.ToRefY(py);
   platform::Node* hit = NodeAt(startX_, startY_);
   pressed_ = hit && hit->button() ? hit : nullptr;
-  scroll_ = ScrollViewOf(hit);
+  scroll_ = hit ? ScrollViewOf(hit) : ScrollTarget(startX_, startY_);
 }
 
 void PointerInput::Move(float px, float py, const Viewport& vp) {
@@ -76,7 +89,7 @@ void PointerInput::Cancel() {
 }
 
 void PointerInput::Wheel(float px, float py, float notches, const Viewport& vp) {
-  platform::Node* s = ScrollViewOf(NodeAt(vp.ToRefX(px), vp.ToRefY(py)));
+  platform::Node* s = ScrollTarget(vp.ToRefX(px), vp.ToRefY(py));
   if (s) platform::ScrollBy(*s, -notches * kWheelStep);
 }
 

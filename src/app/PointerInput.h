@@ -31,6 +31,9 @@ class PointerInput {
   // holds it (the node itself or its nearest ancestor with one).
   platform::Node* NodeAt(float refX, float refY) const;
   static platform::Node* ScrollViewOf(platform::Node* n);
+  // The scroll view a drag or the wheel at this point moves: the one holding what the pointer
+  // hits, or where nothing catches the pointer (a gap between rows), the topmost one there.
+  platform::Node* ScrollTarget(float refX, float refY) const;
 
  private:
   platform::Node& root_;

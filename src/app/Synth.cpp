@@ -71,10 +71,14 @@ struct Track {
     }
   }
 
-  // Ends at silence so a loop wraps without a click.
-  void FadeOut(float seconds) {
-    const int n = std::min(static_cast<int>(seconds * rate), static_cast<int>(s.size()));
-    for (int i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / n;
+  // Starts and ends at silence so a loop wraps without a click.
+  void FadeEnds(float seconds) {
+    const int n = std::min(static_cast<int>(seconds * rate), static_cast<int>(s.size() / 2));
+    for (int i = 0; i < n; ++i) {
+      const float k = static_cast<float>(i) / n;
+      s[i] *= k;
+      s[s.size() - 1 - i] *= k;
+    }
   }
 
   std::vector<int16_t> Stereo(float volume) const {
@@ -183,7 +187,7 @@ std::vector<int16_t> SynthMusic(std::string_view name, int rate) {
       const int root = bar % 4 == 2 ? -14 : -21;
       t.Tone(bar * 4 * beat, 4 * beat, Note(root), Note(root), 0.18f, 0.3f, 0.2f, 0.3f);
     }
-    t.FadeOut(0.03f);
+    t.FadeEnds(0.03f);
     return t.Stereo(0.28f);
   }
   // The city: I–V–vi–IV arpeggios with a bass, 8 bars of 4 beats at 112 bpm.
@@ -201,7 +205,7 @@ std::vector<int16_t> SynthMusic(std::string_view name, int rate) {
       t.Tone(b0 + step * beat / 2, beat * 0.9f, Note(n), Note(n), 0.16f, 5, 0.4f);
     }
   }
-  t.FadeOut(0.03f);
+  t.FadeEnds(0.03f);
   return t.Stereo(0.25f);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "app/Damage.h"
 #include "app/Fonts.h"
 #include "app/Painter.h"
 #include "app/TextCache.h"
@@ -17,8 +18,17 @@ class TreeRenderer {
  public:
   TreeRenderer(SDL_Renderer* renderer, const Fonts& fonts);
 
-  // `pressed` is the node a pointer holds down (drawn smaller and darker); may be null.
+  // Paints the whole picture. `pressed` is the node a pointer holds down (drawn smaller and
+  // darker); may be null.
   void Draw(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
+
+  // Repaints only what changed since the last call into a kept canvas, then puts the canvas
+  // on the output. False when nothing changed: there is nothing new to present.
+  bool DrawChanges(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
+  // The next DrawChanges repaints and presents everything (the window was exposed).
+  void RepaintAll() { damage_.Invalidate(); }
+  // Areas repainted by the last DrawChanges.
+  const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
 
   TextCache& text() { return text_; }
   // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: every texture is rebuilt.
@@ -47,7 +57,18 @@ class TreeRenderer {
     int h = 0;
   };
 
+  enum class Pass { Paint, Measure };
+
+  void DrawTree(const platform::Node& root);
   void DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect);
+  // Measuring: records where a node draws and how it looks, painting nothing.
+  // `swept` marks the rectangle whatever the node carries (a spinning subtree), with `salt`
+  // telling its frames apart.
+  void Measure(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
+               float shade, float salt = 0, bool swept = false);
+  void PushClip(const SDL_FRect& r);
+  void PopClip();
+  bool ClipEmpty() const;
   void DrawContent(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float shade);
   void DrawRotated(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float angle);
   void DrawImage(const platform::Image& img, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
@@ -61,6 +82,12 @@ class TreeRenderer {
   SDL_FRect ToPixels(const platform::Rect& r, const Xf& xf) const;
 
   Painter painter_;
+  Pass pass_ = Pass::Paint;
+  DamageTracker damage_;
+  std::vector<SDL_FRect> measureClips_;
+  std::vector<SDL_Rect> lastDamage_;
+  TexturePtr canvas_;
+  int canvasW_ = 0, canvasH_ = 0;
   TextCache text_;
   Viewport viewport_;
   const platform::Node* pressed_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <ostream>
+#include <string_view>
 
 #include "app/Fonts.h"
 #include "app/Lifecycle.h"
@@ -35,6 +36,21 @@ constexpr double kMaxFrameTime = 0.25;  // after a stall the game resumes, it do
 constexpr int kMaxStepsPerFrame = 13;
 constexpr Uint32 kMinFrameMs = 15;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
+
+// True when the renderer is OpenGL drawn by the CPU (llvmpipe, softpipe): SDL's own software
+// renderer then does the same work with far less effort.
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const std::string_view n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software") != n.npos ||
+         n.find("swrast") != n.npos;
+}
 
 struct SdlVideo {
   bool ok = false;
@@ -74,7 +90,8 @@ class Host {
   Viewport CurrentViewport() const;
   // Window coordinates → output pixels (they differ on high-density displays).
   void ToPixels(float& x, float& y) const;
-  void Render();
+  // Repaints what changed; true when there is a new picture to present.
+  bool Render();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -86,7 +103,7 @@ class Host {
   std::mutex mutex_;  // the game is touched by the loop and by the event filter
   bool quit_ = false;
   bool minimised_ = false;
-  bool redraw_ = true;
+  bool repaint_ = true;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };
@@ -156,17 +173,16 @@ void Host::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
           minimised_ = false;
           lifecycle_.SetMinimised(false);
-          redraw_ = true;
+          repaint_ = true;
           break;
         default:
-          redraw_ = true;  // exposed, resized, moved
+          repaint_ = true;  // exposed, resized, moved
           break;
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       tree_.DropTextures();
-      redraw_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -183,7 +199,6 @@ void Host::Handle(const SDL_Event& e) {
         input_.Up(x, y, vp);
       else
         input_.Move(x, y, vp);
-      redraw_ = true;
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -195,7 +210,6 @@ void Host::Handle(const SDL_Event& e) {
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
       input_.Wheel(x, y, notches, CurrentViewport());
-      redraw_ = true;
       break;
     }
     case SDL_FINGERDOWN:
@@ -219,7 +233,6 @@ void Host::Handle(const SDL_Event& e) {
         input_.Up(x, y, vp);
         fingerDown_ = false;
       }
-      redraw_ = true;
       break;
     }
     default:
@@ -227,9 +240,10 @@ void Host::Handle(const SDL_Event& e) {
   }
 }
 
-void Host::Render() {
-  tree_.Draw(game_.root(), CurrentViewport(), input_.pressed());
-  redraw_ = false;
+bool Host::Render() {
+  if (repaint_) tree_.RepaintAll();
+  repaint_ = false;
+  return tree_.DrawChanges(game_.root(), CurrentViewport(), input_.pressed());
 }
 
 int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
@@ -242,7 +256,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   while (!quit_) {
     SDL_Event e;
     const bool paused = lifecycle_.paused();
-    if (paused && !redraw_) {
+    if (paused) {
       // Nothing moves while paused: sleep until something happens.
       if (SDL_WaitEventTimeout(&e, kPausedWaitMs)) {
         std::lock_guard lock(mutex_);
@@ -274,15 +288,14 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     } else {
       accumulator = 0;
     }
-    const bool draw = !minimised_ && (running || redraw_);
-    if (draw) Render();
+    const bool draw = !minimised_ && Render();
     lock.unlock();
     if (draw) {
       SDL_RenderPresent(renderer_);
       if (first) {
         first = false;
         if (timing)
-          out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start\n";
+          out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start" << std::endl;
       }
     }
     const Uint64 frameEnd = SDL_GetPerformanceCounter();
@@ -345,6 +358,10 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && SoftwareGl(renderer.get())) {
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     err << "tycoon: cannot draw into the window: " << SDL_GetError() << '\n';
@@ -353,7 +370,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (timing) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    out << "renderer " << info.name << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "") << '\n';
+    out << "renderer " << info.name << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "") << std::endl;
   }
 
   auto audio = std::make_shared<SdlAudio>();

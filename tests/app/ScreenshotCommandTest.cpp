@@ -1,0 +1,80 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "Process.h"
+#include "app/SdlHandles.h"
+
+#ifdef TYCOON_EXE
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("tycoon-app-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+TEST(ScreenshotCommand, WritesAPictureOfTheRequestedSize) {
+  const fs::path dir = TempDir("shot");
+  struct Case {
+    const char* size;
+    int w, h;
+  } cases[] = {{"300x400", 300, 400}, {"540x960", 540, 960}};
+  for (const Case& c : cases) {
+    const fs::path out = dir / (std::string(c.size) + ".png");
+    const apptest::Run r = apptest::Shell(std::string(TYCOON_EXE) + " screenshot " + out.string() + " --size " +
+                                          c.size + " --language en --after 1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    app::SurfacePtr png(IMG_Load(out.c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, c.w);
+    EXPECT_EQ(png->h, c.h);
+  }
+  fs::remove_all(dir);
+}
+
+TEST(ScreenshotCommand, SamePictureEveryTimeAndWarnsAboutBadClicks) {
+  const fs::path dir = TempDir("repeat");
+  const std::string base = std::string(TYCOON_EXE) + " screenshot ";
+  const apptest::Run a = apptest::Shell(base + (dir / "a.png").string() + " --size 200x300 --click no/such/node");
+  ASSERT_EQ(a.status, 0) << a.output;
+  EXPECT_NE(a.output.find("warning: --click no/such/node: no such node"), std::string::npos) << a.output;
+  const apptest::Run b = apptest::Shell(base + (dir / "b.png").string() + " --size 200x300 --click no/such/node");
+  ASSERT_EQ(b.status, 0) << b.output;
+  app::SurfacePtr pa(IMG_Load((dir / "a.png").c_str())), pb(IMG_Load((dir / "b.png").c_str()));
+  ASSERT_TRUE(pa && pb);
+  ASSERT_EQ(pa->h * pa->pitch, pb->h * pb->pitch);
+  EXPECT_EQ(std::memcmp(pa->pixels, pb->pixels, static_cast<std::size_t>(pa->h * pa->pitch)), 0);
+  fs::remove_all(dir);
+}
+
+TEST(ScreenshotCommand, BadArgumentsAndUnwritablePlacesFail) {
+  const apptest::Run bad = apptest::Shell(std::string(TYCOON_EXE) + " screenshot out.png --size huge");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("--size"), std::string::npos) << bad.output;
+  const apptest::Run unwritable = apptest::Shell(std::string(TYCOON_EXE) + " screenshot /proc/nope/out.png");
+  EXPECT_EQ(unwritable.status, 1) << unwritable.output;
+  EXPECT_NE(unwritable.output.find("cannot write"), std::string::npos) << unwritable.output;
+}
+
+TEST(HeadlessCommand, PlaysAndPrintsTheCounters) {
+  const fs::path dir = TempDir("headless");
+  const fs::path save = dir / "nested" / "save.db";
+  const apptest::Run r =
+      apptest::Shell(std::string(TYCOON_EXE) + " headless --seconds 2 --save " + save.string() + " --language en");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("played 2 s"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("store PlayerMoney0 = "), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(save)) << "the save is created with its directories";
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,80 @@
+#include "app/TextCache.h"
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+
+using apptest::At;
+using apptest::Canvas;
+
+namespace {
+
+TEST(TextCache, AnUnchangedLabelIsNotRasterisedAgain) {
+  auto root = apptest::Root();
+  platform::Node* label = At(root.get(), "money", 540, 300, 800, 120);
+  label->AddLabel("1.234m", 80, {1, 1, 1, 1});
+  Canvas c(540, 960);
+  c.Draw(*root);
+  const std::size_t once = c.tree->text().rasterisations();
+  EXPECT_GE(once, 1u);
+  for (int i = 0; i < 5; ++i) c.Draw(*root);
+  EXPECT_EQ(c.tree->text().rasterisations(), once);
+  label->label()->color = {1, 0, 0, 1};  // colour is a tint: still the same texture
+  c.Draw(*root);
+  EXPECT_EQ(c.tree->text().rasterisations(), once);
+  label->label()->text = "1.235m";
+  c.Draw(*root);
+  EXPECT_EQ(c.tree->text().rasterisations(), once + 1);
+}
+
+TEST(TextCache, SameRequestGivesTheSameTexture) {
+  Canvas c(100, 100);
+  app::TextCache& cache = c.tree->text();
+  const app::TextRequest r{"时代大亨", app::Face::Text, 30, true, 400, 60};
+  const app::TextImage* a = cache.Get(r);
+  ASSERT_NE(a, nullptr);
+  SDL_Texture* texture = a->texture;
+  std::string other = "时代大亨";  // equal text from another buffer
+  app::TextRequest r2 = r;
+  r2.text = other;
+  EXPECT_EQ(cache.Get(r2)->texture, texture);
+  r2.bold = false;
+  EXPECT_NE(cache.Get(r2)->texture, texture);
+  EXPECT_EQ(cache.Get({"", app::Face::Text, 30}), nullptr);
+}
+
+TEST(TextCache, LongTextShrinksOrWrapsToItsBox) {
+  Canvas c(100, 100);
+  app::TextCache& cache = c.tree->text();
+  const std::string longText = "A business that earns a great deal of money every cycle";
+  struct Case {
+    int boxW, boxH;
+  } cases[] = {{240, 40}, {300, 200}, {400, 30}};
+  for (const Case& k : cases) {
+    const app::TextImage* t = cache.Get({longText, app::Face::Text, 30, false, k.boxW, k.boxH});
+    ASSERT_NE(t, nullptr);
+    EXPECT_LE(t->w, k.boxW) << k.boxW << "x" << k.boxH;
+    EXPECT_LE(t->h, std::max(k.boxH, 40)) << k.boxW << "x" << k.boxH;
+  }
+  const app::TextImage* free = cache.Get({longText, app::Face::Text, 30, false, 0, 0});
+  EXPECT_GT(free->w, 300) << "an unbounded request keeps its size";
+}
+
+TEST(TextCache, EvictsOldEntriesPastItsCapacity) {
+  Canvas c(100, 100);
+  app::TextCache cache(c.renderer.get(), apptest::SharedFonts(), 16);
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int i = 0; i < 8; ++i) cache.Get({std::to_string(frame * 8 + i), app::Face::Text, 20});
+    cache.EndFrame();
+  }
+  EXPECT_LE(cache.size(), 16u + 8u);
+  // What this frame uses survives eviction.
+  const app::TextImage* kept = cache.Get({"79", app::Face::Text, 20});
+  const std::size_t before = cache.rasterisations();
+  cache.EndFrame();
+  cache.Get({"79", app::Face::Text, 20});
+  EXPECT_EQ(cache.rasterisations(), before);
+  EXPECT_NE(kept, nullptr);
+}
+
+}  // namespace
