@@ -1,0 +1,116 @@
+#include "app/Damage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "AppTestSupport.h"
+
+using apptest::At;
+using apptest::Canvas;
+using platform::Node;
+
+namespace {
+
+bool SamePixels(const Canvas& a, const Canvas& b, std::string& where) {
+  for (int y = 0; y < a.surface->h; ++y)
+    for (int x = 0; x < a.surface->w; ++x)
+      if (!apptest::Near(a.At(x, y), b.At(x, y), 2)) {
+        where = std::to_string(x) + "," + std::to_string(y) + ": " + apptest::Describe(a.At(x, y)) + " vs " +
+                apptest::Describe(b.At(x, y));
+        return false;
+      }
+  return true;
+}
+
+struct Scene {
+  std::unique_ptr<Node> root = apptest::Root();
+  Node* card;
+  Node* label;
+  Node* dot;
+  Node* view;
+  Scene() {
+    At(root.get(), "bg", 540, 960, 1080, 1920)->AddImage("bg:0");
+    card = At(root.get(), "card", 540, 500, 800, 300);
+    card->AddImage("round:40", {1, 1, 1, 0.9f});
+    label = card->AddChild("money");
+    label->size = {700, 120};
+    label->AddLabel("123", 80, {0.1f, 0.1f, 0.2f, 1});
+    dot = At(root.get(), "dot", 900, 1500, 100, 100);
+    dot->AddImage("circle", {1, 0, 0, 1});
+    view = At(root.get(), "view", 540, 1100, 1080, 400);
+    Node* content = view->AddChild("content");
+    auto& s = view->AddScrollView(content);
+    s.contentHeight = 1200;
+    platform::ApplyScroll(*view);
+    for (int i = 0; i < 4; ++i) {
+      Node* row = content->AddChild("row" + std::to_string(i));
+      row->position = {0, -450.f + i * 300};
+      row->size = {1000, 260};
+      row->AddImage("round", {0.2f, 0.6f, 0.3f, 1});
+    }
+  }
+};
+
+// Each change, painted incrementally, must give the same picture as painting everything.
+TEST(DrawChanges, MatchesAFullRepaintAfterEachKindOfChange) {
+  Scene s;
+  Canvas incremental(270, 480), full(270, 480);
+  const app::Viewport vp = app::Viewport::Fit(270, 480);
+  ASSERT_TRUE(incremental.tree->DrawChanges(*s.root, vp));
+  EXPECT_FALSE(incremental.tree->DrawChanges(*s.root, vp)) << "nothing changed: nothing to present";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"label text", [&] { s.label->label()->text = "124"; }},
+      {"colour", [&] { s.card->image()->color = {1, 0.9f, 0.6f, 1}; }},
+      {"move", [&] { s.dot->position.x -= 300; }},
+      {"hide", [&] { s.dot->SetActive(false); }},
+      {"show again elsewhere", [&] {
+         s.dot->SetActive(true);
+         s.dot->position.y -= 200;
+       }},
+      {"scroll", [&] { platform::ScrollBy(*s.view, 120); }},
+      {"new node", [&] { At(s.root.get(), "new", 200, 200, 150, 80)->AddImage("round", {0, 0, 1, 1}); }},
+      {"fill", [&] {
+         s.card->image()->fill = platform::Image::Fill::Horizontal;
+         s.card->image()->fillAmount = 0.3f;
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    ASSERT_TRUE(incremental.tree->DrawChanges(*s.root, vp)) << step.what;
+    full.Draw(*s.root);
+    std::string where;
+    EXPECT_TRUE(SamePixels(incremental, full, where)) << step.what << " differs at " << where;
+  }
+}
+
+TEST(DrawChanges, ASmallChangeRepaintsASmallArea) {
+  Scene s;
+  Canvas c(540, 960);
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  c.tree->DrawChanges(*s.root, vp);
+  s.dot->image()->color = {0, 1, 0, 1};
+  ASSERT_TRUE(c.tree->DrawChanges(*s.root, vp));
+  int area = 0;
+  for (const SDL_Rect& r : c.tree->lastDamage()) area += r.w * r.h;
+  EXPECT_GT(area, 50 * 50);
+  EXPECT_LT(area, 70 * 70) << "about the dot's 50 px square";
+}
+
+TEST(MergeRects, JoinsNeighboursAndCapsTheCount) {
+  std::vector<SDL_Rect> r = {{0, 0, 10, 10}, {5, 5, 10, 10}, {500, 500, 10, 10}};
+  app::MergeRects(r, 8);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].w, 15);
+  std::vector<SDL_Rect> many;
+  for (int i = 0; i < 20; ++i) many.push_back({i * 200, 0, 10, 10});
+  app::MergeRects(many, 8);
+  ASSERT_EQ(many.size(), 1u);
+  EXPECT_EQ(many[0].w, 19 * 200 + 10);
+}
+
+}  // namespace
