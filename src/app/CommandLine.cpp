@@ -85,7 +85,7 @@ std::filesystem::path DefaultSavePath() {
 std::string Usage() {
   return "usage:\n"
          "  tycoon [--size WxH] [--save PATH] [--language zh|en]\n"
-         "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--save PATH]\n"
+         "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--theme 0|1] [--save PATH]\n"
          "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]...\n"
          "  tycoon headless [--seconds N] [--save PATH] [--language zh|en]\n";
 }
@@ -128,6 +128,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.language = v;
     } else if (a == "--after" && shot) {
       cl.after = ParseSeconds(a, value(a));
+    } else if (a == "--theme" && shot) {
+      const std::string& v = value(a);
+      if (v != "0" && v != "1") throw std::invalid_argument("--theme wants 0 (modern city) or 1 (ancient life)");
+      cl.theme = v[0] - '0';
     } else if (a == "--click" && shot) {
       cl.clicks.push_back(value(a));
     } else if ((a == "--set" || a == "--set-int") && shot) {

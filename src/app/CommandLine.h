@@ -33,6 +33,7 @@ struct CommandLine {
   double after = 0;                     // screenshot: seconds played before the picture
   double seconds = 10;                  // headless: seconds played
   std::vector<std::string> clicks;      // screenshot: node paths clicked in order
+  int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
 };
 

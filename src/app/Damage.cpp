@@ -26,8 +26,7 @@ void MergeRects(std::vector<SDL_Rect>& rects, std::size_t limit) {
     for (std::size_t i = 0; i < rects.size() && !merged; ++i)
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
         const SDL_Rect u = Union(rects[i], rects[j]);
-        if (Area(u) <= Area(rects[i]) + Area(rects[j]) + kMergeSlack ||
-            SDL_HasIntersection(&rects[i], &rects[j])) {
+        if (Area(u) <= Area(rects[i]) + Area(rects[j]) + kMergeSlack || SDL_HasIntersection(&rects[i], &rects[j])) {
           rects[i] = u;
           rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
           merged = true;

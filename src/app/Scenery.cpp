@@ -169,14 +169,18 @@ struct Lcg {
   }
 };
 
-// A ridge line across the canvas: sum of sines, closed down to `bottom`.
+// Height of a ridge line at x: a sum of sines around `base`.
+float RidgeY(float x, float base, float amp, float phase, float freq) {
+  return base - amp * (0.55f * std::sin(x * freq + phase) + 0.3f * std::sin(x * freq * 2.3f + phase * 1.7f) +
+                       0.15f * std::sin(x * freq * 5.1f + phase * 0.3f));
+}
+
+// A ridge across the canvas, closed down to `bottom`.
 std::vector<Pt> Ridge(float base, float amp, float phase, float freq, float bottom, int n = 160) {
   std::vector<Pt> v;
   for (int i = 0; i <= n; ++i) {
     const float x = static_cast<float>(i) / n;
-    const float y = base - amp * (0.55f * std::sin(x * freq + phase) + 0.3f * std::sin(x * freq * 2.3f + phase * 1.7f) +
-                                  0.15f * std::sin(x * freq * 5.1f + phase * 0.3f));
-    v.push_back({x, y});
+    v.push_back({x, RidgeY(x, base, amp, phase, freq)});
   }
   v.push_back({1, bottom});
   v.push_back({0, bottom});
@@ -225,24 +229,45 @@ void Tree(Canvas& c, float x, float ground, float s, Rgb leaf, Rgb trunk) {
   c.Circle(x + s * 0.3f, ground - s * 0.85f, s * 0.35f, leaf, 1);
 }
 
+void Car(Canvas& c, float x, float road, float s, Rgb body) {
+  c.Polygon({{x, road - s * 0.3f},
+             {x + s * 0.25f, road - s * 0.3f},
+             {x + s * 0.38f, road - s * 0.55f},
+             {x + s * 0.8f, road - s * 0.55f},
+             {x + s * 0.95f, road - s * 0.3f},
+             {x + s * 1.2f, road - s * 0.28f},
+             {x + s * 1.2f, road - s * 0.08f},
+             {x, road - s * 0.08f}},
+            body, 1);
+  c.Polygon(Canvas::Box(x + s * 0.42f, road - s * 0.5f, x + s * 0.76f, road - s * 0.33f), Hex(0xD8ECFA), 1);
+  for (float wx : {x + s * 0.25f, x + s * 0.95f}) {
+    c.Circle(wx, road - s * 0.08f, s * 0.13f, Hex(0x2B2F36), 1);
+    c.Circle(wx, road - s * 0.08f, s * 0.05f, Hex(0xB8BEC8), 1);
+  }
+}
+
 void PaintCity(Canvas& c) {
   const float H = c.aspect();
-  c.VerticalGradient({{0, Hex(0x3E8EDC)}, {0.45f, Hex(0x8CCBF2)}, {0.7f, Hex(0xD9F0FA)}, {1, Hex(0xE8F4F0)}});
-  c.Glow(0.8f, 0.17f * H, 0.32f, Hex(0xFFF6D0), 0.85f);
-  c.Circle(0.8f, 0.17f * H, 0.075f, Hex(0xFFF3B8), 1);
-  Cloud(c, 0.22f, 0.12f * H, 0.07f, 0.9f);
-  Cloud(c, 0.62f, 0.3f * H, 0.05f, 0.75f);
-  Cloud(c, 0.1f, 0.42f * H, 0.04f, 0.6f);
+  c.VerticalGradient({{0, Hex(0x3E8EDC)}, {0.3f, Hex(0x72B8EE)}, {0.65f, Hex(0xBFE3F7)}, {1, Hex(0xE6F4F6)}});
+  c.Glow(0.8f, 0.19f * H, 0.3f, Hex(0xFFF6D0), 0.85f);
+  c.Circle(0.8f, 0.19f * H, 0.065f, Hex(0xFFF3B8), 1);
+  Cloud(c, 0.2f, 0.215f * H, 0.06f, 0.92f);
+  Cloud(c, 0.55f, 0.185f * H, 0.04f, 0.8f);
+  Cloud(c, 0.12f, 0.5f * H, 0.04f, 0.6f);
+  Cloud(c, 0.7f, 0.62f * H, 0.05f, 0.55f);
   Lcg rnd{7};
-  const float ground = 0.78f * H;
-  Skyline(c, rnd, ground - 0.02f, 0.25f, 0.6f, Hex(0xA9C8E4), Hex(0xD6E8F6), 0.5f, 1);
-  Skyline(c, rnd, ground, 0.12f, 0.38f, Hex(0x5A7FA8), Hex(0xFFE9A8), 0.85f, 1);
+  const float ground = 0.9f * H;
+  Skyline(c, rnd, ground - 0.015f, 0.35f, 0.75f, Hex(0xA9C8E4), Hex(0xD6E8F6), 0.5f, 1);
+  Skyline(c, rnd, ground, 0.18f, 0.5f, Hex(0x5A7FA8), Hex(0xFFE9A8), 0.85f, 1);
   c.Polygon(Canvas::Box(0, ground, 1, H), Hex(0x7BC47F), 1);
-  c.Polygon(Canvas::Box(0, ground + 0.035f, 1, ground + 0.11f), Hex(0x55606E), 1);
+  const float road = ground + 0.04f, roadEnd = ground + 0.1f;
+  c.Polygon(Canvas::Box(0, road, 1, roadEnd), Hex(0x55606E), 1);
   for (float x = 0.02f; x < 1; x += 0.09f)
-    c.Polygon(Canvas::Box(x, ground + 0.07f, x + 0.045f, ground + 0.076f), Hex(0xF2F2E8), 1);
-  c.Polygon(Canvas::Box(0, ground + 0.11f, 1, H), Hex(0x8ED08F), 1);
-  for (float x = 0.05f; x < 1; x += 0.16f) Tree(c, x, ground + 0.035f, 0.05f, Hex(0x3E9E58), Hex(0x7A5A3A));
+    c.Polygon(Canvas::Box(x, road + 0.028f, x + 0.045f, road + 0.033f), Hex(0xF2F2E8), 1);
+  c.Polygon(Canvas::Box(0, roadEnd, 1, H), Hex(0x8ED08F), 1);
+  Car(c, 0.3f, road + 0.026f, 0.075f, Hex(0xE85D4A));
+  Car(c, 0.68f, road + 0.052f, 0.07f, Hex(0xF4B63F));
+  for (float x = 0.05f; x < 1; x += 0.16f) Tree(c, x, road, 0.045f, Hex(0x3E9E58), Hex(0x7A5A3A));
 }
 
 void Pagoda(Canvas& c, float cx, float ground, float s, Rgb ink, float alpha) {
@@ -275,22 +300,45 @@ void Pine(Canvas& c, float x, float ground, float s, Rgb ink, float alpha) {
   }
 }
 
+void Boat(Canvas& c, float x, float y, float s, Rgb ink) {
+  c.Polygon(
+      {{x - s, y - s * 0.12f}, {x + s, y - s * 0.12f}, {x + s * 0.7f, y + s * 0.1f}, {x - s * 0.7f, y + s * 0.1f}}, ink,
+      0.9f);
+  c.Polygon({{x - s * 0.3f, y - s * 0.12f},
+             {x - s * 0.28f, y - s * 0.35f},
+             {x + s * 0.25f, y - s * 0.38f},
+             {x + s * 0.28f, y - s * 0.12f}},
+            ink, 0.75f);
+  c.Polygon({{x + s * 0.5f, y - s * 0.12f}, {x + s * 0.52f, y - s * 1.1f}, {x + s * 0.55f, y - s * 0.12f}}, ink, 0.9f);
+}
+
 void PaintAncient(Canvas& c) {
   const float H = c.aspect();
   c.VerticalGradient({{0, Hex(0xF3E3C3)}, {0.55f, Hex(0xF6E9CF)}, {1, Hex(0xE9D2A6)}});
   c.Grain(0.035f);
-  c.Glow(0.27f, 0.16f * H, 0.25f, Hex(0xF2B38A), 0.45f);
-  c.Circle(0.27f, 0.16f * H, 0.07f, Hex(0xD9573F), 0.9f);
+  c.Glow(0.27f, 0.185f * H, 0.22f, Hex(0xF2B38A), 0.45f);
+  c.Circle(0.27f, 0.185f * H, 0.065f, Hex(0xD9573F), 0.9f);
   const Rgb far = Hex(0xA9AFA0), mid = Hex(0x6F7F72), nearInk = Hex(0x3E4A44);
-  c.Polygon(Ridge(0.42f * H, 0.09f, 0.7f, 6.0f, H), far, 0.75f, 0.38f * H, 0.6f * H, 0.1f);
-  c.Polygon(Ridge(0.55f * H, 0.11f, 2.1f, 4.5f, H), mid, 0.8f, 0.5f * H, 0.72f * H, 0.08f);
-  Pagoda(c, 0.74f, 0.5f * H, 0.1f, Hex(0x4A3B34), 0.9f);
-  c.Polygon(Ridge(0.7f * H, 0.07f, 4.0f, 3.2f, H), nearInk, 0.85f, 0.66f * H, 0.86f * H, 0.0f);
-  Pine(c, 0.12f, 0.68f * H, 0.16f, Hex(0x2F3A33), 0.9f);
-  Pine(c, 0.9f, 0.72f * H, 0.12f, Hex(0x2F3A33), 0.85f);
-  // Birds over the mountains.
+  c.Polygon(Ridge(0.36f * H, 0.12f, 0.7f, 6.0f, H), far, 0.7f, 0.3f * H, 0.6f * H, 0.1f);
+  const float pagodaX = 0.76f;
+  const float midBase = 0.58f * H, midAmp = 0.1f, midPhase = 2.1f, midFreq = 4.5f;
+  Pagoda(c, pagodaX, RidgeY(pagodaX, midBase, midAmp, midPhase, midFreq) + 0.01f, 0.1f, Hex(0x4A3B34), 0.9f);
+  c.Polygon(Ridge(midBase, midAmp, midPhase, midFreq, H), mid, 0.8f, 0.52f * H, 0.8f * H, 0.1f);
+  // A river at the foot of the hills, with a boat on it.
+  const float river = 0.91f * H;
+  c.Polygon(Canvas::Box(0, river, 1, river + 0.06f), Hex(0x9FB3AE), 0.55f);
+  for (int i = 0; i < 7; ++i) {
+    const float x = 0.06f + i * 0.14f, y = river + 0.015f + (i % 3) * 0.013f;
+    c.Polygon(Canvas::Box(x, y, x + 0.06f, y + 0.003f), Hex(0xF6EEDC), 0.8f);
+  }
+  Boat(c, 0.62f, river + 0.03f, 0.05f, Hex(0x3A302A));
+  c.Polygon(Ridge(0.8f * H, 0.06f, 4.0f, 3.2f, river + 0.005f), nearInk, 0.85f, 0.75f * H, 0.92f * H, 0.15f);
+  c.Polygon(Ridge(0.99f * H, 0.025f, 1.0f, 5.0f, H), Hex(0x5C5A48), 0.8f);
+  Pine(c, 0.1f, 0.78f * H, 0.16f, Hex(0x2F3A33), 0.9f);
+  Pine(c, 0.9f, 0.8f * H, 0.12f, Hex(0x2F3A33), 0.85f);
+  // Birds in the open sky.
   const Rgb bird = Hex(0x3A3430);
-  for (auto [bx, by] : {std::pair{0.52f, 0.24f}, {0.57f, 0.22f}, {0.6f, 0.26f}}) {
+  for (auto [bx, by] : {std::pair{0.52f, 0.2f}, {0.57f, 0.185f}, {0.61f, 0.215f}, {0.44f, 0.225f}}) {
     const float y = by * H, s = 0.014f;
     c.Polygon({{bx - s * 1.5f, y - s * 0.4f}, {bx, y + s * 0.2f}, {bx + s * 1.5f, y - s * 0.4f}, {bx, y - s * 0.1f}},
               bird, 0.8f);

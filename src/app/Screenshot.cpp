@@ -11,6 +11,7 @@
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
+#include "scene/ThemePreview.h"
 
 namespace app {
 
@@ -94,6 +95,7 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   std::string error;
   try {
     Game game(o);
+    if (cl.theme >= 0) PreviewTheme(game, cl.theme);
     game.Advance(kSettle);
     for (const std::string& path : cl.clicks) {
       if (!game.Click(path)) {

@@ -140,7 +140,7 @@ SurfacePtr TextCache::RenderGlyph(const TextRequest& r, SDL_Rect& ink) {
   scratch_.assign(r.text);
   int size = r.boxH > 0 ? r.boxH : r.sizePx;
   size = std::clamp(size, kMinSize, kMaxSize);
-  SurfacePtr s = Rasterise(font, scratch_, size, false, 0, platform::TextAlign::Center);
+  SurfacePtr s = Rasterise(font, scratch_, size, r.bold, 0, platform::TextAlign::Center);
   if (!s) return s;
   ink = InkBounds(s.get());
   if (ink.w <= 0 || ink.h <= 0 || r.boxW <= 0 || r.boxH <= 0) return s;
@@ -148,7 +148,7 @@ SurfacePtr TextCache::RenderGlyph(const TextRequest& r, SDL_Rect& ink) {
   const float k = std::min(static_cast<float>(r.boxW) / ink.w, static_cast<float>(r.boxH) / ink.h);
   const int fitted = std::clamp(static_cast<int>(size * k), kMinSize, kMaxSize);
   if (std::abs(fitted - size) <= 1) return s;
-  SurfacePtr again = Rasterise(font, scratch_, fitted, false, 0, platform::TextAlign::Center);
+  SurfacePtr again = Rasterise(font, scratch_, fitted, r.bold, 0, platform::TextAlign::Center);
   if (!again) return s;
   ink = InkBounds(again.get());
   return again;

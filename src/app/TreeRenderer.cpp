@@ -27,6 +27,28 @@ float Luminance(const platform::Color& c) { return 0.299f * c.r + 0.587f * c.g +
 
 int Px(float v) { return static_cast<int>(std::lround(v)); }
 
+bool Rounded(std::string_view sprite) {
+  return !(sprite.empty() || sprite == "rect" || sprite == "circle" || sprite == "shine" ||
+           sprite.starts_with("glyph:") || sprite.starts_with("bg:"));
+}
+
+float RadiusOf(std::string_view sprite) {
+  float radius = kDefaultRadius;
+  if (sprite.starts_with("round:")) {
+    const std::string_view v = sprite.substr(6);
+    float parsed = 0;
+    if (std::from_chars(v.data(), v.data() + v.size(), parsed).ec == std::errc()) radius = std::max(parsed, 0.f);
+  }
+  return radius;
+}
+
+// Large, nearly opaque rounded panels cast a soft shadow; its reach in reference units, 0 for none.
+constexpr float kShadowReach = 20;
+float ShadowReach(const platform::Image& img, const platform::Placement& pl) {
+  if (img.fill != platform::Image::Fill::None || img.color.a < 0.85f || !Rounded(img.sprite)) return 0;
+  return std::min(pl.rect.w, pl.rect.h) >= 90 ? kShadowReach : 0;
+}
+
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const Fonts& fonts)
@@ -81,8 +103,7 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
     }
     SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
   }
-  if (viewport.scale != viewport_.scale || viewport.x != viewport_.x || viewport.y != viewport_.y)
-    damage_.Invalidate();
+  if (viewport.scale != viewport_.scale || viewport.x != viewport_.x || viewport.y != viewport_.y) damage_.Invalidate();
   viewport_ = viewport;
   pressed_ = pressed;
 
@@ -185,7 +206,10 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
   if (pass_ == Pass::Measure) {
     Measure(n, pl, r, xf.k, alpha, shade);
   } else if (!painter_.ClipEmpty()) {
-    if (const platform::Image* img = n.image(); img && painter_.Visible(r)) DrawImage(*img, pl, r, xf.k, alpha, shade);
+    if (const platform::Image* img = n.image()) {
+      const float m = ShadowReach(*img, pl) * xf.k;
+      if (painter_.Visible({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m})) DrawImage(*img, pl, r, xf.k, alpha, shade);
+    }
     if (const platform::Label* label = n.label()) DrawLabel(*label, pl, r, xf.k, alpha, shade);
   }
   const bool clip = n.scrollView() != nullptr;
@@ -235,6 +259,10 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
   mixf(k);
   SDL_FRect e = r;
   if (img && !swept) {
+    if (const float m = ShadowReach(*img, pl) * k; m > 0) {
+      SDL_FRect shadow{r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
+      SDL_UnionFRect(&e, &shadow, &e);
+    }
     mix(std::hash<std::string>{}(img->sprite));
     mixc(img->color);
     mix(static_cast<uint64_t>(img->fill));
@@ -323,6 +351,16 @@ void TreeRenderer::DrawImage(const platform::Image& img, const platform::Placeme
     painter_.PopClip();
     return;
   }
+  if (ShadowReach(img, pl) > 0) {
+    // Three widening layers below the panel read as one soft shadow.
+    const float radius = RadiusOf(img.sprite);
+    const float layers[3][3] = {{4, 1, 0.10f}, {7, 4, 0.07f}, {10, 8, 0.04f}};  // drop, spread, opacity
+    for (const auto& [drop, spread, opacity] : layers) {
+      const float e = spread * k;
+      painter_.RoundRect({r.x - e, r.y + drop * k - e, r.w + 2 * e, r.h + 2 * e}, (radius + spread) * k,
+                         Rgba(0, 0, 0, opacity * c.a / 255.f));
+    }
+  }
   DrawSprite(img.sprite, pl, r, k, c, img.fill, img.fillAmount);
 }
 
@@ -345,6 +383,7 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
     req.face = Face::Symbols;
     req.boxW = Px(pl.rect.w * viewport_.scale);
     req.boxH = Px(pl.rect.h * viewport_.scale);
+    req.bold = req.boxH <= 40;  // the symbol face draws thin lines, which small icons would lose
     req.sizePx = req.boxH;
     const TextImage* t = text_.Get(req);
     if (!t) return;
@@ -359,13 +398,7 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
     return;
   }
   if (radial) return painter_.Pie(r, fillAmount, c, false);
-  float radius = kDefaultRadius;
-  if (sprite.starts_with("round:")) {
-    const std::string_view v = sprite.substr(6);
-    float parsed = 0;
-    if (std::from_chars(v.data(), v.data() + v.size(), parsed).ec == std::errc()) radius = std::max(parsed, 0.f);
-  }
-  painter_.RoundRect(r, radius * k, c);
+  painter_.RoundRect(r, RadiusOf(sprite) * k, c);
 }
 
 void TreeRenderer::DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k,

@@ -295,7 +295,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
       if (first) {
         first = false;
         if (timing)
-          out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start" << std::endl;
+          out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start"
+              << std::endl;
       }
     }
     const Uint64 frameEnd = SDL_GetPerformanceCounter();

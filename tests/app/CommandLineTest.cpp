@@ -1,10 +1,10 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -38,10 +38,19 @@ TEST(CommandLine, ParsesEachCommand) {
 
 TEST(CommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--size", "540"},        {"--size", "0x960"},         {"--size", "axb"},      {"--language", "fr"},
-      {"--save"},               {"--bogus"},                 {"screenshot"},         {"screenshot", "--after", "1"},
-      {"screenshot", "o.png", "--after", "-1"},              {"--after", "2"},       {"headless", "--click", "x"},
-      {"screenshot", "o.png", "--set-int", "Dia=lots"},      {"screenshot", "o.png", "--set", "=1"},
+      {"--size", "540"},
+      {"--size", "0x960"},
+      {"--size", "axb"},
+      {"--language", "fr"},
+      {"--save"},
+      {"--bogus"},
+      {"screenshot"},
+      {"screenshot", "--after", "1"},
+      {"screenshot", "o.png", "--after", "-1"},
+      {"--after", "2"},
+      {"headless", "--click", "x"},
+      {"screenshot", "o.png", "--set-int", "Dia=lots"},
+      {"screenshot", "o.png", "--set", "=1"},
       {"screenshot", "o.png", "--save", "s.db", "--set", "A=1"},
   };
   for (const auto& args : bad) {
@@ -53,10 +62,17 @@ TEST(CommandLine, RejectsBadArguments) {
 
 TEST(CommandLine, MapsLocalesToSystemLanguages) {
   const std::pair<const char*, const char*> cases[] = {
-      {"zh_CN.UTF-8", "ChineseSimplified"}, {"zh_SG", "ChineseSimplified"}, {"zh_TW.UTF-8", "ChineseTraditional"},
-      {"zh_HK", "ChineseTraditional"},      {"zh", "Chinese"},              {"zh_MO.UTF-8", "Chinese"},
-      {"en_US.UTF-8", "English"},           {"de_DE@euro", "English"},      {"C", "English"},
-      {"", "English"},                      {"zhx_CN", "English"},
+      {"zh_CN.UTF-8", "ChineseSimplified"},
+      {"zh_SG", "ChineseSimplified"},
+      {"zh_TW.UTF-8", "ChineseTraditional"},
+      {"zh_HK", "ChineseTraditional"},
+      {"zh", "Chinese"},
+      {"zh_MO.UTF-8", "Chinese"},
+      {"en_US.UTF-8", "English"},
+      {"de_DE@euro", "English"},
+      {"C", "English"},
+      {"", "English"},
+      {"zhx_CN", "English"},
   };
   for (auto [locale, language] : cases) EXPECT_EQ(app::LanguageFromLocale(locale), language) << locale;
   EXPECT_EQ(*app::LanguageFromOption("zh"), "ChineseSimplified");

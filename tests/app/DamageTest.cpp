@@ -1,10 +1,9 @@
-#include "app/Damage.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "AppTestSupport.h"
+#include "app/Damage.h"
 
 using apptest::At;
 using apptest::Canvas;
@@ -65,16 +64,24 @@ TEST(DrawChanges, MatchesAFullRepaintAfterEachKindOfChange) {
     std::function<void()> change;
   } steps[] = {
       {"label text", [&] { s.label->label()->text = "124"; }},
-      {"colour", [&] { s.card->image()->color = {1, 0.9f, 0.6f, 1}; }},
+      {"colour",
+       [&] {
+         s.card->image()->color = {1, 0.9f, 0.6f, 1};
+       }},
       {"move", [&] { s.dot->position.x -= 300; }},
       {"hide", [&] { s.dot->SetActive(false); }},
-      {"show again elsewhere", [&] {
+      {"show again elsewhere",
+       [&] {
          s.dot->SetActive(true);
          s.dot->position.y -= 200;
        }},
       {"scroll", [&] { platform::ScrollBy(*s.view, 120); }},
-      {"new node", [&] { At(s.root.get(), "new", 200, 200, 150, 80)->AddImage("round", {0, 0, 1, 1}); }},
-      {"fill", [&] {
+      {"new node",
+       [&] {
+         At(s.root.get(), "new", 200, 200, 150, 80)->AddImage("round", {0, 0, 1, 1});
+       }},
+      {"fill",
+       [&] {
          s.card->image()->fill = platform::Image::Fill::Horizontal;
          s.card->image()->fillAmount = 0.3f;
        }},

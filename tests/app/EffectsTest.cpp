@@ -1,6 +1,6 @@
-#include "app/Effects.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Effects.h"
 
 namespace {
 

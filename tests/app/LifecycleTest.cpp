@@ -1,8 +1,8 @@
-#include "app/Lifecycle.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "app/Lifecycle.h"
 
 namespace {
 
@@ -16,13 +16,11 @@ TEST(Lifecycle, EachChangeReachesTheGameOnce) {
     const char* steps;  // f/F focus lost/gained, m/M minimised/restored, b/B background/foreground
     const char* log;
   } cases[] = {
-      {"fF", "PR"},
-      {"ffFF", "PR"},
-      {"mfFM", "PR"},       // focus back while still minimised: stays paused
-      {"bB", "PSR"},        // the background makes the save durable
-      {"bbB", "PSR"},       // will- and did-enter-background: one save
-      {"fbBF", "PSR"},      // already paused by focus: the background still saves
-      {"MFB", ""},          // nothing to resume when never paused
+      {"fF", "PR"},     {"ffFF", "PR"}, {"mfFM", "PR"},  // focus back while still minimised: stays paused
+      {"bB", "PSR"},                                     // the background makes the save durable
+      {"bbB", "PSR"},                                    // will- and did-enter-background: one save
+      {"fbBF", "PSR"},                                   // already paused by focus: the background still saves
+      {"MFB", ""},                                       // nothing to resume when never paused
       {"mMmM", "PRPR"},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,8 @@
-#include "app/PointerInput.h"
-
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
 #include "app/CommandLine.h"
+#include "app/PointerInput.h"
 #include "platform/Layout.h"
 
 using apptest::At;

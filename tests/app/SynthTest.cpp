@@ -1,8 +1,8 @@
-#include "app/Synth.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "app/Synth.h"
 
 namespace {
 

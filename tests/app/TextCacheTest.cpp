@@ -1,8 +1,7 @@
-#include "app/TextCache.h"
-
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/TextCache.h"
 
 using apptest::At;
 using apptest::Canvas;
