@@ -29,10 +29,10 @@ std::optional<std::filesystem::path> MatchFont(const std::string& family) {
   return std::filesystem::path(out);
 }
 
-Fonts::Fonts() {
-  textPath_ = kTextFontPath;
+Fonts::Fonts(const std::filesystem::path& textFont, const std::filesystem::path& symbolFont, bool askFontconfig) {
+  textPath_ = textFont;
   text_ = Open(textPath_);
-  if (!text_) {
+  if (!text_ && askFontconfig) {
     // fontconfig falls back to some face for any family; only a CJK-capable one will do.
     if (auto m = MatchFont("WenQuanYi Micro Hei:lang=zh-cn")) {
       FontPtr f = Open(*m);
@@ -43,10 +43,10 @@ Fonts::Fonts() {
     }
   }
   if (!text_)
-    throw FontError(std::string("no Chinese font: ") + kTextFontPath +
+    throw FontError("no Chinese font: " + textFont.string() +
                     " is missing or unreadable; install the Debian package fonts-wqy-microhei");
-  symbols_ = Open(kSymbolFontPath);
-  if (!symbols_) warning_ = std::string("icon font ") + kSymbolFontPath + " not found (package fonts-symbola)";
+  symbols_ = Open(symbolFont);
+  if (!symbols_) warning_ = "icon font " + symbolFont.string() + " not found (package fonts-symbola)";
 }
 
 }  // namespace app

@@ -23,7 +23,9 @@ class Fonts {
 
   // Throws FontError when no CJK face can be opened. A missing symbol face is not fatal:
   // icon glyphs then come from the text face.
-  Fonts();
+  Fonts() : Fonts(kTextFontPath, kSymbolFontPath, true) {}
+  // The same from other files; `askFontconfig` allows looking the CJK face up by family.
+  Fonts(const std::filesystem::path& textFont, const std::filesystem::path& symbolFont, bool askFontconfig);
 
   TTF_Font* text() const { return text_.get(); }
   TTF_Font* symbols() const { return symbols_ ? symbols_.get() : text_.get(); }

@@ -41,10 +41,10 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     Game game(o);
     for (double left = cl.seconds; left > 0; left -= 1) game.Advance(std::min(left, 1.0));
     out << "played " << cl.seconds << " s\n";
-    if (const platform::Node* top = game.Find("main/top")) {
-      PrintLabels(*top, out);
-    } else if (const platform::Node* main = game.Find("main")) {
-      PrintLabels(*main, out);
+    // The counters: the top bar ("main/top", or one per map, "main/top0"…) and the shared strip.
+    if (const platform::Node* main = game.Find("main")) {
+      for (const auto& c : main->children())
+        if (c->name().starts_with("top") || c->name() == "counters") PrintLabels(*c, out);
     }
     for (const char* key : {"PlayerMoney0", "PlayerMoney1"})
       out << "store " << key << " = " << o.store->GetString(key, "0") << '\n';

@@ -75,6 +75,13 @@ TEST(HeadlessCommand, PlaysAndPrintsTheCounters) {
   fs::remove_all(dir);
 }
 
+TEST(WindowCommand, WithoutADisplayItSaysSoAndFails) {
+  const apptest::Run r = apptest::Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                                        std::string(TYCOON_EXE) + " --save /nonexistent-dir-for-test/save.db");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot open a display"), std::string::npos) << r.output;
+}
+
 }  // namespace
 
 #endif

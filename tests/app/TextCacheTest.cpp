@@ -77,3 +77,20 @@ TEST(TextCache, EvictsOldEntriesPastItsCapacity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fonts, AMissingChineseFontNamesThePackageAndAMissingIconFontOnlyWarns) {
+  apptest::SharedFonts();  // TTF is initialised
+  try {
+    app::Fonts f("/nonexistent/wqy.ttc", app::Fonts::kSymbolFontPath, false);
+    FAIL() << "a missing text font must stop start-up";
+  } catch (const app::FontError& e) {
+    EXPECT_NE(std::string(e.what()).find("fonts-wqy-microhei"), std::string::npos) << e.what();
+  }
+  const app::Fonts noIcons(app::Fonts::kTextFontPath, "/nonexistent/symbola.ttf", false);
+  EXPECT_NE(noIcons.warning().find("fonts-symbola"), std::string::npos);
+  EXPECT_EQ(noIcons.symbols(), noIcons.text()) << "icons fall back to the text face";
+}
+
+}  // namespace
