@@ -79,6 +79,7 @@ class TreeRenderer {
                  float shade);
   void DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha);
   SDL_Texture* Scenery(int theme, int w, int h);
+  void PruneSpins();  // forgets spin canvases of nodes that stopped spinning a while ago
   SDL_FRect ToPixels(const platform::Rect& r, const Xf& xf) const;
 
   Painter painter_;

@@ -1,0 +1,251 @@
+#include "app/Host.h"
+
+#include <algorithm>
+#include <csignal>
+#include <ostream>
+
+#include "app/Setup.h"
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int sig) { g_stopSignal = sig; }
+
+}  // namespace
+
+void InstallStopSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+namespace {
+
+constexpr double kMaxFrameTime = 0.25;  // after a stall the game resumes, it does not race
+constexpr int kMaxStepsPerFrame = 13;
+constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
+constexpr Uint32 kPausedWaitMs = 250;
+
+}  // namespace
+
+Host::Host(SDL_Window* window, SDL_Renderer* renderer, const Fonts& fonts, Game& game,
+           platform::SqlitePreferenceStore& store)
+    : window_(window),
+      renderer_(renderer),
+      game_(game),
+      store_(store),
+      tree_(renderer, fonts),
+      input_(game.root()),
+      lifecycle_({[this] { game_.Pause(); }, [this] { game_.Resume(); }, [this] { Persist(&store_); }}) {}
+
+int Host::OnFilter(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: {
+      std::lock_guard lock(mutex_);
+      lifecycle_.EnterBackground();
+      return 0;
+    }
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND: {
+      std::lock_guard lock(mutex_);
+      lifecycle_.EnterForeground();
+      return 0;
+    }
+    case SDL_APP_TERMINATING: {
+      std::lock_guard lock(mutex_);
+      Persist(&store_);
+      return 1;
+    }
+    default:
+      return 1;
+  }
+}
+
+Viewport Host::CurrentViewport() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return Viewport::Fit(w, h);
+}
+
+void Host::ToPixels(float& x, float& y) const {
+  int ww = 1, wh = 1, ow = 1, oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  x *= static_cast<float>(ow) / std::max(ww, 1);
+  y *= static_cast<float>(oh) / std::max(wh, 1);
+}
+
+void Host::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          lifecycle_.SetFocused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          input_.Cancel();
+          lifecycle_.SetFocused(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimised_ = true;
+          lifecycle_.SetMinimised(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          minimised_ = false;
+          lifecycle_.SetMinimised(false);
+          repaint_ = true;
+          break;
+        default:
+          repaint_ = true;  // exposed, resized, moved
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      tree_.DropTextures();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+      if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+      if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+      float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
+      float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+      ToPixels(x, y);
+      const Viewport vp = CurrentViewport();
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        input_.Down(x, y, vp);
+      else if (e.type == SDL_MOUSEBUTTONUP)
+        input_.Up(x, y, vp);
+      else
+        input_.Move(x, y, vp);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float x = static_cast<float>(mx), y = static_cast<float>(my);
+      ToPixels(x, y);
+      float notches = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      input_.Wheel(x, y, notches, CurrentViewport());
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // One finger drives the pointer; others are ignored until it lifts.
+      if (e.type == SDL_FINGERDOWN) {
+        if (fingerDown_) break;
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+        break;
+      }
+      const Viewport vp = CurrentViewport();
+      const float x = e.tfinger.x * vp.outputWidth, y = e.tfinger.y * vp.outputHeight;
+      if (e.type == SDL_FINGERDOWN) {
+        input_.Down(x, y, vp);
+      } else if (e.type == SDL_FINGERMOTION) {
+        input_.Move(x, y, vp);
+      } else {
+        input_.Up(x, y, vp);
+        fingerDown_ = false;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool Host::Render() {
+  if (repaint_) tree_.RepaintAll();
+  repaint_ = false;
+  return tree_.DrawChanges(game_.root(), CurrentViewport(), input_.pressed());
+}
+
+int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double accumulator = 0;
+  bool first = true;
+  uint64_t frames = 0;
+  double busy = 0;
+  while (!quit_) {
+    SDL_Event e;
+    const bool paused = lifecycle_.paused();
+    if (paused) {
+      // Nothing moves while paused: sleep until something happens.
+      if (SDL_WaitEventTimeout(&e, kPausedWaitMs)) {
+        std::lock_guard lock(mutex_);
+        Handle(e);
+      }
+    }
+    while (SDL_PollEvent(&e)) {
+      std::lock_guard lock(mutex_);
+      Handle(e);
+    }
+    if (g_stopSignal) quit_ = true;
+    if (quit_) break;
+
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    std::unique_lock lock(mutex_);
+    const double dt = std::min((frameStart - last) / freq, kMaxFrameTime);
+    last = frameStart;
+    const bool running = !lifecycle_.paused();
+    if (running) {
+      accumulator += dt;
+      int steps = 0;
+      while (accumulator >= Game::kFixedStep && steps < kMaxStepsPerFrame) {
+        game_.FixedStep();
+        accumulator -= Game::kFixedStep;
+        ++steps;
+      }
+      if (steps == kMaxStepsPerFrame) accumulator = 0;
+      game_.Frame(static_cast<float>(dt));
+    } else {
+      accumulator = 0;
+    }
+    const bool draw = !minimised_ && Render();
+    lock.unlock();
+    if (draw) {
+      SDL_RenderPresent(renderer_);
+      if (first) {
+        first = false;
+        if (timing)
+          out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start"
+              << std::endl;
+      }
+    }
+    const Uint64 frameEnd = SDL_GetPerformanceCounter();
+    busy += (frameEnd - frameStart) / freq;
+    ++frames;
+    // Without a blocking vsync (or while minimised) keep to about 60 frames a second.
+    const auto spentMs = static_cast<Uint32>((frameEnd - frameStart) * 1000 / freq);
+    if (running && spentMs < kMinFrameMs) SDL_Delay(kMinFrameMs - spentMs);
+  }
+  if (timing && frames) out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms\n";
+  std::lock_guard lock(mutex_);
+  game_.Quit();
+  Persist(&store_);
+  return 0;
+}
+
+}  // namespace app
