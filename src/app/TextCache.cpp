@@ -102,11 +102,76 @@ SurfacePtr TextCache::Rasterise(TTF_Font* font, const std::string& text, int siz
   return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
 }
 
+bool TextCache::NeedsSymbols() {
+  runs_.clear();
+  if (fonts_.symbols() == fonts_.text()) return false;
+  bool any = false;
+  for (std::size_t i = 0; i < scratch_.size();) {
+    const auto c = static_cast<unsigned char>(scratch_[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+    uint32_t cp = n == 1 ? c : n == 2 ? c & 31u : n == 3 ? c & 15u : c & 7u;
+    for (std::size_t k = 1; k < n && i + k < scratch_.size(); ++k) cp = cp << 6 | (scratch_[i + k] & 63u);
+    const bool symbol =
+        cp > 0x7f && !TTF_GlyphIsProvided32(fonts_.text(), cp) && TTF_GlyphIsProvided32(fonts_.symbols(), cp);
+    any |= symbol;
+    if (runs_.empty() || runs_.back().symbols != symbol) runs_.push_back({i, i, symbol});
+    i = std::min(i + n, scratch_.size());
+    runs_.back().end = i;
+  }
+  return any;
+}
+
+int TextCache::MixedWidth(int sizePx, bool bold) {
+  int total = 0;
+  for (const Run& run : runs_) {
+    TTF_Font* f = run.symbols ? fonts_.symbols() : fonts_.text();
+    TTF_SetFontSize(f, sizePx);
+    TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    runText_.assign(scratch_, run.begin, run.end - run.begin);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, runText_.c_str(), &w, &h);
+    total += w;
+  }
+  return total;
+}
+
+SurfacePtr TextCache::RenderMixed(const TextRequest& r) {
+  int size = r.sizePx;
+  for (int w = MixedWidth(size, r.bold); r.boxW > 0 && w > r.boxW && size > kMinSize; w = MixedWidth(size, r.bold))
+    size = std::max(kMinSize, std::min(size - 1, static_cast<int>(size * static_cast<float>(r.boxW) / w)));
+  std::vector<SurfacePtr> parts;
+  int width = 0, ascent = 0, descent = 0;
+  for (const Run& run : runs_) {
+    TTF_Font* f = run.symbols ? fonts_.symbols() : fonts_.text();
+    runText_.assign(scratch_, run.begin, run.end - run.begin);
+    parts.push_back(Rasterise(f, runText_, size, r.bold, 0, r.align));
+    if (!parts.back()) return nullptr;
+    width += parts.back()->w;
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, parts.back()->h - TTF_FontAscent(f));
+  }
+  SurfacePtr out = MakeSurface(std::max(width, 1), std::max(ascent + descent, 1));
+  if (!out) return out;
+  SDL_FillRect(out.get(), nullptr, 0);
+  int x = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    TTF_Font* f = runs_[i].symbols ? fonts_.symbols() : fonts_.text();
+    TTF_SetFontSize(f, size);
+    SDL_Rect at{x, ascent - TTF_FontAscent(f), parts[i]->w, parts[i]->h};
+    SDL_SetSurfaceBlendMode(parts[i].get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(parts[i].get(), nullptr, out.get(), &at);
+    x += parts[i]->w;
+  }
+  return out;
+}
+
 SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
   TTF_Font* font = fonts_.text();
   scratch_.assign(r.text);
   int size = r.sizePx;
   const bool multiLine = scratch_.find('\n') != std::string::npos;
+  // Symbols the text face lacks come from the symbol face (one line only).
+  if (!multiLine && NeedsSymbols()) return RenderMixed(r);
   if (!multiLine) {
     TTF_SetFontSize(font, size);
     TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);

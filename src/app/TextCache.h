@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/Fonts.h"
 #include "app/SdlHandles.h"
@@ -92,6 +93,10 @@ class TextCache {
 
   SurfacePtr RenderLabel(const TextRequest& r);
   SurfacePtr RenderGlyph(const TextRequest& r, SDL_Rect& ink);
+  // One line with characters the text face lacks: runs of each face composed side by side.
+  SurfacePtr RenderMixed(const TextRequest& r);
+  int MixedWidth(int sizePx, bool bold);
+  bool NeedsSymbols();  // of scratch_; splits it into runs_
   SurfacePtr Rasterise(TTF_Font* font, const std::string& text, int sizePx, bool bold, int wrapWidth,
                        platform::TextAlign align);
 
@@ -102,6 +107,12 @@ class TextCache {
   uint64_t frame_ = 1;
   std::size_t rasterisations_ = 0;
   std::string scratch_;
+  struct Run {
+    std::size_t begin, end;
+    bool symbols;
+  };
+  std::vector<Run> runs_;
+  std::string runText_;
 };
 
 }  // namespace app

@@ -94,3 +94,36 @@ TEST(Fonts, AMissingChineseFontNamesThePackageAndAMissingIconFontOnlyWarns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextCache, SymbolsTheTextFaceLacksComeFromTheSymbolFace) {
+  Canvas c(100, 100);
+  app::TextCache& cache = c.tree->text();
+  const app::TextImage* plain = cache.Get({"钻石 10", app::Face::Text, 40});
+  const app::TextImage* mixed = cache.Get({"💎 10", app::Face::Text, 40});
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(mixed, nullptr);
+  EXPECT_GT(mixed->w, 40);
+  // Read the picture back: the diamond must have ink, not the empty box of a missing glyph.
+  app::SurfacePtr s = app::MakeSurface(mixed->w, mixed->h);
+  app::RendererPtr r(SDL_CreateSoftwareRenderer(s.get()));
+  app::TextCache own(r.get(), apptest::SharedFonts());
+  const app::TextImage* t = own.Get({"💎", app::Face::Text, 40});
+  ASSERT_NE(t, nullptr);
+  SDL_RenderCopy(r.get(), t->texture, nullptr, nullptr);
+  SDL_RenderPresent(r.get());
+  int ink = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < std::min(s->w, t->w); ++x) {
+      const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+      ink += (p & 0xff) > 128;
+    }
+  // The text face alone draws an empty box of about 150 such pixels here; the diamond has twice that.
+  EXPECT_GT(ink, 250) << "the symbol face drew the diamond, " << ink << " pixels of ink";
+  const app::TextImage* fitted = cache.Get({"💎💎💎 1234567", app::Face::Text, 40, false, 120, 50});
+  ASSERT_NE(fitted, nullptr);
+  EXPECT_LE(fitted->w, 120) << "mixed text shrinks to its box too";
+}
+
+}  // namespace
