@@ -14,6 +14,7 @@ TEST(Effects, StateNamesPickTheirLook) {
       {"RewardAnim", K::Enter},
       {"GiftAnim0", K::Enter},
       {"MainBoxAnim", K::Enter},
+      {"achievementAnim", K::Enter},
       {"CloseUFO", K::Exit},
       {"FadeOut", K::Exit},
       {"HidePanel", K::Exit},
