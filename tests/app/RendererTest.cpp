@@ -19,8 +19,9 @@ constexpr SDL_Color kBlack{0, 0, 0, 255};
 constexpr SDL_Color kBar = app::TreeRenderer::kBarColour;
 
 // Red backdrop, a blue square at (270, 480), a green circle at (810, 480), a half-clear white
-// square at (270, 1440), a green bar filled to its left half at (810, 1440), a hidden blue
-// square at (540, 960), and a white label on a black plate at (540, 1700). Reference units.
+// square at (270, 1440), a green bar filled to its left half at (810, 1440), a blue column
+// filled from below at (540, 1200), a quarter pie at (540, 400), a hidden blue square at
+// (540, 960), and a white label on a black plate at (540, 1700). Reference units.
 std::unique_ptr<Node> KnownScene() {
   auto root = apptest::Root();
   At(root.get(), "backdrop", 540, 960, 1080, 1920)->AddImage("rect", {1, 0, 0, 1});
@@ -30,6 +31,12 @@ std::unique_ptr<Node> KnownScene() {
   auto& bar = At(root.get(), "bar", 810, 1440, 400, 100)->AddImage("rect", {0, 1, 0, 1});
   bar.fill = platform::Image::Fill::Horizontal;
   bar.fillAmount = 0.5f;
+  auto& column = At(root.get(), "column", 540, 1200, 100, 200)->AddImage("rect", {0, 0, 1, 1});
+  column.fill = platform::Image::Fill::Vertical;
+  column.fillAmount = 0.25f;  // the bottom quarter: y 1250..1300
+  auto& pie = At(root.get(), "pie", 540, 400, 200, 200)->AddImage("circle", {0, 1, 0, 1});
+  pie.fill = platform::Image::Fill::Radial;
+  pie.fillAmount = 0.25f;  // twelve to three o'clock
   Node* hidden = At(root.get(), "hidden", 540, 960, 200, 200);
   hidden->AddImage("rect", {0, 0, 1, 1});
   hidden->SetActive(false);
@@ -55,6 +62,10 @@ const Probe kProbes[] = {
     {"half-clear white over red", 270, 1440, {255, 128, 128, 255}},
     {"filled half of the bar", 700, 1440, kGreen},
     {"unfilled half of the bar", 920, 1440, kRed},
+    {"filled bottom of the column", 540, 1280, kBlue},
+    {"unfilled top of the column", 540, 1150, kRed},
+    {"the pie's quarter", 580, 360, kGreen},
+    {"beyond the pie's quarter", 500, 440, kRed},
     {"label plate away from the text", 160, 1640, kBlack},
 };
 
