@@ -99,7 +99,7 @@ TEST_F(WindowTest, TappingTheFirstBusinessEarnsMoneyAndClosingKeepsIt) {
   const auto [x, y] = BusinessTapPosition();
   Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
   Xdotool("click 1");
-  std::this_thread::sleep_for(2s);
+  std::this_thread::sleep_for(3s);  // one cycle of about a second, then the next credit tick
   ASSERT_TRUE(apptest::SendDeleteWindow(display_, window));
   const std::optional<int> code = game->Wait(30s);
   ASSERT_TRUE(code) << "the game did not exit after the close request:\n" << game->output();
