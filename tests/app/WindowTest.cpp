@@ -109,7 +109,9 @@ TEST_F(WindowTest, TappingTheFirstBusinessEarnsMoneyAndClosingKeepsIt) {
   const std::string money = store.GetString("PlayerMoney0", "0");
   const auto value = platform::BigInteger::Parse(money);
   ASSERT_TRUE(value) << money;
-  EXPECT_GT(*value, platform::BigInteger(0)) << "a tapped business earns money; log:\n" << game->output();
+  EXPECT_TRUE(*value > platform::BigInteger(0))
+      << "a tapped business earns money, but PlayerMoney0 is " << money << "; log:\n"
+      << game->output();
 }
 
 TEST_F(WindowTest, TerminationQuitsCleanlyAndSaves) {
