@@ -47,8 +47,18 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
 }
 
 void BuildMenu(Game& game, Node* main, UIManager& ui, CalculationManager& wallet) {
+  // The bottom bar comes first so the open menu's dimmer covers it.
+  Node* bottom = Panel(main, "bottom", {0, 960 - 100}, {1080, 200}, "round:0", Rgb(0x000000, 0.35f));
+  Node* menuButton = ButtonNode(bottom, "menu", {-420, 0}, {150, 150}, "round:75", theme::Accent(0), {});
+  Glyph(menuButton, "icon", {0, 0}, 80, "☰", theme::White());
+  for (int t = 0; t < 2; ++t) wallet.tipsMenu[t] = HintDot(menuButton, "tips" + std::to_string(t));
+
   Node* menu = Box(main, "menu", {0, 0}, {1080, 1920});
   menu->SetActive(false);
+  menuButton->button()->onClick = [&ui, menu] {
+    ui.ShowMenu();
+    menu->SetActive(true);
+  };
   Dimmer(menu)->AddButton([menu] { menu->SetActive(false); });
   Node* card = Panel(menu, "card", {0, 80}, {860, 900}, "round:40", theme::Card());
   LocalizedText(game, card, "title", {0, -370}, {700, 90}, "设置", 56, theme::Ink());
@@ -71,13 +81,6 @@ void BuildMenu(Game& game, Node* main, UIManager& ui, CalculationManager& wallet
   ButtonNode(card, "close", {0, 360}, {360, 110}, "round:55", theme::Accent(0), [menu] { menu->SetActive(false); });
   LocalizedText(game, card->FindChild("close"), "label", {0, 0}, {300, 80}, "关闭", 44, theme::White());
 
-  Node* bottom = Panel(main, "bottom", {0, 960 - 100}, {1080, 200}, "round:0", Rgb(0x000000, 0.35f));
-  Node* menuButton = ButtonNode(bottom, "menu", {-420, 0}, {150, 150}, "round:75", theme::Accent(0), [&ui, menu] {
-    ui.ShowMenu();
-    menu->SetActive(true);
-  });
-  Glyph(menuButton, "icon", {0, 0}, 80, "☰", theme::White());
-  for (int t = 0; t < 2; ++t) wallet.tipsMenu[t] = HintDot(menuButton, "tips" + std::to_string(t));
   ui.mainPanelChildPanel.push_back(menu);
 }
 
