@@ -87,7 +87,7 @@ std::string Usage() {
          "  tycoon [--size WxH] [--save PATH] [--language zh|en]\n"
          "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--theme 0|1] [--save PATH]\n"
          "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]...\n"
-         "  tycoon headless [--seconds N] [--save PATH] [--language zh|en]\n";
+         "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -138,6 +138,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.presets.push_back(ParsePreset(a, value(a), a == "--set-int"));
     } else if (a == "--seconds" && cl.command == Command::Headless) {
       cl.seconds = ParseSeconds(a, value(a));
+    } else if (a == "--realtime" && cl.command == Command::Headless) {
+      cl.realtime = true;
     } else if (a == "--help" || a == "-h") {
       cl.command = Command::Help;
       return cl;

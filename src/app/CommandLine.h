@@ -32,6 +32,7 @@ struct CommandLine {
   std::filesystem::path output;         // screenshot PNG
   double after = 0;                     // screenshot: seconds played before the picture
   double seconds = 10;                  // headless: seconds played
+  bool realtime = false;                // headless: play at the wall clock's pace
   std::vector<std::string> clicks;      // screenshot: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;

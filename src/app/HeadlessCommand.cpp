@@ -1,8 +1,11 @@
 #include "app/HeadlessCommand.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <ostream>
 
+#include "app/FrameStepper.h"
 #include "app/Setup.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -20,6 +23,19 @@ void PrintLabels(const platform::Node& n, std::ostream& out) {
   for (const auto& c : n.children()) PrintLabels(*c, out);
 }
 
+void PlayInRealTime(Game& game, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto last = start;
+  FrameStepper stepper;
+  while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    const auto now = Clock::now();
+    stepper.Step(game, std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+}
+
 }  // namespace
 
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -35,12 +51,21 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     o.store = save;
   else
     o.store = std::make_shared<platform::MemoryPreferenceStore>();
-  // Game time and the clock move together, from now for a real save.
-  o.clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
+  // Fast play moves a manual clock along with game time, from now for a real save; real-time
+  // play keeps the wall clock, as the window does.
+  if (cl.realtime)
+    o.clock = std::make_shared<platform::SystemClock>();
+  else
+    o.clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
   try {
     Game game(o);
-    for (double left = cl.seconds; left > 0; left -= 1) game.Advance(std::min(left, 1.0));
+    if (cl.realtime)
+      PlayInRealTime(game, cl.seconds);
+    else
+      for (double left = cl.seconds; left > 0; left -= 1) game.Advance(std::min(left, 1.0));
     out << "played " << cl.seconds << " s\n";
+    // An offer of offline earnings shows at start.
+    if (const platform::Node* offline = game.Find("offline")) PrintLabels(*offline, out);
     // The counters: the top bar ("main/top", or one per map, "main/top0"…) and the shared strip.
     if (const platform::Node* main = game.Find("main")) {
       for (const auto& c : main->children())

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <ostream>
 
+#include "app/FrameStepper.h"
 #include "app/Setup.h"
 
 namespace app {
@@ -26,8 +27,6 @@ void InstallStopSignals() {
 
 namespace {
 
-constexpr double kMaxFrameTime = 0.25;  // after a stall the game resumes, it does not race
-constexpr int kMaxStepsPerFrame = 13;
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
 
@@ -184,7 +183,7 @@ bool Host::Render() {
 int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double accumulator = 0;
+  FrameStepper stepper;
   bool first = true;
   uint64_t frames = 0;
   double busy = 0;
@@ -207,21 +206,13 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
 
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     std::unique_lock lock(mutex_);
-    const double dt = std::min((frameStart - last) / freq, kMaxFrameTime);
+    const double elapsed = (frameStart - last) / freq;
     last = frameStart;
     const bool running = !lifecycle_.paused();
     if (running) {
-      accumulator += dt;
-      int steps = 0;
-      while (accumulator >= Game::kFixedStep && steps < kMaxStepsPerFrame) {
-        game_.FixedStep();
-        accumulator -= Game::kFixedStep;
-        ++steps;
-      }
-      if (steps == kMaxStepsPerFrame) accumulator = 0;
-      game_.Frame(static_cast<float>(dt));
+      stepper.Step(game_, elapsed);
     } else {
-      accumulator = 0;
+      stepper.Reset();
     }
     const bool draw = !minimised_ && Render();
     lock.unlock();

@@ -49,9 +49,12 @@ BigInteger OffLineManager::StartGameGather(int nowType, float& allSeconds) {
   const platform::LocalDateTime now = platform::Engine::Get().clock.Now();
   // The absence began at the later of the last leave and the moment play was last known to
   // run: a game that ended without its quit hook is not paid twice for the time it was played.
-  platform::LocalDateTime from = SaveData::GetGatherTime();
+  // A first session that ended without its hooks has no leave moment, only the other.
   const platform::LocalDateTime playedUntil = SaveData::GetPlayedUntil();
-  if (platform::SecondsBetween(from, playedUntil) > 0) from = playedUntil;
+  platform::LocalDateTime from = SaveData::HasGatherTime() ? SaveData::GetGatherTime() : now;
+  if (playedUntil != platform::LocalDateTime{} &&
+      (!SaveData::HasGatherTime() || platform::SecondsBetween(from, playedUntil) > 0))
+    from = playedUntil;
   // A clock set backwards pays nothing and must not wind the countdowns back up.
   const float s = std::max(0.0f, static_cast<float>(platform::SecondsBetween(from, now)));
   SaveData::SavePlayedUntil(DateTimeScript::GetDateTime_Now(playedUntil));

@@ -168,6 +168,8 @@ class SaveData {
   // which then opens ten hours from now and keeps that moment.
   static platform::LocalDateTime GetGatherTime();
   static void SaveGatherTime(const platform::DateArray& a);
+  // False until the game has been left through a pause or quit for the first time.
+  static bool HasGatherTime();
   // The moment up to which play has been settled: moved on while the game runs and when an
   // absence is paid, so a game that ended without its quit hook is not paid twice. Absent, it
   // reads as long ago (the leave moment then decides). Written without a flush, like the cash.

@@ -20,6 +20,8 @@ platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
 platform::LocalDateTime SaveData::GetGatherTime() { return ReadDateOrNow("GatherNameStr"); }
 void SaveData::SaveGatherTime(const platform::DateArray& a) { savedata::WriteDate("GatherNameStr", a); }
 
+bool SaveData::HasGatherTime() { return savedata::Store().HasKey("GatherNameStrnowyear"); }
+
 platform::LocalDateTime SaveData::GetPlayedUntil() {
   platform::LocalDateTime t;
   return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};

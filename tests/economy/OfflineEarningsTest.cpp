@@ -203,6 +203,17 @@ TEST_F(Offline, EachSecondIsPaidOnceEvenWithoutAQuitHook) {
   EXPECT_LE(offline().gatherMoney, BigInteger(601 * kCycleProfit));
 }
 
+TEST_F(Offline, FirstSessionEndedWithoutHooksIsSettledOnTheNextStart) {
+  AutomateBusiness1();
+  Start();
+  game->Advance(10);
+  clock->Advance(300);
+  Restart();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_GE(offline().gatherMoney, BigInteger(100 * kCycleProfit));
+  EXPECT_LE(offline().gatherMoney, BigInteger(101 * kCycleProfit));
+}
+
 TEST_F(Offline, QuitHookRecordsTheMomentForTheNextStart) {
   AutomateBusiness1();
   Start();
