@@ -76,6 +76,13 @@ class Child {
     return true;
   }
 
+  // Collects output for a while, whatever it says.
+  void ReadFor(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end && Drain(20)) {
+    }
+  }
+
   // The exit code, or nullopt if it has not exited in time (or died by a signal: -signal).
   std::optional<int> Wait(std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 
 #include "Process.h"
 #include "XCloseRequest.h"
@@ -28,11 +29,15 @@ class WindowTest : public ::testing::Test {
     xvfb_ = std::make_unique<apptest::Child>(
         std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "800x1100x24", "-nolisten", "tcp"},
         std::vector<std::string>{});
-    if (!xvfb_->WaitFor("\n", 15s)) {
-      xvfb_.reset();
-      return;
+    // Xvfb may print warnings before the display number it chose; the number is a line of digits.
+    const auto end = std::chrono::steady_clock::now() + 15s;
+    while (display_.empty() && std::chrono::steady_clock::now() < end) {
+      xvfb_->ReadFor(200ms);
+      std::smatch m;
+      const std::string& out = xvfb_->output();
+      if (std::regex_search(out, m, std::regex(R"((?:^|\n)(\d+)\n)"))) display_ = ":" + m[1].str();
     }
-    display_ = ":" + xvfb_->output().substr(0, xvfb_->output().find('\n'));
+    if (display_.empty()) xvfb_.reset();
   }
   static void TearDownTestSuite() {
     if (xvfb_) kill(xvfb_->pid(), SIGTERM);
