@@ -63,13 +63,8 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "tycoon: cannot start the font renderer: " << TTF_GetError() << '\n';
     return 1;
   }
-  std::unique_ptr<Fonts> fonts;
-  try {
-    fonts = std::make_unique<Fonts>();
-  } catch (const FontError& e) {
-    err << "tycoon: " << e.what() << '\n';
-    return 1;
-  }
+  const std::unique_ptr<Fonts> fonts = LoadFonts(err);
+  if (!fonts) return 1;
   GameOptions o = BaseOptions(cl);
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   try {

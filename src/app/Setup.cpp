@@ -30,4 +30,16 @@ void Persist(platform::SqlitePreferenceStore* store) {
   store->Checkpoint();
 }
 
+std::unique_ptr<Fonts> LoadFonts(std::ostream& err) {
+  std::unique_ptr<Fonts> fonts;
+  try {
+    fonts = std::make_unique<Fonts>();
+  } catch (const FontError& e) {
+    err << "tycoon: " << e.what() << '\n';
+    return nullptr;
+  }
+  if (!fonts->warning().empty()) err << "tycoon: " << fonts->warning() << '\n';
+  return fonts;
+}
+
 }  // namespace app

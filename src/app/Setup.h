@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Fonts.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scene/GameOptions.h"
 
@@ -21,6 +22,10 @@ std::shared_ptr<platform::SqlitePreferenceStore> OpenSave(const std::filesystem:
 
 // Everything but store, clock and audio, which each host picks.
 GameOptions BaseOptions(const CommandLine& cl);
+
+// The fonts, or null after printing why they cannot be had (and any warning about them).
+// Needs SDL_ttf started.
+std::unique_ptr<Fonts> LoadFonts(std::ostream& err);
 
 // Makes the save durable: commit, then fold the WAL into the file.
 void Persist(platform::SqlitePreferenceStore* store);

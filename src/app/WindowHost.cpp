@@ -63,14 +63,8 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "tycoon: cannot start the font renderer: " << TTF_GetError() << '\n';
     return 1;
   }
-  std::unique_ptr<Fonts> fonts;
-  try {
-    fonts = std::make_unique<Fonts>();
-  } catch (const FontError& e) {
-    err << "tycoon: " << e.what() << '\n';
-    return 1;
-  }
-  if (!fonts->warning().empty()) err << "tycoon: " << fonts->warning() << '\n';
+  const std::unique_ptr<Fonts> fonts = LoadFonts(err);
+  if (!fonts) return 1;
 
   std::shared_ptr<platform::SqlitePreferenceStore> store;
   const std::filesystem::path savePath = cl.save ? *cl.save : DefaultSavePath();
