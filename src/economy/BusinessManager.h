@@ -207,6 +207,8 @@ class BusinessManager : public platform::Behaviour {
   void ShowLockedRow(int business);
   void SetCantLvUp(int business, bool shown);
   void SetProgress(int business, float value);
+  // The bar and its segments in the given look (yellow marks a gold-buffed business).
+  void PaintProgress(int business, const std::array<SpriteLook, 2>& look);
   void SetCountdownLabel(int business, float seconds);
   // Discounted price of one level with the cached manager flags.
   platform::BigInteger DiscountedLevelPrice(int business, int level) const;

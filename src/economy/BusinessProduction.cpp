@@ -220,30 +220,18 @@ void BusinessManager::FreshBusinessProfit(int b) {
   platform::SetText(businessProfit[i], text);
 }
 
-void BusinessManager::ShowProductProgressGreen(int b) {
+void BusinessManager::PaintProgress(int b, const std::array<SpriteLook, 2>& look) {
   const std::size_t i = static_cast<std::size_t>(b);
-  if (progress0[i] && progress0[i]->image()) {
-    progress0[i]->image()->sprite = progressGreen[0].sprite;
-    progress0[i]->image()->color = progressGreen[0].color;
-  }
+  auto paint = [](platform::Node* n, const SpriteLook& l) {
+    if (!n || !n->image()) return;
+    n->image()->sprite = l.sprite;
+    n->image()->color = l.color;
+  };
+  paint(progress0[i], look[0]);
   if (progress1[i])
-    for (const auto& seg : progress1[i]->children())
-      if (seg->image()) {
-        seg->image()->sprite = progressGreen[1].sprite;
-        seg->image()->color = progressGreen[1].color;
-      }
+    for (const auto& seg : progress1[i]->children()) paint(seg.get(), look[1]);
 }
 
-void BusinessManager::ShowProductProgressYellow(int b) {
-  const std::size_t i = static_cast<std::size_t>(b);
-  if (progress0[i] && progress0[i]->image()) {
-    progress0[i]->image()->sprite = progressYellow[0].sprite;
-    progress0[i]->image()->color = progressYellow[0].color;
-  }
-  if (progress1[i])
-    for (const auto& seg : progress1[i]->children())
-      if (seg->image()) {
-        seg->image()->sprite = progressYellow[1].sprite;
-        seg->image()->color = progressYellow[1].color;
-      }
-}
+void BusinessManager::ShowProductProgressGreen(int b) { PaintProgress(b, progressGreen); }
+
+void BusinessManager::ShowProductProgressYellow(int b) { PaintProgress(b, progressYellow); }
