@@ -1,4 +1,5 @@
 // Creation and start of the business manager, and rebuilding the rows of the current map.
+#include <algorithm>
 #include <cmath>
 
 #include "boosters/GiftManager.h"
@@ -41,8 +42,13 @@ void BusinessManager::Awake() {
     listHeight = 795;
     menuFollowsList = true;
   }
+  // The reference screen is letterboxed, so a list taller than the room above the strip runs
+  // under it: extra room at the end of the content lets the last rows scroll clear of it.
+  constexpr float kRoomAboveStrip = 1216;
+  const float underStrip = menuFollowsList ? 0 : std::max(0.0f, listHeight - kRoomAboveStrip);
   for (platform::Node* view : {business0View, business1View}) {
     if (!view) continue;
+    if (view->scrollView()) view->scrollView()->contentHeight += underStrip;
     view->size = {1080, listHeight};
     view->position.y = kListTop + listHeight / 2 - kScreenHalf;
     platform::ApplyScroll(*view);
