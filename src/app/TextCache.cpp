@@ -49,9 +49,10 @@ SDL_Rect InkBounds(SDL_Surface* s) {
 std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.text);
   auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-  mix(k.face | (k.bold << 8) | (k.align << 16));
-  mix(static_cast<std::size_t>(k.sizePx));
-  mix(static_cast<std::size_t>(k.boxW) << 20 ^ static_cast<std::size_t>(k.boxH));
+  const Style& st = k.style;
+  mix(st.face | (st.bold << 8) | (st.align << 16));
+  mix(static_cast<std::size_t>(st.sizePx));
+  mix(static_cast<std::size_t>(st.boxW) << 20 ^ static_cast<std::size_t>(st.boxH));
   return h;
 }
 
@@ -60,21 +61,18 @@ TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t cap
 
 const TextImage* TextCache::Get(const TextRequest& r) {
   if (r.text.empty()) return nullptr;
-  const KeyView view{r.text,
-                     static_cast<uint8_t>(r.face),
-                     static_cast<uint8_t>(r.bold),
-                     static_cast<uint8_t>(r.align),
-                     std::clamp(r.sizePx, kMinSize, kMaxSize),
-                     std::max(r.boxW, 0),
-                     std::max(r.boxH, 0)};
+  const Style style{static_cast<uint8_t>(r.face),  static_cast<uint8_t>(r.bold),
+                    static_cast<uint8_t>(r.align), std::clamp(r.sizePx, kMinSize, kMaxSize),
+                    std::max(r.boxW, 0),           std::max(r.boxH, 0)};
+  const KeyView view{r.text, style};
   if (auto it = entries_.find(view); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second.image : nullptr;
   }
   TextRequest req = r;
-  req.sizePx = view.sizePx;
-  req.boxW = view.boxW;
-  req.boxH = view.boxH;
+  req.sizePx = style.sizePx;
+  req.boxW = style.boxW;
+  req.boxH = style.boxH;
   Entry e;
   e.lastUsed = frame_;
   SDL_Rect ink{};
@@ -87,7 +85,7 @@ const TextImage* TextCache::Get(const TextRequest& r) {
       e.image = {e.texture.get(), s->w, s->h, r.face == Face::Symbols ? ink : SDL_Rect{0, 0, s->w, s->h}};
     }
   }
-  Key key{std::string(r.text), view.face, view.bold, view.align, view.sizePx, view.boxW, view.boxH};
+  Key key{std::string(r.text), style};
   auto [it, inserted] = entries_.emplace(std::move(key), std::move(e));
   return it->second.texture ? &it->second.image : nullptr;
 }

@@ -50,24 +50,24 @@ class TextCache {
   std::size_t rasterisations() const { return rasterisations_; }
 
  private:
-  struct KeyView {
-    std::string_view text;
+  // Everything but the text that decides how a label rasterises.
+  struct Style {
     uint8_t face;
     uint8_t bold;
     uint8_t align;
     int sizePx;
     int boxW;
     int boxH;
+    friend bool operator==(const Style&, const Style&) = default;
+  };
+  struct KeyView {
+    std::string_view text;
+    Style style;
   };
   struct Key {
     std::string text;
-    uint8_t face;
-    uint8_t bold;
-    uint8_t align;
-    int sizePx;
-    int boxW;
-    int boxH;
-    KeyView view() const { return {text, face, bold, align, sizePx, boxW, boxH}; }
+    Style style;
+    KeyView view() const { return {text, style}; }
   };
   struct Hash {
     using is_transparent = void;
@@ -76,10 +76,7 @@ class TextCache {
   };
   struct Equal {
     using is_transparent = void;
-    static bool Same(const KeyView& a, const KeyView& b) {
-      return a.text == b.text && a.face == b.face && a.bold == b.bold && a.align == b.align && a.sizePx == b.sizePx &&
-             a.boxW == b.boxW && a.boxH == b.boxH;
-    }
+    static bool Same(const KeyView& a, const KeyView& b) { return a.text == b.text && a.style == b.style; }
     bool operator()(const KeyView& a, const KeyView& b) const { return Same(a, b); }
     bool operator()(const Key& a, const KeyView& b) const { return Same(a.view(), b); }
     bool operator()(const KeyView& a, const Key& b) const { return Same(a, b.view()); }
