@@ -78,14 +78,10 @@ void BigInteger::AppendTo(std::string& out) const {
   out.resize(old + std::char_traits<char>::length(out.data() + old));
 }
 
-bool BigInteger::FitsInt64() const { return mpz_fits_slong_p(v_.get_mpz_t()) != 0; }
-
 int64_t BigInteger::ToInt64() const {
-  if (FitsInt64()) return mpz_get_si(v_.get_mpz_t());
+  if (mpz_fits_slong_p(v_.get_mpz_t()) != 0) return mpz_get_si(v_.get_mpz_t());
   return Sign() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
-
-double BigInteger::ToDouble() const { return v_.get_d(); }
 
 BigInteger BigInteger::Abs() const {
   BigInteger r;

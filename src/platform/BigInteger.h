@@ -29,9 +29,7 @@ class BigInteger {
   void AppendTo(std::string& out) const;
   bool IsZero() const { return sgn(v_) == 0; }
   int Sign() const { return sgn(v_); }
-  bool FitsInt64() const;
   int64_t ToInt64() const;  // saturates outside the 64-bit range
-  double ToDouble() const;
 
   BigInteger Abs() const;
   BigInteger Sqrt() const;  // floor of the square root of the magnitude

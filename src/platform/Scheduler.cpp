@@ -12,10 +12,6 @@ void Scheduler::CancelInvoke(const std::string& name) {
   std::erase_if(delayed_, [&](const Delayed& d) { return d.name == name; });
 }
 
-bool Scheduler::IsInvoking(const std::string& name) const {
-  return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) { return d.name == name; });
-}
-
 Scheduler::RoutineId Scheduler::StartRoutine(Routine routine) {
   const RoutineId id = nextRoutine_++;
   if (routine(deltaTime_)) return id;

@@ -17,7 +17,6 @@ class Scheduler {
   void Invoke(std::function<void()> fn, double seconds, std::string name = {});
   // Drops pending delayed calls of that name.
   void CancelInvoke(const std::string& name);
-  bool IsInvoking(const std::string& name) const;
 
   // Runs the first step at once with the current frame time, then once per frame.
   RoutineId StartRoutine(Routine routine);
