@@ -14,6 +14,17 @@ class SaveData {
  public:
   SaveData() = delete;
 
+  // Groups writes into one flush: a purchase, exchange or reset opens one so that what is paid
+  // and what is bought reach the disk in one commit, or neither does. Groups nest; the
+  // outermost flushes once when it closes, also the unflushed cash written inside it.
+  class FlushGroup {
+   public:
+    FlushGroup();
+    ~FlushGroup();
+    FlushGroup(const FlushGroup&) = delete;
+    FlushGroup& operator=(const FlushGroup&) = delete;
+  };
+
   // Suffixes of the six integer keys a date is stored under.
   static constexpr std::array<std::string_view, 6> datetime{"nowyear", "nowmonth",  "nowday",
                                                             "nowhour", "nowminute", "nowsecond"};

@@ -30,8 +30,24 @@ bool IsValid(const platform::LocalDateTime& t) {
 
 }  // namespace
 
+namespace {
+// Open write groups; writes inside one are flushed once, when the outermost group closes.
+int openGroups = 0;
+}  // namespace
+
 void Flush() {
+  if (openGroups > 0) return;
   if (!Store().Save()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
+}
+
+void BeginGroup() { ++openGroups; }
+
+// The outermost group always flushes: cash written inside it carries no flush of its own.
+void EndGroup() {
+  if (openGroups == 0) return;
+  if (--openGroups == 0) {
+    Flush();
+  }
 }
 
 std::string ReadAmountText(std::string_view key, std::string_view def) {
@@ -95,3 +111,6 @@ void ShowTaskHint() {
 }
 
 }  // namespace savedata
+
+SaveData::FlushGroup::FlushGroup() { savedata::BeginGroup(); }
+SaveData::FlushGroup::~FlushGroup() { savedata::EndGroup(); }

@@ -13,8 +13,10 @@ namespace savedata {
 
 inline platform::PreferenceStore& Store() { return platform::Engine::Get().store; }
 
-// Makes every write so far durable.
+// Makes every write so far durable; inside a write group, once the group closes.
 void Flush();
+void BeginGroup();
+void EndGroup();
 
 inline std::size_t KeyPartSize(std::string_view part) { return part.size(); }
 inline std::size_t KeyPartSize(int v) {

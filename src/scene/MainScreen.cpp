@@ -46,42 +46,77 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
   wallet.boostNumInMain->label()->text = "1";
 }
 
-void BuildMenu(Game& game, Node* main, UIManager& ui, CalculationManager& wallet) {
-  // The bottom bar comes first so the open menu's dimmer covers it.
+// Entry slots of features: each feature's screen builder finds its slot, wires it and shows
+// it; a slot whose feature is not in the scene stays hidden, so no control is dead.
+struct EntrySlot {
+  const char* name;
+  const char* key;
+  const char* glyph;
+};
+
+// The bottom bar, left to right after the menu button.
+constexpr EntrySlot kBottomSlots[] = {{"manager", "经理", "👔"},
+                                      {"upgrade", "升级", "⏫"},
+                                      {"angel", "天使", "👼"},
+                                      {"theme", "地图", "🗺"},
+                                      {"task", "任务", "📋"}};
+// The column on the right edge above the strip.
+constexpr EntrySlot kSideSlots[] = {{"gift", "签到", "🎁"}, {"turntable", "转盘", "🎡"}, {"timeTools", "时光机", "⏳"}};
+// The menu, two columns.
+constexpr EntrySlot kMenuSlots[] = {{"music", "音乐", "🎵"},       {"effects", "音效", "🔊"},
+                                    {"timeTools", "时光机", "⏳"},   {"boost", "利润加成", "📈"},
+                                    {"exchange", "兑换金牌", "🏅"},  {"achievement", "成就", "🏆"},
+                                    {"career", "生涯", "📊"},      {"rate", "评价", "⭐"},
+                                    {"feedback", "反馈", "💬"}};
+
+// Returns the menu button, wired once the menu exists.
+Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
   Node* bottom = Panel(main, "bottom", {0, 960 - 100}, {1080, 200}, "round:0", Rgb(0x000000, 0.35f));
   Node* menuButton = ButtonNode(bottom, "menu", {-420, 0}, {150, 150}, "round:75", theme::Accent(0), {});
   Glyph(menuButton, "icon", {0, 0}, 80, "☰", theme::White());
   for (int t = 0; t < 2; ++t) wallet.tipsMenu[t] = HintDot(menuButton, "tips" + std::to_string(t));
+  float x = -250;
+  for (const EntrySlot& e : kBottomSlots) {
+    Node* slot = ButtonNode(bottom, e.name, {x, -6}, {150, 150}, "round:40", Rgb(0xffffff, 0.92f), {});
+    Glyph(slot, "icon", {0, -18}, 76, e.glyph, theme::Accent(0));
+    LocalizedText(game, slot, "label", {0, 52}, {150, 40}, e.key, 28, theme::Ink());
+    slot->SetActive(false);
+    x += 170;
+  }
+  Node* side = Box(main, "side", {470, 120}, {120, 600});
+  float y = -220;
+  for (const EntrySlot& e : kSideSlots) {
+    Node* slot = ButtonNode(side, e.name, {0, y}, {120, 120}, "circle", Rgb(0xffffff, 0.92f), {});
+    Glyph(slot, "icon", {0, -8}, 70, e.glyph, theme::Accent(0));
+    LocalizedText(game, slot, "label", {0, 46}, {140, 36}, e.key, 26, theme::Ink());
+    slot->SetActive(false);
+    y += 150;
+  }
+  return menuButton;
+}
 
+Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
   Node* menu = Box(main, "menu", {0, 0}, {1080, 1920});
   menu->SetActive(false);
-  menuButton->button()->onClick = [&ui, menu] {
-    ui.ShowMenu();
-    menu->SetActive(true);
-  };
   Dimmer(menu)->AddButton([menu] { menu->SetActive(false); });
-  Node* card = Panel(menu, "card", {0, 80}, {860, 900}, "round:40", theme::Card());
-  LocalizedText(game, card, "title", {0, -370}, {700, 90}, "设置", 56, theme::Ink());
-  struct Entry {
-    const char* name;
-    const char* key;
-    const char* glyph;
-  };
-  const Entry entries[] = {{"music", "音乐", "🎵"}, {"effects", "音效", "🔊"}, {"rate", "评价", "⭐"},
-                           {"feedback", "反馈", "💬"}};
-  float y = -220;
-  for (const Entry& e : entries) {
-    // Wired to the audio, rating and feedback features as they come into the scene.
-    Node* row = ButtonNode(card, e.name, {0, y}, {700, 120}, "round:30", Rgb(0xf1e4cc), [] {});
-    Glyph(row, "icon", {-280, 0}, 70, e.glyph, theme::Accent(0));
-    LocalizedText(game, row, "label", {40, 0}, {480, 80}, e.key, 44, theme::Ink(), TextAlign::Left);
-    y += 150;
+  Node* card = Panel(menu, "card", {0, 40}, {900, 1120}, "round:40", theme::Card());
+  LocalizedText(game, card, "title", {0, -480}, {700, 90}, "设置", 56, theme::Ink());
+  int i = 0;
+  for (const EntrySlot& e : kMenuSlots) {
+    const float x = i % 2 == 0 ? -205 : 205;
+    const float y = -340 + (i / 2) * 150;
+    Node* row = ButtonNode(card, e.name, {x, y}, {390, 120}, "round:30", Rgb(0xf1e4cc), {});
+    Glyph(row, "icon", {-140, 0}, 64, e.glyph, theme::Accent(0));
+    LocalizedText(game, row, "label", {40, 0}, {280, 80}, e.key, 38, theme::Ink(), TextAlign::Left);
+    // Shown by the feature that wires it; feedback follows the platform.
+    row->SetActive(false);
     if (std::string(e.name) == "feedback") ui.menuFeedBackBtn = row;
+    ++i;
   }
-  ButtonNode(card, "close", {0, 360}, {360, 110}, "round:55", theme::Accent(0), [menu] { menu->SetActive(false); });
+  ButtonNode(card, "close", {0, 470}, {360, 110}, "round:55", theme::Accent(0), [menu] { menu->SetActive(false); });
   LocalizedText(game, card->FindChild("close"), "label", {0, 0}, {300, 80}, "关闭", 44, theme::White());
-
   ui.mainPanelChildPanel.push_back(menu);
+  return menu;
 }
 
 }  // namespace
@@ -100,5 +135,11 @@ Node* BuildMainScreen(Game&, Node& root, UIManager& ui, CalculationManager& wall
 }
 
 void BuildMainScreenFront(Game& game, Node& main, UIManager& ui, CalculationManager& wallet) {
-  BuildMenu(game, &main, ui, wallet);
+  // The bar comes first so the open menu's dimmer covers it.
+  Node* menuButton = BuildBottomBar(game, &main, wallet);
+  Node* menu = BuildMenu(game, &main, ui);
+  menuButton->button()->onClick = [&ui, menu] {
+    ui.ShowMenu();
+    menu->SetActive(true);
+  };
 }
