@@ -11,4 +11,5 @@ class GiftManager : public platform::Behaviour {
   bool startGame = false;
   void ShowGiftPanel() {}
   void PopGiftPanel() {}
+  void ADOverTake() {}
 };

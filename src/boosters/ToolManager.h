@@ -10,4 +10,9 @@ class ToolManager : public platform::Behaviour {
   static inline ToolManager* instance = nullptr;
   platform::Node* diaNum = nullptr;
   void ShowToolManager() {}
+  // Rewards of the video dispatch.
+  void ADOverhalfPrice() {}
+  void ADOverMoney() {}
+  void ADOverRocket() {}
+  void ADOverDouble() {}
 };

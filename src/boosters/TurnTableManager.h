@@ -8,5 +8,5 @@
 class TurnTableManager : public platform::Behaviour {
  public:
   static inline TurnTableManager* instance = nullptr;
-
+  void ADOver() {}
 };

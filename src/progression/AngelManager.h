@@ -11,4 +11,5 @@ class AngelManager : public platform::Behaviour {
   bool canExchange = false;
   platform::BigInteger CalculateCanGetAngelNum() { return 0; }
   bool CanGetAngel() { return false; }
+  void GetAngel(bool /*paid*/) {}
 };

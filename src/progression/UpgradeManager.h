@@ -13,4 +13,6 @@ class UpgradeManager : public platform::Behaviour {
   bool DiaChangeInMainPanel() { return false; }
   void ShowMoneyUpgradePanel() {}
   void ShowDiaUpgrade() {}
+  void ResetBusiness() {}
+  void SwichTheme(int /*theme*/) {}
 };

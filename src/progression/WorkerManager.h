@@ -12,4 +12,6 @@ class WorkerManager : public platform::Behaviour {
   bool MoneyChangeInMainPanel(int /*theme*/) { return false; }
   bool AngelChangeInMainPanel(int /*theme*/) { return false; }
   void ShowManagerPanel() {}
+  void ResetBusiness() {}
+  void WorkerSwitchTheme(int /*theme*/) {}
 };
