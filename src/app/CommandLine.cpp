@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -67,6 +68,15 @@ std::string LanguageFromLocale(std::string_view locale) {
 }
 
 std::string LanguageFromEnvironment() {
+  // LANGUAGE is a priority list ("zh_CN:en"); its first entry is the player's first choice.
+  if (const char* list = std::getenv("LANGUAGE")) {
+    std::string_view entries(list);
+    while (!entries.empty()) {
+      const std::string_view first = entries.substr(0, entries.find(':'));
+      if (!first.empty()) return LanguageFromLocale(first);
+      entries.remove_prefix(std::min(entries.size(), first.size() + 1));
+    }
+  }
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(var);
     if (v && *v) return LanguageFromLocale(v);
@@ -86,8 +96,20 @@ std::string Usage() {
   return "usage:\n"
          "  tycoon [--size WxH] [--save PATH] [--language zh|en]\n"
          "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--theme 0|1] [--save PATH]\n"
-         "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]...\n"
-         "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n";
+         "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]... [--list]\n"
+         "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
+         "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
+         "\n"
+         "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
+         "clicks run in order. Main controls:\n"
+         "  main/list/0/business/0/tap         run one cycle of business 0 (0-9 modern city, 10-19 ancient life)\n"
+         "  main/list/0/business/0/levelUp     buy levels in the current mode\n"
+         "  main/list/0/business/1/unlock      unlock business 1\n"
+         "  main/boostBar/lvUpType             switch the level-up mode (x1, x10, x100, Max)\n"
+         "  main/bottom/menu                   open the menu (main/menu/card/... for its entries)\n"
+         "  main/bottom/manager, main/bottom/upgrade, main/bottom/angel, main/bottom/theme, main/bottom/task\n"
+         "Without a display, --list shows every path that answers a click on the screen shown.\n"
+         "The language follows LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, unless --language is given.\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -97,8 +119,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (args[i] == "screenshot") {
       cl.command = Command::Screenshot;
       ++i;
-      if (i >= args.size() || args[i].starts_with("--")) throw std::invalid_argument("screenshot wants an output file");
-      cl.output = args[i++];
+      if (i < args.size() && !args[i].starts_with("--")) cl.output = args[i++];
     } else if (args[i] == "headless") {
       cl.command = Command::Headless;
       ++i;
@@ -134,6 +155,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.theme = v[0] - '0';
     } else if (a == "--click" && shot) {
       cl.clicks.push_back(value(a));
+    } else if (a == "--list" && shot) {
+      cl.listClickable = true;
     } else if ((a == "--set" || a == "--set-int") && shot) {
       cl.presets.push_back(ParsePreset(a, value(a), a == "--set-int"));
     } else if (a == "--seconds" && cl.command == Command::Headless) {
@@ -147,6 +170,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown argument \"" + a + "\"");
     }
   }
+  if (shot && cl.output.empty() && !cl.listClickable) throw std::invalid_argument("screenshot wants an output file");
   if (shot && cl.save && !cl.presets.empty())
     throw std::invalid_argument("--set works on a fresh store, not with --save");
   return cl;

@@ -36,6 +36,7 @@ struct CommandLine {
   std::vector<std::string> clicks;      // screenshot: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
+  bool listClickable = false;           // screenshot: print the paths that answer a click
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.
@@ -48,7 +49,8 @@ std::optional<Size> ParseSize(std::string_view text);
 std::optional<std::string> LanguageFromOption(std::string_view option);
 // Maps a POSIX locale name (LANG, LC_ALL, LC_MESSAGES) to a system-language name.
 std::string LanguageFromLocale(std::string_view locale);
-// The system language from the environment: LC_ALL, then LC_MESSAGES, then LANG.
+// The system language from the environment: the first entry of LANGUAGE, then LC_ALL,
+// LC_MESSAGES and LANG, the order GNU programs read them in.
 std::string LanguageFromEnvironment();
 
 // $XDG_DATA_HOME/tycoon/save.db, else ~/.local/share/tycoon/save.db (relative when HOME is unset).

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "app/ClickablePaths.h"
 #include "app/Setup.h"
 #include "app/TreeRenderer.h"
 #include "platform/ManualClock.h"
@@ -104,6 +105,9 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       game.Advance(kSettle);
     }
     if (cl.after > 0) game.Advance(cl.after);
+    if (cl.listClickable)
+      for (const std::string& path : ClickablePaths(game.root())) out << path << '\n';
+    if (cl.output.empty()) return 0;
     if (!RenderToPng(game.root(), *fonts, cl.size.width, cl.size.height, cl.output, error)) {
       err << "tycoon: " << error << '\n';
       return 1;

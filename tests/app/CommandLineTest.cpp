@@ -106,6 +106,7 @@ class EnvScope {
 
 TEST(CommandLine, ReadsLanguageAndSavePlaceFromTheEnvironment) {
   EnvScope env;
+  env.Set("LANGUAGE", nullptr);
   env.Set("LC_ALL", nullptr);
   env.Set("LC_MESSAGES", "zh_TW.UTF-8");
   env.Set("LANG", "en_GB.UTF-8");
@@ -118,6 +119,42 @@ TEST(CommandLine, ReadsLanguageAndSavePlaceFromTheEnvironment) {
   env.Set("XDG_DATA_HOME", nullptr);
   env.Set("HOME", "/home/player");
   EXPECT_EQ(app::DefaultSavePath(), "/home/player/.local/share/tycoon/save.db");
+}
+
+TEST(CommandLine, LanguageListComesBeforeTheLocaleVariables) {
+  struct Case {
+    const char* language;  // LANGUAGE, nullptr for unset
+    const char* lcAll;
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"zh_CN:en", "en_US.UTF-8", "en_US.UTF-8", "ChineseSimplified"},
+      {"zh", nullptr, "en_GB.UTF-8", "Chinese"},
+      {"en:zh_CN", "zh_CN.UTF-8", nullptr, "English"},
+      {":zh_TW", nullptr, nullptr, "ChineseTraditional"},  // empty entries are skipped
+      {"", "zh_CN.UTF-8", nullptr, "ChineseSimplified"},   // empty list: the locale decides
+      {"::", nullptr, "zh_SG", "ChineseSimplified"},
+      {nullptr, nullptr, "zh_CN.UTF-8", "ChineseSimplified"},
+      {nullptr, nullptr, nullptr, "English"},
+  };
+  for (const Case& c : cases) {
+    EnvScope env;
+    env.Set("LANGUAGE", c.language);
+    env.Set("LC_ALL", c.lcAll);
+    env.Set("LC_MESSAGES", nullptr);
+    env.Set("LANG", c.lang);
+    EXPECT_EQ(app::LanguageFromEnvironment(), c.expected) << (c.language ? c.language : "(unset)");
+  }
+}
+
+TEST(CommandLine, ScreenshotListNeedsNoPicture) {
+  const app::CommandLine listed = app::ParseCommandLine({"screenshot", "--list", "--click", "main/bottom/menu"});
+  EXPECT_TRUE(listed.listClickable);
+  EXPECT_TRUE(listed.output.empty());
+  EXPECT_THROW(app::ParseCommandLine({"screenshot", "--after", "1"}), std::invalid_argument);
+  EXPECT_NE(app::Usage().find("--click PATH"), std::string::npos);
+  EXPECT_NE(app::Usage().find("main/bottom/menu"), std::string::npos);
 }
 
 }  // namespace

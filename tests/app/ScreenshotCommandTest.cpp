@@ -54,6 +54,18 @@ TEST(ScreenshotCommand, SamePictureEveryTimeAndWarnsAboutBadClicks) {
   fs::remove_all(dir);
 }
 
+TEST(ScreenshotCommand, ListsWhatAnswersAClickOnTheScreenShown) {
+  const std::string base = std::string(TYCOON_EXE) + " screenshot --list";
+  const apptest::Run main = apptest::Shell(base);
+  ASSERT_EQ(main.status, 0) << main.output;
+  EXPECT_NE(main.output.find("main/bottom/menu\n"), std::string::npos) << main.output;
+  EXPECT_NE(main.output.find("main/list/0/business/0/tap\n"), std::string::npos) << main.output;
+  EXPECT_EQ(main.output.find("main/menu/card/close\n"), std::string::npos) << "the closed menu is not shown";
+  const apptest::Run menu = apptest::Shell(base + " --click main/bottom/menu");
+  ASSERT_EQ(menu.status, 0) << menu.output;
+  EXPECT_NE(menu.output.find("main/menu/card/close\n"), std::string::npos) << menu.output;
+}
+
 TEST(ScreenshotCommand, BadArgumentsAndUnwritablePlacesFail) {
   const apptest::Run bad = apptest::Shell(std::string(TYCOON_EXE) + " screenshot out.png --size huge");
   EXPECT_EQ(bad.status, 2);
