@@ -137,6 +137,11 @@ class SaveData {
   static int GetGuideStepSituation(int step);
   static void SaveGuideStepSituation(int step, int situation);
 
+  // Prize wheel: the sector of a spin whose prize is not collected yet, -1 for none. A game
+  // closed mid-spin pays it at the next start.
+  static int GetTurnTablePrize();
+  static void SaveTurnTablePrize(int sector);
+
   // Red-dot hint bookkeeping.
   static int GetManagerTipsSituationMoney(int t);
   static void SaveManagerTipsSituationMoney(int index, int t);

@@ -33,6 +33,14 @@ void SaveData::SaveGuideStepSituation(int step, int situation) {
   savedata::WriteInt(Key("GuideStepSituation", step), situation);
 }
 
+// Prize wheel.
+
+int SaveData::GetTurnTablePrize() {
+  const int sector = Store().GetInt("TurnTablePrize", -1);
+  return sector >= 0 && sector <= 5 ? sector : -1;
+}
+void SaveData::SaveTurnTablePrize(int sector) { savedata::WriteInt("TurnTablePrize", sector); }
+
 // Red-dot hint bookkeeping.
 
 int SaveData::GetManagerTipsSituationMoney(int t) { return Store().GetInt(Key("ManagerTipsSituationMoney", t), 0); }

@@ -13,5 +13,8 @@ class TipsManager : public platform::Behaviour {
   void ShowUpgradeTips(int /*theme*/) {}
   void CloseUpgradeTips(int /*theme*/) {}
   void ShowTaskTable(int /*theme*/) {}
+  void CloseTaskTable(int /*theme*/) {}
+  void ShowTurnTable() {}
+  void CloseTurnTable() {}
   void SwitchTheme(int /*theme*/) {}
 };

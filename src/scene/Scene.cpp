@@ -1,5 +1,6 @@
 #include "scene/Scene.h"
 
+#include "boosters/TurnTableManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
@@ -9,6 +10,7 @@
 #include "scene/MainScreen.h"
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
+#include "scene/TurnTableScreen.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 
@@ -32,6 +34,11 @@ void BuildScene(Game& game) {
   offline.business7 = businesses.business7;
   offline.business8 = businesses.business8;
   for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
+
+  // Rewards that bring players back: the prize wheel.
+  auto& wheel = game.AddManager<TurnTableManager>();
+  BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
+
   BuildGetDiaPanel(game, root, ui);
   BuildToast(root, toasts);
 }
