@@ -28,7 +28,8 @@ SdlAudio::SdlAudio() {
   Mix_AllocateChannels(12);
   Mix_ReserveChannels(1);
   Mix_Volume(kMusicChannel, kMusicVolume);
-  for (const char* name : {"open", "close", "expand", "achieve", "buy", "takeGold", "openReward", "turnTable", "ufo"})
+  for (const char* name : {"open", "close", "expand", "achieve", "angelReset", "buy", "sign", "takeGold", "openReward",
+                           "turnTable", "ufo"})
     Get(effects_, name, false);
 }
 

@@ -16,7 +16,24 @@ float Note(int semitonesFromA4) { return 440.f * std::pow(2.f, semitonesFromA4 /
 struct Track {
   int rate;
   std::vector<float> s;
-  Track(int rate, float seconds) : rate(rate), s(static_cast<std::size_t>(rate * seconds)) {}
+  // A looping track: what rings past the end sounds over the beginning, so the loop joins
+  // without a seam.
+  bool wrap = false;
+  Track(int rate, float seconds, bool wrap = false)
+      : rate(rate), s(static_cast<std::size_t>(rate * seconds)), wrap(wrap) {}
+
+  // The sample at offset i from start index i0, or null past the end of a one-shot sound.
+  float* At(int i0, int i) {
+    const int n = static_cast<int>(s.size());
+    int k = i0 + i;
+    if (wrap) {
+      k %= n;
+      if (k < 0) k += n;
+    } else if (k < 0 || k >= n) {
+      return nullptr;
+    }
+    return &s[static_cast<std::size_t>(k)];
+  }
 
   // A tone with an exponential decay, a short attack and optional pitch glide and partials.
   void Tone(float start, float len, float f0, float f1, float gain, float decay, float bright = 0,
@@ -24,14 +41,18 @@ struct Track {
     const int i0 = static_cast<int>(start * rate);
     const int n = static_cast<int>(len * rate);
     float phase = 0;
-    for (int i = 0; i < n && i0 + i < static_cast<int>(s.size()); ++i) {
-      if (i0 + i < 0) continue;
+    for (int i = 0; i < n; ++i) {
+      float* out = At(i0, i);
+      if (!out) {
+        if (i0 + i >= 0) break;
+        continue;
+      }
       const float t = static_cast<float>(i) / rate;
       const float f = f0 + (f1 - f0) * (t / len);
       phase += kTau * f / rate;
       const float env = std::min(1.f, t / attack) * std::exp(-t * decay) * std::min(1.f, (len - t) * 200);
       float v = std::sin(phase) + bright * 0.5f * std::sin(2 * phase) + bright * 0.25f * std::sin(3.01f * phase);
-      s[i0 + i] += v * env * gain;
+      *out += v * env * gain;
     }
   }
 
@@ -52,34 +73,35 @@ struct Track {
     }
     const int i0 = static_cast<int>(start * rate);
     const int n = static_cast<int>(len * rate);
-    for (int i = 0; i < n && i0 + i < static_cast<int>(s.size()); ++i) {
+    for (int i = 0; i < n; ++i) {
+      float* out = At(i0, i);
+      if (!out) break;
       const int k = i % period;
       const float v = ring[k];
       ring[k] = 0.4985f * (v + ring[(k + 1) % period]);
-      s[i0 + i] += v * gain * std::min(1.f, (n - i) / (0.01f * rate));
+      *out += v * gain * std::min(1.f, (n - i) / (0.01f * rate));
     }
   }
 
-  void Noise(float start, float len, float gain, float decay) {
-    uint32_t seed = 99;
+  // Filtered noise: `smooth` near 1 is a soft hiss, small values a dull thump.
+  void Noise(float start, float len, float gain, float decay, float smooth = 0.3f, bool highPass = false) {
+    uint32_t seed = 99 + static_cast<uint32_t>(start * 1000);
     float lp = 0;
     const int i0 = static_cast<int>(start * rate);
-    for (int i = 0; i < static_cast<int>(len * rate) && i0 + i < static_cast<int>(s.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(len * rate); ++i) {
+      float* out = At(i0, i);
+      if (!out) break;
       seed = seed * 1664525u + 1013904223u;
-      lp += 0.3f * (((seed >> 9) / 4194304.f) - 1 - lp);
-      s[i0 + i] += lp * gain * std::exp(-static_cast<float>(i) / rate * decay);
+      const float white = ((seed >> 9) / 4194304.f) - 1;
+      lp += smooth * (white - lp);
+      const float v = highPass ? white - lp : lp;
+      const float t = static_cast<float>(i) / rate;
+      *out += v * gain * std::exp(-t * decay) * std::min(1.f, t / 0.002f);
     }
   }
 
-  // Starts and ends at silence so a loop wraps without a click.
-  void FadeEnds(float seconds) {
-    const int n = std::min(static_cast<int>(seconds * rate), static_cast<int>(s.size() / 2));
-    for (int i = 0; i < n; ++i) {
-      const float k = static_cast<float>(i) / n;
-      s[i] *= k;
-      s[s.size() - 1 - i] *= k;
-    }
-  }
+  // A soft kick: a sine falling in pitch.
+  void Kick(float start, float gain) { Tone(start, 0.25f, 120, 45, gain, 14, 0, 0.002f); }
 
   std::vector<int16_t> Stereo(float volume) const {
     float peak = 1e-6f;
@@ -171,10 +193,11 @@ std::vector<int16_t> SynthEffect(std::string_view name, int rate) {
 
 std::vector<int16_t> SynthMusic(std::string_view name, int rate) {
   if (name == "oldBgm") {
-    // Pentatonic plucks over a soft drone, 8 bars of 4 beats at 76 bpm.
+    // The old town: a plucked pentatonic tune over a soft drone and a wood block, 8 bars of
+    // 4 beats at 76 bpm.
     const float beat = 60.f / 76;
     const int bars = 8;
-    Track t(rate, bars * 4 * beat);
+    Track t(rate, bars * 4 * beat, true);
     const int scale[] = {-9, -7, -5, -2, 0, 3, 5, 7, 10, 12};  // C D E G A c d e g a around A4
     const int tune[] = {4, 5, 7, 5, 4, 2, 3, 4, 7, 8, 7, 5, 4, 3,  2,  -1,
                         2, 3, 4, 7, 5, 4, 3, 2, 0, 2, 3, 2, 0, -1, -1, -1};
@@ -182,31 +205,46 @@ std::vector<int16_t> SynthMusic(std::string_view name, int rate) {
     for (int i = 0; i < bars * 4; ++i) {
       if (tune[i] >= 0) t.Pluck(i * beat, Note(scale[tune[i]]), 0.5f, beat * 1.9f, seed += 17);
       if (i % 2 == 1 && tune[i] >= 0) t.Pluck(i * beat + beat / 2, Note(scale[tune[i]] + 12), 0.18f, beat, seed += 31);
+      // A light wood block on the off-beats.
+      t.Tone(i * beat + beat / 2, 0.06f, 1150, 1100, 0.05f, 60, 0.3f, 0.001f);
     }
     for (int bar = 0; bar < bars; ++bar) {
       const int root = bar % 4 == 2 ? -14 : -21;
-      t.Tone(bar * 4 * beat, 4 * beat, Note(root), Note(root), 0.18f, 0.3f, 0.2f, 0.3f);
+      t.Tone(bar * 4 * beat, 4.4f * beat, Note(root), Note(root), 0.16f, 0.3f, 0.2f, 0.3f);
+      t.Tone(bar * 4 * beat, 4.4f * beat, Note(root + 7), Note(root + 7), 0.07f, 0.4f, 0, 0.4f);
+      t.Pluck(bar * 4 * beat, Note(root + 12), 0.22f, 2 * beat, seed += 5);
     }
-    t.FadeEnds(0.03f);
-    return t.Stereo(0.28f);
+    return t.Stereo(0.3f);
   }
-  // The city: I–V–vi–IV arpeggios with a bass, 8 bars of 4 beats at 112 bpm.
+  // The city: a bright I–V–vi–IV groove, arpeggios and a bell melody over a bass, soft kick and
+  // shaker, 8 bars of 4 beats at 112 bpm.
   const float beat = 60.f / 112;
   const int bars = 8;
-  Track t(rate, bars * 4 * beat);
+  Track t(rate, bars * 4 * beat, true);
   const int chords[4][3] = {{3, 7, 10}, {-2, 2, 5}, {0, 3, 7}, {-4, 0, 3}};  // C G Am F
+  // One melody note per beat (semitones from A4), -99 a rest; the second half answers the first.
+  const int melody[32] = {15, 14, 10, 7,  14, 12, 10, -99, 12, 10, 7,  10, 8,  7, 3, -99,
+                          15, 17, 19, 15, 14, 12, 14, 10,  12, 15, 14, 12, 10, 8, 7, -99};
   for (int bar = 0; bar < bars; ++bar) {
     const auto& c = chords[bar % 4];
     const float b0 = bar * 4 * beat;
-    t.Tone(b0, 2 * beat, Note(c[0] - 24), Note(c[0] - 24), 0.35f, 1.2f, 0.5f, 0.01f);
-    t.Tone(b0 + 2 * beat, 2 * beat, Note(c[0] - 24), Note(c[0] - 24), 0.3f, 1.2f, 0.5f, 0.01f);
+    t.Tone(b0, 2 * beat, Note(c[0] - 24), Note(c[0] - 24), 0.32f, 1.2f, 0.5f, 0.01f);
+    t.Tone(b0 + 2 * beat, 1.5f * beat, Note(c[0] - 24), Note(c[0] - 24), 0.26f, 1.4f, 0.5f, 0.01f);
+    t.Tone(b0 + 3.5f * beat, 0.5f * beat, Note(c[2] - 24), Note(c[2] - 24), 0.2f, 3, 0.5f, 0.01f);
     for (int step = 0; step < 8; ++step) {
       const int n = c[step % 3] + (step >= 4 ? 12 : 0);
-      t.Tone(b0 + step * beat / 2, beat * 0.9f, Note(n), Note(n), 0.16f, 5, 0.4f);
+      t.Tone(b0 + step * beat / 2, beat * 0.9f, Note(n), Note(n), 0.12f, 5, 0.4f);
+      // Shaker on every eighth, a little louder off the beat.
+      t.Noise(b0 + step * beat / 2, 0.05f, step % 2 ? 0.05f : 0.03f, 70, 0.5f, true);
+    }
+    t.Kick(b0, 0.5f);
+    t.Kick(b0 + 2 * beat, 0.4f);
+    for (int k = 0; k < 4; ++k) {
+      const int m = melody[(bar * 4 + k) % 32];
+      if (m > -99) t.Bell(b0 + k * beat, Note(m), 0.14f, beat * 1.2f);
     }
   }
-  t.FadeEnds(0.03f);
-  return t.Stereo(0.25f);
+  return t.Stereo(0.27f);
 }
 
 }  // namespace app

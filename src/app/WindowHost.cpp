@@ -101,7 +101,8 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
 
   auto audio = std::make_shared<SdlAudio>();
-  if (!audio->open() && timing) out << "no audio: " << audio->error() << '\n';
+  // The game plays on without sound; say so once.
+  if (!audio->open()) err << "tycoon: no audio device, playing silently: " << audio->error() << '\n';
 
   GameOptions o = BaseOptions(cl);
   o.store = store;

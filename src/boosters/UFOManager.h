@@ -11,4 +11,5 @@ class UFOManager : public platform::Behaviour {
   // Rewards of the video dispatch.
   void ADOverGetMoney() {}
   void ADOverGetDia() {}
+  void AnimOver() {}
 };

@@ -4,4 +4,6 @@
 class VexCommonUtils {
  public:
   static bool CanFeedback() { return false; }
+  // Opens the store's rating page.
+  static bool Rate() { return true; }
 };

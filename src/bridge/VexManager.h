@@ -11,4 +11,5 @@ class VexManager : public platform::Behaviour {
   static inline VexManager* instance = nullptr;
   void ChooseADType(const std::string& /*UITypeAndIndex*/) {}
   void ShowAD() {}
+  void Score() {}
 };

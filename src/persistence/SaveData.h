@@ -8,8 +8,8 @@
 #include "platform/LocalDateTime.h"
 
 // Every persistent value of the game, one Get/Save pair per quantity over the engine's
-// preference store. Writes go through at once and flush, except cash and the two audio
-// switches, which ride along with the next flushing write. t is a theme, b a business.
+// preference store. Writes go through at once and flush, except cash, which rides along with
+// the next flushing write. t is a theme, b a business.
 class SaveData {
  public:
   SaveData() = delete;
@@ -131,9 +131,9 @@ class SaveData {
   static int GetShowPraiseNum();
   static void SaveShowPraiseNum(int num);
   static int GetMusicState();
-  static void SaveMusicState(int index);  // no flush
+  static void SaveMusicState(int index);
   static int GetMusicEffectState();
-  static void SaveMusicEffectState(int index);  // no flush
+  static void SaveMusicEffectState(int index);
   static int GetGuideStepSituation(int step);
   static void SaveGuideStepSituation(int step, int situation);
 

@@ -21,12 +21,13 @@ void SaveData::SaveIsPraise(int praise) { savedata::WriteInt("IsPraise", praise)
 int SaveData::GetShowPraiseNum() { return Store().GetInt("ShowPraiseNum", 0); }
 void SaveData::SaveShowPraiseNum(int num) { savedata::WriteInt("ShowPraiseNum", num); }
 
-// The audio switches are flipped freely in the settings; the next flushing write keeps them.
+// The audio switches: 1 is on, anything else off. They flush at once, so a switch turned off
+// just before the process dies stays off.
 int SaveData::GetMusicState() { return Store().GetInt("MusicState", 1); }
-void SaveData::SaveMusicState(int index) { Store().SetInt("MusicState", index); }
+void SaveData::SaveMusicState(int index) { savedata::WriteInt("MusicState", index); }
 
 int SaveData::GetMusicEffectState() { return Store().GetInt("MusicEffectState", 1); }
-void SaveData::SaveMusicEffectState(int index) { Store().SetInt("MusicEffectState", index); }
+void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffectState", index); }
 
 int SaveData::GetGuideStepSituation(int step) { return Store().GetInt(Key("GuideStepSituation", step), 0); }
 void SaveData::SaveGuideStepSituation(int step, int situation) {

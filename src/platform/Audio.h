@@ -15,11 +15,15 @@ class AudioPlayer {
 
 class RecordingAudioPlayer final : public AudioPlayer {
  public:
-  void PlayMusic(const std::string& name) override { music = name; }
+  void PlayMusic(const std::string& name) override {
+    music = name;
+    ++musicStarts;
+  }
   void StopMusic() override { music.clear(); }
   void PlayEffect(const std::string& name) override { effects.push_back(name); }
 
-  std::string music;
+  std::string music;    // the track playing now, empty when stopped
+  int musicStarts = 0;  // each start plays a track from its beginning
   std::vector<std::string> effects;
 };
 

@@ -11,7 +11,10 @@
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
 #include "scene/TurnTableScreen.h"
+#include "scene/ShellScreens.h"
+#include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
+#include "shell/RateManager.h"
 #include "shell/UIManager.h"
 
 void BuildScene(Game& game) {
@@ -40,5 +43,11 @@ void BuildScene(Game& game) {
   BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
 
   BuildGetDiaPanel(game, root, ui);
+
+  // Shell: music and effects with their menu switches, the rate prompt.
+  auto& music = game.AddManager<MusicManager>();
+  BuildAudioSwitches(game, *main, music);
+  BuildRatePanel(game, ui, game.AddManager<RateManager>());
+
   BuildToast(root, toasts);
 }

@@ -1,11 +1,52 @@
 #pragma once
-#include "platform/Behaviour.h"
+#include <array>
+#include <string>
 
-// Music and sound effects.
-// Not placed in the scene yet: instance stays null and callers skip it.
+#include "platform/Audio.h"
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+
+// The looping track of the current map and the interface's sound effects, each with its
+// switch in the menu.
 class MusicManager : public platform::Behaviour {
  public:
-  enum MusicType { achieve = 0, open = 6, close = 4 };
+  // Index into musicClip; 3 is reserved.
+  enum MusicType : int {
+    achieve = 0,
+    angelReset = 1,
+    buy = 2,
+    close = 4,
+    expand = 5,
+    open = 6,
+    openReward = 7,
+    sign = 8,
+    takeGold = 9,
+    turnTable = 10,
+    ufo = 11,
+  };
+  static constexpr int kMusicTypeCount = 12;
   static inline MusicManager* instance = nullptr;
-  void PlayEffect(int /*type*/) {}
+
+  ~MusicManager() override;
+  void Awake() override;
+
+  void PlayMusic();
+  void PlayMusicEffect(int type);
+  // The name earlier callers use.
+  void PlayEffect(int type) { PlayMusicEffect(type); }
+  void ClickMusicBtn();
+  void ClickMusicEffectBtn();
+  void ShowMusicBtn();
+  void ShowMusicEffectBtn();
+
+  // Both are the engine's player: it loops music and lets effects overlap.
+  platform::AudioPlayer* music = nullptr;
+  platform::AudioPlayer* musicEffect = nullptr;
+  std::string newBgm = "newBgm";
+  std::string oldBgm = "oldBgm";
+  std::array<std::string, kMusicTypeCount> musicClip{"achieve", "angelReset", "buy",  "",         "close",     "expand",
+                                                     "open",    "openReward", "sign", "takeGold", "turnTable", "ufo"};
+  // Entry 0 shows while the switch is on, entry 1 while it is off.
+  std::array<platform::Node*, 2> musicBtn{};
+  std::array<platform::Node*, 2> musicEffectBtn{};
 };

@@ -12,8 +12,10 @@
 #include "progression/ThemeManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "shell/GuideManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/MusicManager.h"
+#include "shell/RateManager.h"
 
 namespace {
 
@@ -22,9 +24,7 @@ void IfExists(F&& call) {
   if (T::instance) call(*T::instance);
 }
 
-bool IsChinese(const std::string& systemLanguage) {
-  return LanguageManager::LanguageFor(systemLanguage) == "Chinese";
-}
+bool IsChinese(const std::string& systemLanguage) { return LanguageManager::LanguageFor(systemLanguage) == "Chinese"; }
 
 }  // namespace
 
@@ -55,23 +55,38 @@ void UIManager::SwitchUI(int newUI) {
 
 void UIManager::Refresh(UIType screen) {
   switch (screen) {
-    case UIType::task: IfExists<TaskManager>([](TaskManager& m) { m.ShowTaskPanel(); }); break;
-    case UIType::exchange: IfExists<ExchangeManager>([](ExchangeManager& m) { m.ShowExchangePanel(); }); break;
-    case UIType::gift: IfExists<GiftManager>([](GiftManager& m) { m.ShowGiftPanel(); }); break;
-    case UIType::theme: IfExists<ThemeManager>([](ThemeManager& m) { m.ShowThemePanel(); }); break;
+    case UIType::task:
+      IfExists<TaskManager>([](TaskManager& m) { m.ShowTaskPanel(); });
+      break;
+    case UIType::exchange:
+      IfExists<ExchangeManager>([](ExchangeManager& m) { m.ShowExchangePanel(); });
+      break;
+    case UIType::gift:
+      IfExists<GiftManager>([](GiftManager& m) { m.ShowGiftPanel(); });
+      break;
+    case UIType::theme:
+      IfExists<ThemeManager>([](ThemeManager& m) { m.ShowThemePanel(); });
+      break;
     case UIType::achievement:
       IfExists<AchievementsManager>([](AchievementsManager& m) { m.ShowAchievementsPanel(); });
       break;
-    case UIType::boost: IfExists<BoostManager>([](BoostManager& m) { m.ShowBoostPanel(); }); break;
-    case UIType::timeTools: IfExists<ToolManager>([](ToolManager& m) { m.ShowToolManager(); }); break;
-    case UIType::manager: IfExists<WorkerManager>([](WorkerManager& m) { m.ShowManagerPanel(); }); break;
+    case UIType::boost:
+      IfExists<BoostManager>([](BoostManager& m) { m.ShowBoostPanel(); });
+      break;
+    case UIType::timeTools:
+      IfExists<ToolManager>([](ToolManager& m) { m.ShowToolManager(); });
+      break;
+    case UIType::manager:
+      IfExists<WorkerManager>([](WorkerManager& m) { m.ShowManagerPanel(); });
+      break;
     case UIType::upgrade:
       IfExists<UpgradeManager>([](UpgradeManager& m) {
         m.ShowMoneyUpgradePanel();
         m.ShowDiaUpgrade();
       });
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -87,6 +102,11 @@ void UIManager::ReturnFormerUI() {
   }
   platform::SetActive(UIPanel[static_cast<int>(nowUIType)], true);
   IfExists<MusicManager>([](MusicManager& m) { m.PlayEffect(MusicManager::close); });
+  // Back on the main screen after a visit elsewhere is when the rate prompt may ask, unless
+  // the tutorial is talking.
+  const GuideManager* guide = GuideManager::instance;
+  const bool guideShown = guide && guide->guidePanel && guide->guidePanel->activeInHierarchy();
+  if (nowUIType == UIType::main && !guideShown) IfExists<RateManager>([](RateManager& m) { m.PopRatePanel(); });
 }
 
 bool UIManager::MainPanelChildClose() const {

@@ -20,12 +20,20 @@ TEST(Synth, EveryEffectIsAShortAudibleStereoSound) {
   EXPECT_NE(app::SynthEffect("buy", 22050), app::SynthEffect("open", 22050));
 }
 
-TEST(Synth, MusicLoopsAreLongAndWrapQuietly) {
+// A loop joins without a click: the step from its last sample back to its first is no
+// bigger than the steps the music takes anyway, and it does not fall silent at the seam.
+TEST(Synth, MusicLoopsAreLongAndJoinWithoutASeam) {
   const std::vector<int16_t> city = app::SynthMusic("newBgm", 22050), old = app::SynthMusic("oldBgm", 22050);
   for (const auto* pcm : {&city, &old}) {
-    EXPECT_GT(pcm->size(), 2u * 22050 * 10);
-    EXPECT_LT(std::abs(pcm->back()), 200) << "ends near silence";
-    EXPECT_LT(std::abs(pcm->front()), 200) << "starts near silence";
+    ASSERT_GT(pcm->size(), 2u * 22050 * 10);
+    int largestStep = 0;
+    for (std::size_t i = 2; i < pcm->size(); i += 2)
+      largestStep = std::max(largestStep, std::abs((*pcm)[i] - (*pcm)[i - 2]));
+    const int seam = std::abs(pcm->front() - (*pcm)[pcm->size() - 2]);
+    EXPECT_LE(seam, largestStep / 2);
+    int nearSeam = 0;
+    for (std::size_t i = 0; i < 2 * 2205; i += 2) nearSeam = std::max(nearSeam, std::abs(static_cast<int>((*pcm)[i])));
+    EXPECT_GT(nearSeam, 500) << "sounding through the seam";
   }
   EXPECT_NE(city.size(), old.size());
 }

@@ -70,9 +70,8 @@ std::vector<IntCase> IntCases() {
        [](int v) { S::SaveSignPanelPopPointer(v); }},
       {"IsPraise", 0, [] { return S::GetIsPraise(); }, [](int v) { S::SaveIsPraise(v); }},
       {"ShowPraiseNum", 0, [] { return S::GetShowPraiseNum(); }, [](int v) { S::SaveShowPraiseNum(v); }},
-      {"MusicState", 1, [] { return S::GetMusicState(); }, [](int v) { S::SaveMusicState(v); }, false},
-      {"MusicEffectState", 1, [] { return S::GetMusicEffectState(); }, [](int v) { S::SaveMusicEffectState(v); },
-       false},
+      {"MusicState", 1, [] { return S::GetMusicState(); }, [](int v) { S::SaveMusicState(v); }},
+      {"MusicEffectState", 1, [] { return S::GetMusicEffectState(); }, [](int v) { S::SaveMusicEffectState(v); }},
       {"GuideStepSituation4", 0, [] { return S::GetGuideStepSituation(4); },
        [](int v) { S::SaveGuideStepSituation(4, v); }},
       {"GuideStepSituation-3", 0, [] { return S::GetGuideStepSituation(-3); },
@@ -111,7 +110,7 @@ std::vector<IntCase> IntCases() {
 using SaveDataKeys = PersistenceTest;
 
 // Each int quantity: default while absent, stored under its exact key, read back, and
-// flushed at once unless it is one of the audio switches.
+// flushed at once.
 TEST_F(SaveDataKeys, IntQuantitiesUseTheirKeyDefaultAndFlushRule) {
   constexpr int kValue = 5;
   ScopedNoBusinessManager none;  // layers read unclamped

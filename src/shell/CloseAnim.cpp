@@ -1,0 +1,28 @@
+#include "shell/CloseAnim.h"
+
+#include "boosters/GiftManager.h"
+#include "boosters/UFOManager.h"
+#include "persistence/SaveData.h"
+#include "shell/GuideManager.h"
+#include "shell/MusicManager.h"
+
+void CloseAnim::Close() {
+  platform::SetActive(self, false);
+  GuideManager* guide = GuideManager::instance;
+  if (SaveData::GetReviveTimes(0) == 1 && self && self->name() == "FlyAngelPanel" && guide &&
+      !(guide->guidePanel && guide->guidePanel->activeInHierarchy()))
+    guide->ShowGuide(16);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::angelReset);
+}
+
+void CloseAnim::CloseAchieveAnim() { platform::SetActive(self, false); }
+
+void CloseAnim::UFO() {
+  if (UFOManager::instance) UFOManager::instance->AnimOver();
+  platform::SetActive(self, false);
+}
+
+void CloseAnim::GetOffLineMoney() {
+  if (GiftManager::instance) GiftManager::instance->PopGiftPanel();
+  platform::SetActive(self, false);
+}
