@@ -5,9 +5,11 @@
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
+#include "progression/WorkerManager.h"
 #include "scene/BusinessRows.h"
 #include "scene/Game.h"
 #include "scene/MainScreen.h"
+#include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
 #include "scene/TurnTableScreen.h"
@@ -41,6 +43,10 @@ void BuildScene(Game& game) {
   // Rewards that bring players back: the prize wheel.
   auto& wheel = game.AddManager<TurnTableManager>();
   BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
+
+  // Managers and upgrades: their screens and their entries on the bottom bar.
+  auto& workers = game.AddManager<WorkerManager>();
+  BuildManagerScreen(game, ui, wallet, workers);
 
   BuildGetDiaPanel(game, root, ui);
 

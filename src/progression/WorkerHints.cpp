@@ -1,0 +1,69 @@
+// The manager hint scans: is there a manager beyond the already-hinted marker that the player
+// can now afford, and the next-manager query.
+#include "economy/CalculationManager.h"
+#include "persistence/SaveData.h"
+#include "progression/WorkerManager.h"
+
+using platform::BigInteger;
+
+bool WorkerManager::ScanCash(int from, int to, int base, const BigInteger& cash, int& r) const {
+  for (int i = from; i <= to; ++i) {
+    if (Hired(i)) continue;
+    if (cash < Price(i) || !Unlocked(i)) return false;
+    r = i - base + 1;
+  }
+  return true;
+}
+
+bool WorkerManager::MoneyChangeInMainPanel(int theme) {
+  if (theme < 0 || theme > 1) return false;
+  const BigInteger& cash = cash_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerMoney(theme));
+  const int m = storedMoneyMarker_[static_cast<std::size_t>(theme)];
+  int r = 0;
+  if (theme == 0) {
+    if (m <= 9) {
+      ScanCash(m, 9, 0, cash, r);
+      ScanCash(20, 29, 0, cash, r);
+    } else if (m >= 20 && m <= 29) {
+      ScanCash(m, 29, 0, cash, r);
+    } else {
+      return false;
+    }
+  } else {
+    if (m >= 20) return false;
+    ScanCash(m + kTheme1First, kRowCount - 1, kTheme1First, cash, r);
+  }
+  if (r == 0) return false;
+  moneyManagerTipsSituationTemp = r;
+  return true;
+}
+
+bool WorkerManager::AngelChangeInMainPanel(int theme) {
+  if (theme != 0) return false;
+  const int s = storedAngelMarker_[0];
+  if (s > 19) return false;
+  const BigInteger& angels = angels_[0].Of(SaveData::GetPlayerAngel(0));
+  int r = 0;
+  // Hired rows are tested like the others here.
+  for (int i = s; i <= 19; ++i) {
+    if (angels < Price(i) || !Unlocked(i)) break;
+    r = i + 1;
+  }
+  if (r == 0) return false;
+  angelManagerTipsSituationTemp = r;
+  return true;
+}
+
+bool WorkerManager::CanBuyManager() {
+  const CalculationManager* wallet = CalculationManager::instance;
+  if (!wallet) return false;
+  if (SaveData::GetNowType() == 1) {
+    for (int i = kTheme1First; i < kRowCount; ++i)
+      if (!Hired(i)) return wallet->MoneyEnough(Price(i), 1);
+    return false;
+  }
+  for (int first : {0, 10, 20})
+    for (int i = first; i < first + 10; ++i)
+      if (!Hired(i)) return CashRow(i) ? wallet->MoneyEnough(Price(i), 0) : wallet->AngelEnough(Price(i), 0);
+  return false;
+}
