@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei fonts-symbola
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  gnuplot-nox
 )
 
 missing=()

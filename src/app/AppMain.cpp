@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessCommand.h"
 #include "app/Screenshot.h"
+#include "app/SimulateCommand.h"
 #include "app/WindowHost.h"
 
 namespace app {
@@ -26,6 +27,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       return RunScreenshot(cl, out, err);
     case Command::Headless:
       return RunHeadless(cl, out, err);
+    case Command::Simulate:
+      return RunSimulate(cl, out, err);
     case Command::Window:
       break;
   }

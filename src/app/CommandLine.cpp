@@ -99,6 +99,8 @@ std::string Usage() {
          "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]... [--list]\n"
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
          "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
+         "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
+         "                  [--plot OUT.png]   a player bot plays the real game as fast as it can\n"
          "\n"
          "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
          "clicks run in order. Main controls:\n"
@@ -122,6 +124,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (i < args.size() && !args[i].starts_with("--")) cl.output = args[i++];
     } else if (args[i] == "headless") {
       cl.command = Command::Headless;
+      ++i;
+    } else if (args[i] == "simulate") {
+      cl.command = Command::Simulate;
       ++i;
     } else if (args[i] == "--help" || args[i] == "-h" || args[i] == "help") {
       cl.command = Command::Help;
@@ -161,6 +166,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.presets.push_back(ParsePreset(a, value(a), a == "--set-int"));
     } else if (a == "--seconds" && cl.command == Command::Headless) {
       cl.seconds = ParseSeconds(a, value(a));
+    } else if (a == "--hours" && cl.command == Command::Simulate) {
+      cl.hours = ParseSeconds(a, value(a));
+    } else if (a == "--strategy" && cl.command == Command::Simulate) {
+      const std::string& v = value(a);
+      if (v != "active" && v != "greedy" && v != "idle")
+        throw std::invalid_argument("--strategy wants active, greedy or idle, not \"" + v + "\"");
+      cl.strategy = v;
+    } else if (a == "--seed" && cl.command == Command::Simulate) {
+      const std::string& v = value(a);
+      unsigned n = 0;
+      const char* end = v.data() + v.size();
+      auto [ptr, ec] = std::from_chars(v.data(), end, n);
+      if (ec != std::errc() || ptr != end || v.empty()) throw std::invalid_argument("--seed wants a whole number");
+      cl.seed = n;
+    } else if (a == "--csv" && cl.command == Command::Simulate) {
+      cl.csv = value(a);
+    } else if (a == "--plot" && cl.command == Command::Simulate) {
+      cl.plot = value(a);
     } else if (a == "--realtime" && cl.command == Command::Headless) {
       cl.realtime = true;
     } else if (a == "--help" || a == "-h") {

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Command { Window, Screenshot, Headless, Help };
+enum class Command { Window, Screenshot, Headless, Simulate, Help };
 
 struct Size {
   int width = 0;
@@ -36,7 +36,12 @@ struct CommandLine {
   std::vector<std::string> clicks;      // screenshot: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
-  bool listClickable = false;           // screenshot: print the paths that answer a click
+  bool listClickable = false;
+  double hours = 10;                    // simulate: hours of play
+  std::string strategy = "active";      // simulate: active, greedy or idle
+  unsigned seed = 1;                    // simulate: the game's random seed
+  std::filesystem::path csv;            // simulate: timeline, one row per minute
+  std::filesystem::path plot;           // simulate: PNG of the main curves           // screenshot: print the paths that answer a click
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.

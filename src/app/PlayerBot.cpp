@@ -1,0 +1,215 @@
+#include "app/PlayerBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "persistence/SaveData.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kNone = -1e9;
+// A purchase is worth waiting for while the current income pays it within this time.
+constexpr double kWaitHorizonSeconds = 120;
+// Unlocking opens a whole new row of levels, managers and upgrades: valued above its income.
+constexpr double kUnlockBonusLog10 = 0.5;
+// Idle play: five minutes at the screen, then away until eight hours have passed.
+constexpr double kIdleSession = 5 * 60;
+constexpr double kIdleCycle = 8 * 3600;
+
+double Log10Sum(double a, double b) {
+  if (a < b) std::swap(a, b);
+  if (b <= kNone / 2) return a;
+  return a + std::log10(1 + std::pow(10.0, b - a));
+}
+
+std::string RowPath(int b, const char* control) {
+  return "main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/" + control;
+}
+
+// The income per second of one row as it runs now, without boosts; kNone when it earns nothing.
+double RowIncomeLog10(int b) {
+  BusinessManager& m = *BusinessManager::instance;
+  if (SaveData::GetBusinessLevel(b) <= 0) return kNone;
+  const double profit = Log10(m.UnboostedCycleProfit(b));
+  const float cycle = m.UnboostedCycleTime(b);
+  if (profit <= kNone / 2 || cycle <= 0) return kNone;
+  return profit - std::log10(static_cast<double>(cycle));
+}
+
+// The next milestone of row b above `level`, and its multiplier; {0, 1} when none is left.
+std::pair<int, int> NextMilestone(int b, int level) {
+  BusinessManager& m = *BusinessManager::instance;
+  const auto& levels = m.achievementLevel[static_cast<std::size_t>(b)];
+  const auto& multiples = m.achievementLevelMultiple[static_cast<std::size_t>(b)];
+  for (std::size_t k = 0; k < levels.size() && k < multiples.size(); ++k)
+    if (levels[k] > level) return {levels[k], std::max(1, multiples[k])};
+  return {0, 1};
+}
+
+}  // namespace
+
+double Log10(const platform::BigInteger& v) {
+  if (v.Sign() <= 0) return kNone;
+  const std::string s = v.ToString();
+  const std::size_t head = std::min<std::size_t>(s.size(), 15);
+  return std::log10(std::stod(s.substr(0, head))) + static_cast<double>(s.size() - head);
+}
+
+double PlayerBot::IncomeLog10(int theme) {
+  double sum = kNone;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) sum = Log10Sum(sum, RowIncomeLog10(b));
+  return sum;
+}
+
+PlayerBot::PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy)
+    : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {}
+
+void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(what)}); }
+
+void PlayerBot::Play(double seconds) {
+  const double end = second_ + seconds;
+  while (second_ < end) {
+    // Rows still tapped by hand want a quick eye; an automated game is checked less often.
+    bool tapping = false;
+    const int theme = SaveData::GetNowType();
+    for (int b = theme * 10; b < theme * 10 + 10; ++b)
+      if (SaveData::GetBusinessLevel(b) > 0 && SaveData::GetManagerState(b, 0) < 1) tapping = true;
+    const double step = std::min(end - second_, tapping ? 0.5 : 5.0);
+    game_.Advance(step);
+    second_ += step;
+    Think();
+    if (strategy_ == Strategy::Idle) {
+      sessionLeft_ -= step;
+      if (sessionLeft_ <= 0) {
+        const double away = std::min(kIdleCycle - kIdleSession, end - second_);
+        if (away > 0) AwayFor(away);
+        sessionLeft_ = kIdleSession;
+      }
+    }
+  }
+}
+
+void PlayerBot::AwayFor(double seconds) {
+  game_.Pause();
+  clock_.Advance(seconds);
+  second_ += seconds;
+  game_.Resume();
+  game_.Advance(0.5);
+  CollectOffers();
+}
+
+void PlayerBot::Think() {
+  CollectOffers();
+  if (!automated_) {
+    for (int b = 0; b < 20 && !automated_; ++b) automated_ = SaveData::GetManagerState(b, 0) >= 1;
+    if (automated_) Note("first automation");
+  }
+  const int revives = SaveData::GetReviveTimes(0) + SaveData::GetReviveTimes(1);
+  if (revives > exchanges_) {
+    exchanges_ = revives;
+    Note("exchange " + std::to_string(revives));
+  }
+  const int theme = SaveData::GetNowType();
+  TapReadyRows(theme);
+  // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
+  for (int i = 0; i < 8 && BuyBest(theme); ++i) {
+  }
+}
+
+void PlayerBot::CollectOffers() {
+  if (game_.IsShown("offline")) game_.Click("offline/card/collect");
+}
+
+void PlayerBot::TapReadyRows(int theme) {
+  BusinessManager& m = *BusinessManager::instance;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const std::size_t i = static_cast<std::size_t>(b);
+    if (SaveData::GetBusinessLevel(b) <= 0 || SaveData::GetManagerState(b, 0) >= 1) continue;
+    if (m.businessProductLastTime[i] <= 0) game_.Click(RowPath(b, "tap"));
+  }
+}
+
+void PlayerBot::CollectPurchases(int theme, std::vector<Purchase>& out) {
+  BusinessManager& m = *BusinessManager::instance;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const int level = SaveData::GetBusinessLevel(b);
+    if (level <= 0) {
+      // Rows unlock in order; only the first locked one is offered.
+      Purchase p;
+      p.what = "unlock " + std::to_string(b);
+      p.kind = kUnlock;
+      p.clicks = {RowPath(b, "unlock")};
+      p.price = m.ShowBusinessLvUpPrice(b, 1);
+      const std::size_t i = static_cast<std::size_t>(b);
+      p.gainLog10 = std::log10(static_cast<double>(std::max<int64_t>(1, m.basicProfit[i]))) -
+                    std::log10(std::max(0.01, static_cast<double>(m.productTime[i]))) + kUnlockBonusLog10;
+      out.push_back(std::move(p));
+      break;
+    }
+    const double income = RowIncomeLog10(b);
+    if (income <= kNone / 2) continue;
+    // The count the button offers now (the bot keeps the mode at x1 unless cash is plentiful).
+    const int count = std::max(1, m.lvUpNum[static_cast<std::size_t>(b)]);
+    Purchase p;
+    p.what = "level " + std::to_string(b);
+    p.kind = kLevelUp;
+    p.clicks = {RowPath(b, "levelUp")};
+    p.price = m.ShowBusinessLvUpPrice(b, count);
+    double factor = static_cast<double>(count) / level;
+    const auto [milestone, multiple] = NextMilestone(b, level);
+    if (milestone > 0 && milestone <= level + count) factor += multiple - 1;
+    p.gainLog10 = income + std::log10(factor);
+    out.push_back(std::move(p));
+  }
+  for (const Source& s : sources_) s(game_, theme, out);
+}
+
+bool PlayerBot::BuyBest(int theme) {
+  scratch_.clear();
+  CollectPurchases(theme, scratch_);
+  CalculationManager& wallet = *CalculationManager::instance;
+  const double income = IncomeLog10(theme);
+  const Purchase* best = nullptr;
+  double bestScore = -std::numeric_limits<double>::infinity();
+  bool anyAffordable = false;
+  for (const Purchase& p : scratch_) {
+    const bool affordable = p.inAngels ? wallet.AngelEnough(p.price, theme) : wallet.MoneyEnough(p.price, theme);
+    anyAffordable = anyAffordable || affordable;
+    // Worth waiting for only while the income pays it soon.
+    if (!affordable && !p.inAngels) {
+      const double cash = Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(theme)).value_or(0));
+      const double soon = Log10Sum(cash, income + std::log10(kWaitHorizonSeconds));
+      if (Log10(p.price) > soon) continue;
+    } else if (!affordable) {
+      continue;
+    }
+    const double score = p.gainLog10 - Log10(p.price);
+    if (score > bestScore) {
+      bestScore = score;
+      best = &p;
+    }
+  }
+  if (anyAffordable) {
+    droughtSince_ = second_;
+  } else if (second_ - droughtSince_ > longestDrought_) {
+    longestDrought_ = second_ - droughtSince_;
+    longestDroughtStart_ = droughtSince_;
+  }
+  if (!best) return false;
+  const bool affordable =
+      best->inAngels ? wallet.AngelEnough(best->price, theme) : wallet.MoneyEnough(best->price, theme);
+  if (!affordable) return false;
+  for (const std::string& click : best->clicks)
+    if (!game_.Click(click)) return false;
+  ++purchases_;
+  if (best->kind != kLevelUp) Note(best->what);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BigInteger.h"
+#include "platform/ManualClock.h"
+#include "scene/Game.h"
+
+namespace app {
+
+enum class Strategy { Active, Greedy, Idle };
+
+// One thing the bot could buy: the clicks that buy it, what it costs in the theme's cash
+// (or angels), and the income per second it is expected to add.
+struct Purchase {
+  std::string what;                 // for the timeline, e.g. "level 3", "unlock 4", "manager 0"
+  std::vector<std::string> clicks;  // pressed in order on the real controls
+  platform::BigInteger price;
+  bool inAngels = false;
+  double gainLog10 = -1e9;  // log10 of the income per second it adds
+  int kind = 0;             // PurchaseKind
+};
+
+enum PurchaseKind { kUnlock = 0, kLevelUp, kManager, kUpgrade, kOther };
+
+// What happened, for the timeline and the summary.
+struct BotEvent {
+  double second = 0;
+  std::string what;
+};
+
+// Plays a headless Game as a player would: taps, buys the purchase with the best return per
+// cash, takes free rewards, exchanges angels when that at least doubles the angel factor.
+// Everything it does goes through Game::Click on the controls a player sees.
+class PlayerBot {
+ public:
+  // Extra purchases from features the bot learns about (managers, upgrades, …).
+  using Source = std::function<void(Game&, int theme, std::vector<Purchase>&)>;
+
+  PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy);
+
+  // Plays `seconds` of game time, thinking about once a second of play.
+  void Play(double seconds);
+
+  double second() const { return second_; }
+  const std::vector<BotEvent>& events() const { return events_; }
+  int purchases() const { return purchases_; }
+  int exchanges() const { return exchanges_; }
+  // The longest stretch so far, in seconds, with nothing affordable to buy.
+  double longestDrought() const { return longestDrought_; }
+  double longestDroughtStart() const { return longestDroughtStart_; }
+
+  void AddSource(Source s) { sources_.push_back(std::move(s)); }
+
+  // log10 of the current theme's income per second (automated and tapped rows alike), -inf at 0.
+  static double IncomeLog10(int theme);
+
+ private:
+  void Think();
+  void TapReadyRows(int theme);
+  void CollectOffers();
+  bool BuyBest(int theme);
+  void CollectPurchases(int theme, std::vector<Purchase>& out);
+  void AwayFor(double seconds);
+  void Note(std::string what);
+
+  Game& game_;
+  platform::ManualClock& clock_;
+  Strategy strategy_;
+  std::vector<Source> sources_;
+  std::vector<BotEvent> events_;
+  std::vector<Purchase> scratch_;
+  double second_ = 0;
+  double sessionLeft_ = 0;  // idle: seconds of play left before going away
+  double droughtSince_ = 0;
+  double longestDrought_ = 0;
+  double longestDroughtStart_ = 0;
+  int purchases_ = 0;
+  int exchanges_ = 0;
+  bool automated_ = false;
+};
+
+// log10 of a non-negative amount; -1e9 for zero.
+double Log10(const platform::BigInteger& v);
+
+}  // namespace app

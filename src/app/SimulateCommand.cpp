@@ -1,0 +1,101 @@
+#include "app/SimulateCommand.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "app/PlayerBot.h"
+#include "app/Setup.h"
+#include "app/SimulationReport.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/SystemClock.h"
+#include "platform/TextResources.h"
+#include "scene/Game.h"
+
+namespace app {
+
+namespace {
+
+Strategy StrategyOf(const std::string& name) {
+  if (name == "greedy") return Strategy::Greedy;
+  if (name == "idle") return Strategy::Idle;
+  return Strategy::Active;
+}
+
+void DrawProgress(double done, double total, double elapsed) {
+  constexpr int kWidth = 40;
+  const int filled = total > 0 ? static_cast<int>(kWidth * done / total) : kWidth;
+  std::fprintf(stderr, "\r[%.*s%*s] %5.1f%%  %s played in %.1f s", filled, "########################################",
+               kWidth - filled, "", total > 0 ? 100 * done / total : 100.0, ClockText(done).c_str(), elapsed);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  GameOptions o = BaseOptions(cl);
+  o.randomSeed = cl.seed;
+  std::shared_ptr<platform::SqlitePreferenceStore> save;
+  try {
+    if (cl.save) save = OpenSave(*cl.save, out);
+  } catch (const std::exception& e) {
+    err << "tycoon: cannot open the save: " << e.what() << '\n';
+    return 1;
+  }
+  if (save)
+    o.store = save;
+  else
+    o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
+  o.clock = clock;
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  try {
+    Game game(o);
+    PlayerBot bot(game, *clock, StrategyOf(cl.strategy));
+    std::vector<TimelineRow> rows{SampleTimeline(0, bot)};
+    const double total = cl.hours * 3600;
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    double lastDrawn = -1;
+    while (bot.second() < total) {
+      bot.Play(std::min(60.0, total - bot.second()));
+      rows.push_back(SampleTimeline(bot.second(), bot));
+      if (terminal && elapsed() - lastDrawn > 0.1) {
+        DrawProgress(bot.second(), total, elapsed());
+        lastDrawn = elapsed();
+      }
+    }
+    if (terminal) {
+      DrawProgress(total, total, elapsed());
+      std::fputc('\n', stderr);
+    }
+    PrintSummary(out, Summarise(bot), bot);
+    out << "simulated " << ClockText(total) << " in " << elapsed() << " s\n";
+    if (!cl.csv.empty()) {
+      WriteCsv(cl.csv, rows);
+      out << "wrote " << cl.csv.string() << '\n';
+    }
+    if (!cl.plot.empty()) {
+      std::string error;
+      const std::string title = "Eras Tycoon, " + cl.strategy + " player, " + ClockText(total);
+      if (!WritePlot(cl.plot, rows, bot.events(), title, error)) {
+        err << "tycoon: " << error << '\n';
+        return 1;
+      }
+      out << "wrote " << cl.plot.string() << '\n';
+    }
+    if (save) {
+      game.Quit();
+      Persist(save.get());
+    }
+  } catch (const platform::ResourceError& e) {
+    err << "tycoon: broken game data: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

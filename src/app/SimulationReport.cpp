@@ -1,0 +1,154 @@
+#include "app/SimulationReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "persistence/SaveData.h"
+
+namespace app {
+
+namespace {
+
+// Digits of an amount for plotting: 0 for nothing.
+double Digits(double log10) { return log10 < -1e8 ? 0 : log10; }
+
+// gnuplot takes strings in double quotes with backslash escapes.
+std::string Quoted(const std::string& text) {
+  std::string q = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') q += '\\';
+    if (c == '\n') {
+      q += "\\n";
+      continue;
+    }
+    q += c;
+  }
+  return q + "\"";
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::string ClockText(double seconds) {
+  const long long s = std::llround(seconds);
+  char buf[48];
+  if (s >= 3600)
+    std::snprintf(buf, sizeof buf, "%lld h %02lld min %02lld s", s / 3600, s / 60 % 60, s % 60);
+  else if (s >= 60)
+    std::snprintf(buf, sizeof buf, "%lld min %02lld s", s / 60, s % 60);
+  else
+    std::snprintf(buf, sizeof buf, "%lld s", s);
+  return buf;
+}
+
+TimelineRow SampleTimeline(double second, const PlayerBot& bot) {
+  TimelineRow r;
+  const int t = SaveData::GetNowType();
+  r.minute = second / 60;
+  r.cashLog10 = Digits(Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(t)).value_or(0)));
+  r.incomeLog10 = Digits(PlayerBot::IncomeLog10(t));
+  for (int b = 0; b < 20; ++b) {
+    r.levels += SaveData::GetBusinessLevel(b);
+    for (int id = 0; id < 3; ++id) r.managers += SaveData::GetManagerState(b, id) >= 1 ? 1 : 0;
+  }
+  for (int theme = 0; theme < 2; ++theme) {
+    // Fifteen upgrades a list; a completed layer starts the list again.
+    r.upgrades += 15 * (SaveData::GetMoneyUpgradeLayer(theme) + SaveData::GetAngelUpgradeLayer(theme));
+    for (int i = 0; i < 15; ++i)
+      r.upgrades += (SaveData::GetMoneyUpgradeUnlockSituation(i, theme) >= 1 ? 1 : 0) +
+                    (SaveData::GetAngelUpgradeUnlockSituation(i, theme) >= 1 ? 1 : 0);
+    r.exchanges += SaveData::GetReviveTimes(theme);
+  }
+  r.angelsLog10 = Digits(Log10(platform::BigInteger::Parse(SaveData::GetPlayerAngel(t)).value_or(0)));
+  r.purchases = bot.purchases();
+  return r;
+}
+
+void WriteCsv(const std::filesystem::path& path, const std::vector<TimelineRow>& rows) {
+  std::ofstream f(path);
+  f << "minute,cash_digits,income_per_second_digits,levels,managers,upgrades,angel_digits,exchanges,purchases\n";
+  char line[256];
+  for (const TimelineRow& r : rows) {
+    std::snprintf(line, sizeof line, "%.2f,%.3f,%.3f,%d,%d,%d,%.3f,%d,%d\n", r.minute, r.cashLog10, r.incomeLog10,
+                  r.levels, r.managers, r.upgrades, r.angelsLog10, r.exchanges, r.purchases);
+    f << line;
+  }
+}
+
+bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>& rows,
+               const std::vector<BotEvent>& events, const std::string& title, std::string& error) {
+  std::ostringstream script;
+  script << "set terminal pngcairo size 1400,800 font 'Sans,11'\n"
+         << "set output " << Quoted(png.string()) << "\n"
+         << "set title " << Quoted(title) << "\n"
+         << "set xlabel 'hours of play'\nset ylabel 'digits'\nset y2label 'levels, managers, upgrades'\n"
+         << "set ytics nomirror\nset y2tics\nset grid\nset key top left\nset datafile separator ','\n";
+  int arrow = 1;
+  for (const BotEvent& e : events) {
+    const bool unlock = StartsWith(e.what, "unlock");
+    const bool exchange = StartsWith(e.what, "exchange");
+    const bool automation = StartsWith(e.what, "first automation");
+    if (!unlock && !exchange && !automation) continue;
+    const char* colour = exchange ? "#c0392b" : automation ? "#27ae60" : "#95a5a6";
+    script << "set arrow " << arrow++ << " from " << e.second / 3600 << ", graph 0 to " << e.second / 3600
+           << ", graph 1 nohead lc rgb '" << colour << "' dt " << (unlock ? 3 : 1) << "\n";
+    if (!unlock) script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.96 rotate left font ',9'\n";
+  }
+  script << "$data << EOD\n";
+  for (const TimelineRow& r : rows)
+    script << r.minute / 60 << ',' << r.cashLog10 << ',' << r.incomeLog10 << ',' << r.levels << ',' << r.managers << ','
+           << r.upgrades << ',' << r.angelsLog10 << '\n';
+  script << "EOD\n"
+         << "plot $data using 1:2 with lines lw 2 title 'cash (digits)', "
+         << "$data using 1:3 with lines lw 2 title 'income per second (digits)', "
+         << "$data using 1:7 with lines lw 2 title 'angels (digits)', "
+         << "$data using 1:4 axes x1y2 with lines title 'levels', "
+         << "$data using 1:5 axes x1y2 with steps title 'managers', "
+         << "$data using 1:6 axes x1y2 with steps title 'upgrades'\n";
+  // A fixed command; everything variable travels inside the script on its input.
+  FILE* gp = popen("gnuplot 2>&1", "w");
+  if (!gp) {
+    error = "cannot start gnuplot";
+    return false;
+  }
+  const std::string text = script.str();
+  std::fwrite(text.data(), 1, text.size(), gp);
+  const int status = pclose(gp);
+  if (status != 0) {
+    error = "gnuplot failed (is gnuplot installed? ./run.sh installs it)";
+    return false;
+  }
+  return true;
+}
+
+PacingSummary Summarise(const PlayerBot& bot) {
+  PacingSummary s;
+  for (const BotEvent& e : bot.events()) {
+    if (StartsWith(e.what, "unlock ")) s.unlocks.emplace_back(std::stoi(e.what.substr(7)), e.second);
+    if (StartsWith(e.what, "first automation") && s.firstAutomation < 0) s.firstAutomation = e.second;
+    if (StartsWith(e.what, "exchange")) {
+      if (s.firstExchange < 0) s.firstExchange = e.second;
+      s.exchanges.push_back(e.second);
+    }
+  }
+  s.longestDrought = bot.longestDrought();
+  s.longestDroughtStart = bot.longestDroughtStart();
+  return s;
+}
+
+void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bot) {
+  out << "played " << ClockText(bot.second()) << ", " << bot.purchases() << " purchases\n";
+  for (const auto& [b, t] : s.unlocks) out << "  business " << b << " unlocked at " << ClockText(t) << '\n';
+  out << "  first automation: " << (s.firstAutomation < 0 ? "never" : ClockText(s.firstAutomation)) << '\n';
+  out << "  first exchange: " << (s.firstExchange < 0 ? "never" : ClockText(s.firstExchange)) << '\n';
+  for (std::size_t i = 1; i < s.exchanges.size(); ++i)
+    out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - s.exchanges[i - 1]) << '\n';
+  out << "  longest stretch with nothing affordable: " << ClockText(s.longestDrought) << " (from "
+      << ClockText(s.longestDroughtStart) << ")\n";
+}
+
+}  // namespace app

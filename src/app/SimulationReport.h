@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/PlayerBot.h"
+
+namespace app {
+
+// One minute of a simulated game, as the timeline and the plot show it.
+struct TimelineRow {
+  double minute = 0;
+  double cashLog10 = 0;
+  double incomeLog10 = 0;
+  int levels = 0;
+  int managers = 0;
+  int upgrades = 0;
+  double angelsLog10 = 0;
+  int exchanges = 0;
+  int purchases = 0;
+};
+
+// Reads the row of the current moment from the store.
+TimelineRow SampleTimeline(double second, const PlayerBot& bot);
+
+void WriteCsv(const std::filesystem::path& path, const std::vector<TimelineRow>& rows);
+// Plots cash and income (as digits) over the hours of play with the events marked, through
+// gnuplot's cairo terminal. False, with the reason in `error`, when gnuplot fails.
+bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>& rows,
+               const std::vector<BotEvent>& events, const std::string& title, std::string& error);
+
+// The moments that tell the pacing: each unlock, the first automation, the first exchange,
+// the longest stretch with nothing affordable.
+struct PacingSummary {
+  std::vector<std::pair<int, double>> unlocks;  // business, second
+  double firstAutomation = -1;
+  double firstExchange = -1;
+  std::vector<double> exchanges;
+  double longestDrought = 0;
+  double longestDroughtStart = 0;
+};
+PacingSummary Summarise(const PlayerBot& bot);
+void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bot);
+
+// "1 h 02 min 05 s" for the summary.
+std::string ClockText(double seconds);
+
+}  // namespace app
