@@ -96,7 +96,8 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
     const char* colour = exchange ? "#c0392b" : automation ? "#27ae60" : "#95a5a6";
     script << "set arrow " << arrow++ << " from " << e.second / 3600 << ", graph 0 to " << e.second / 3600
            << ", graph 1 nohead lc rgb '" << colour << "' dt " << (unlock ? 3 : 1) << "\n";
-    if (!unlock) script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.96 rotate left font ',9'\n";
+    if (!unlock)
+      script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.96 rotate left font ',9'\n";
   }
   script << "$data << EOD\n";
   for (const TimelineRow& r : rows)
