@@ -76,6 +76,7 @@ void BusinessManager::BuyGoldBuff(int b) {
     if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::exchange));
     return;
   }
+  SaveData::FlushGroup purchase;
   wallet->CalculateGold(-kGoldBuffPrice);
   SaveData::SaveBusinessGoldBuff(1, b);
   BigInteger permanent = SaveData::GetBusinessProfitMultiplePermanent(b);

@@ -7,6 +7,7 @@
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
+#include "economy/Saturate.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
 #include "shell/GuideManager.h"
@@ -263,6 +264,8 @@ void BusinessManager::MoneyChange(int theme) {
 
 void BusinessManager::BusinessLvUpClick(int b) {
   const std::size_t i = static_cast<std::size_t>(b);
+  // The levels and their price reach the store in one commit.
+  SaveData::FlushGroup purchase;
   if (platform::Node* p = upParticle[i]) {
     p->SetActive(true);
     if (p->particle()) p->particle()->Restart();
@@ -290,7 +293,8 @@ void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
     return;
   }
   const int factor = -reward;
-  SaveData::SaveBusinessSpeedMultipleTemporary(b, SaveData::GetBusinessSpeedMultipleTemporary(b) * factor);
+  SaveData::SaveBusinessSpeedMultipleTemporary(b,
+                                               saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
   if (!ownTrack) return;
   const std::size_t i = static_cast<std::size_t>(b);
   // The running cycle speeds up at once, not only from the next one on.
@@ -308,9 +312,10 @@ void BusinessManager::ShowMilestonePopup(int track, int theme, int reward) {
 void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const int theme = b / 10;
   PlayEffect(kLevelUpEffect);
-  const int newLevel = SaveData::GetBusinessLevel(b) + upLevel;
+  SaveData::FlushGroup purchase;
+  const int newLevel = std::min(saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
   SaveData::SaveBusinessLevel(b, newLevel);
-  SaveData::SaveUpgradeTimes(SaveData::GetUpgradeTimes(theme) + upLevel, theme);
+  SaveData::SaveUpgradeTimes(saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
   bool paidAny = false;
 
   // The map's track: a threshold counts once every business of the map has reached it.
@@ -375,6 +380,7 @@ void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
 void BusinessManager::UnlockBusiness(int b) {
   const std::size_t i = static_cast<std::size_t>(b);
   const int theme = b / 10;
+  SaveData::FlushGroup purchase;
   if (CalculationManager::instance)
     CalculationManager::instance->CalculateMoney(-BigInteger(basicBusinessLvUpPrice[i]), theme);
   ShowRowUnlocked(b, true);

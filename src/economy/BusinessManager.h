@@ -218,10 +218,13 @@ class BusinessManager : public platform::Behaviour {
   void ShowMilestonePopup(int track, int theme, int reward);
   void SetDecoration(platform::Node* anim, bool run, bool restart);
   bool DoubleLabelExpired(int theme);
+  void RefreshLabelsWhenDoubleEnded();
   void RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown);
   void RefreshLvUp100(int business);
 
   std::array<int64_t, kBusinessCount> countdownShown_{};  // whole seconds last written to the label
   std::string rocketShown_, doubleShown_;
+  // Whether double profit ran at the last frame, per theme: its end refreshes the profit labels.
+  std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;
 };

@@ -5,6 +5,7 @@
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
+#include "economy/Saturate.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
@@ -59,8 +60,19 @@ bool BusinessManager::DoubleLabelExpired(int theme) {
   return true;
 }
 
+void BusinessManager::RefreshLabelsWhenDoubleEnded() {
+  // A pause can skip the label's last second: the end seen is what counts.
+  for (int t = 0; t < 2; ++t) {
+    const bool running = DoubleProfitRunning(t);
+    if (doubleSeen_[static_cast<std::size_t>(t)] && !running)
+      for (int b = t * 10; b < t * 10 + 10; ++b) FreshBusinessProfit(b);
+    doubleSeen_[static_cast<std::size_t>(t)] = running;
+  }
+}
+
 void BusinessManager::Update(float dt) {
   RefreshBoostTimes();
+  RefreshLabelsWhenDoubleEnded();
   const int theme = SaveData::GetNowType();
   if (theme == 0) {
     RefreshBoostLabel(rocketTimeText, speedTimeTheme1, rocketShown_);
@@ -176,7 +188,7 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
     businessProductLastTime[i] = c;
   } else {
     businessProductLastTime[i] = kBatchSeconds;
-    multiple = static_cast<int>(0.2 / static_cast<double>(c));
+    multiple = saturate::Count(0.2 / static_cast<double>(c));
   }
   businessProductTime[i] = c;
   SetCountdownLabel(b, c);
@@ -207,7 +219,7 @@ void BusinessManager::FreshBusinessProfit(int b) {
   const float c = CycleTime(b);
   std::string text;
   if (c <= 1) {
-    const int n = static_cast<int>(1.0f / c);
+    const int n = saturate::Count(1.0f / c);
     BigInteger perSecond = p * BigInteger(n);
     text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNum(perSecond.ToString()) + "/s"
                                             : NumberManager::SwitchNum(p.ToString());

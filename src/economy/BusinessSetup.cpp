@@ -78,6 +78,7 @@ void BusinessManager::Awake() {
 
   // All six, not only the rockets: the first rows are priced and labelled before any frame.
   RefreshBoostTimes();
+  doubleSeen_ = {DoubleProfitRunning(0), DoubleProfitRunning(1)};
 
   for (int b = 0; b < kBusinessCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
@@ -94,6 +95,8 @@ void BusinessManager::Awake() {
     } else {
       businessProductLastTime[i] = SaveData::GetBusinessProductLastTime(b);
       businessProductTime[i] = CycleTime(b);
+      // A tapped cycle that was running when the game ended goes on and is paid when it ends.
+      if (businessProductLastTime[i] > 0 && SaveData::GetManagerState(b, 0) < 1) businessSwitchProductState[i] = false;
     }
     ShowGoldBuffLable(b);
     if (SaveData::GetManagerState(b, 0) >= 1) platform::SetActive(clickIma[i], false);
@@ -148,11 +151,16 @@ void BusinessManager::ShowBusinessUI() {
     if (progress >= 1) progress = 0;
     SetProgress(b, progress);
   }
-  // Decorations scrolled out of sight rest from the start, not only after the first scroll.
-  if (theme == 0)
-    CloseBusinessParticle();
-  else
-    CloseBusinessParticleTheme1();
+  // Decorations scrolled out of sight rest from the start, not only after the first scroll;
+  // behind the offline panel they all rest until it closes.
+  const OffLineManager* offline = OffLineManager::instance;
+  const bool offerShown = offline && offline->offLineUI && offline->offLineUI->activeInHierarchy();
+  if (!offerShown) {
+    if (theme == 0)
+      CloseBusinessParticle();
+    else
+      CloseBusinessParticleTheme1();
+  }
   if (CalculationManager::instance) {
     CalculationManager::instance->CalculateBoost(1, theme);
     CalculationManager::instance->CalculateMoney(BigInteger(), theme);

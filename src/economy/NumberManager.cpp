@@ -5,9 +5,27 @@ const std::array<std::string, 26> NumberManager::letter = {"a", "b", "c", "d", "
                                                            "s", "t", "u", "v", "w", "x", "y", "z"};
 const std::string NumberManager::point = ".";
 
+namespace {
+
+std::string Notation(std::string_view numString, std::string_view sign);
+
+}  // namespace
+
 std::string NumberManager::SwitchNum(std::string_view numString) {
+  // A negative amount shows its sign before the notation of its magnitude.
+  if (!numString.empty() && numString.front() == '-') return Notation(numString.substr(1), "-");
+  return Notation(numString, "");
+}
+
+namespace {
+
+std::string Notation(std::string_view numString, std::string_view sign) {
   const std::size_t length = numString.size();
-  if (length < 7) return std::string(numString);
+  if (length < 7) {
+    std::string result(sign);
+    result.append(numString);
+    return result;
+  }
 
   std::size_t whole;
   std::string_view suffix1, suffix2;
@@ -25,16 +43,19 @@ std::string NumberManager::SwitchNum(std::string_view numString) {
     const std::size_t groups = (length - 16) / 3;
     // Beyond "zz" (far past the big-integer capacity) the first letter stays at "z".
     const std::size_t first = groups / 26 < 26 ? groups / 26 : 25;
-    suffix1 = letter[first];
-    suffix2 = letter[groups % 26];
+    suffix1 = NumberManager::letter[first];
+    suffix2 = NumberManager::letter[groups % 26];
   }
 
   std::string result;
-  result.reserve(whole + 1 + 3 + 2);
+  result.reserve(sign.size() + whole + 1 + 3 + 2);
+  result.append(sign);
   result.append(numString.substr(0, whole));
-  result.append(point);
+  result.append(NumberManager::point);
   result.append(numString.substr(whole, 3));
   result.append(suffix1);
   result.append(suffix2);
   return result;
 }
+
+}  // namespace

@@ -19,8 +19,14 @@ float Remaining(const platform::LocalDateTime& end) {
   return static_cast<float>(platform::SecondsBetween(platform::Engine::Get().clock.Now(), end));
 }
 
-// Whole cycles of length m in a span, in single precision like the live loop.
-int64_t Cycles(float span, float m) { return static_cast<int64_t>(std::floor(span / m)); }
+// Whole cycles of length m in a span, in single precision like the live loop. Held below 2^53
+// so that the weighted sums of the boost cases stay in range for any cycle time.
+int64_t Cycles(float span, float m) {
+  constexpr double kMostCycles = 9007199254740992.0;
+  const double q = std::floor(static_cast<double>(span / m));
+  if (!(q > 0)) return 0;
+  return q >= kMostCycles ? static_cast<int64_t>(kMostCycles) : static_cast<int64_t>(q);
+}
 
 struct Earned {
   int64_t cycles = 0;  // in units of one plain cycle's profit
@@ -65,7 +71,8 @@ Earned AutomatedEarnings(float s, float m, float p, float q) {
 }  // namespace
 
 float BusinessManager::UnboostedCycleTime(int b) const {
-  float m = productTime[static_cast<std::size_t>(b)] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b));
+  float m =
+      productTime[static_cast<std::size_t>(b)] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b));
   return m / static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
 }
 
@@ -89,9 +96,11 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
     const float m = UnboostedCycleTime(b);
 
     if (!automated) {
-      // A tapped cycle that was running finishes once; nothing restarts it.
+      // A tapped cycle that was running finishes once; nothing restarts it, and the live loop
+      // must not pay it a second time.
       if (countdown - s <= 0) {
         countdown = 0;
+        businessSwitchProductState[static_cast<std::size_t>(b)] = true;
         total += profit;
       } else {
         countdown -= s;

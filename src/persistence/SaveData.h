@@ -25,6 +25,9 @@ class SaveData {
     FlushGroup& operator=(const FlushGroup&) = delete;
   };
 
+  // The highest level a business can have: every price, profit and level sum stays in range.
+  static constexpr int kMaxBusinessLevel = 1'000'000;
+
   // Suffixes of the six integer keys a date is stored under.
   static constexpr std::array<std::string_view, 6> datetime{"nowyear", "nowmonth",  "nowday",
                                                             "nowhour", "nowminute", "nowsecond"};
@@ -55,7 +58,8 @@ class SaveData {
   static int GetExchangeGoldNum(int t);
   static void SaveExchangeGoldNum(int num, int t);
 
-  // Businesses and managers.
+  // Businesses and managers. Levels read as 0 to kMaxBusinessLevel, speed multipliers as 1 or
+  // more, a saved countdown as 0 to a day.
   static int GetBusinessLevel(int b);
   static void SaveBusinessLevel(int b, int level);
   static int GetManagerState(int b, int id);

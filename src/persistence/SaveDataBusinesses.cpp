@@ -11,11 +11,15 @@ using savedata::Store;
 
 namespace {
 
-// Multipliers act by their magnitude; the one int without a magnitude saturates.
-int Magnitude(int v) {
+// Multipliers act by their magnitude (the one int without a magnitude saturates); a stored 0
+// would make the cycle endless, so it reads as 1.
+int SpeedMultiple(int v) {
   if (v == INT_MIN) return INT_MAX;
-  return v < 0 ? -v : v;
+  return std::max(v < 0 ? -v : v, 1);
 }
+
+// Longer than any cycle: a saved countdown beyond it is damage.
+constexpr float kLongestCountdown = 86400.0f;
 
 // Milestone levels of track b, or 0 while the business manager or that row is missing.
 std::size_t MilestoneCount(int b) {
@@ -43,7 +47,9 @@ int MainTaskLevel(int mainTask) {
 
 }  // namespace
 
-int SaveData::GetBusinessLevel(int b) { return Store().GetInt(Key("business", b), b == 0 || b == 10 ? 1 : 0); }
+int SaveData::GetBusinessLevel(int b) {
+  return savedata::ReadInt(Key("business", b), b == 0 || b == 10 ? 1 : 0, 0, kMaxBusinessLevel);
+}
 void SaveData::SaveBusinessLevel(int b, int level) {
   const int t = GetNowType();
   const int m = GetMainTaskNow(t);
@@ -63,7 +69,7 @@ int SaveData::CountThemeBusinessesAtLevel(int level) {
   return count;
 }
 
-int SaveData::GetManagerState(int b, int id) { return Store().GetInt(Key("business", b, "id", id), 0); }
+int SaveData::GetManagerState(int b, int id) { return savedata::ReadFlag(Key("business", b, "id", id), 0); }
 void SaveData::SaveManagerState(int b, int id, int state) { savedata::WriteInt(Key("business", b, "id", id), state); }
 
 platform::BigInteger SaveData::GetBusinessProfitMultiplePermanent(int b) {
@@ -81,36 +87,38 @@ void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInt
 }
 
 int SaveData::GetBusinessSpeedMultiplePermanent(int b) {
-  return Magnitude(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1));
+  return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1));
 }
 void SaveData::SaveBusinessSpeedMultiplePermanent(int b, int Multiple) {
   savedata::WriteInt(Key("business", b, "SpeedMultiplePermanent"), Multiple);
 }
 
 int SaveData::GetBusinessSpeedMultipleTemporary(int b) {
-  return Magnitude(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1));
+  return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1));
 }
 void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
   BusinessManager* bm = BusinessManager::instance;
   if (bm && b >= 0 && b < 20) {
     // Faster businesses animate faster, up to the quickest of the seven speeds.
-    const int index = Multiple <= 13 ? Multiple / 2 : 6;
+    const int index = std::clamp(Multiple / 2, 0, 6);
     bm->productAnimIndexNow[static_cast<std::size_t>(b)] = index;
     bm->conveyorAnimIndexNow[static_cast<std::size_t>(b)] = index;
   }
   savedata::WriteInt(Key("business", b, "SpeedMultipleTemporary"), Multiple);
 }
 
-float SaveData::GetBusinessProductLastTime(int b) { return Store().GetFloat(Key("BusinessProductLastTime", b), 0.0f); }
+float SaveData::GetBusinessProductLastTime(int b) {
+  return savedata::ReadSeconds(Key("BusinessProductLastTime", b), kLongestCountdown);
+}
 void SaveData::SaveBusinessProductLastTime(int b, float a) {
   Store().SetFloat(Key("BusinessProductLastTime", b), a);
   savedata::Flush();
 }
 
 int SaveData::GetBusinessLevelLayer(int b) {
-  const int layer = Store().GetInt(Key("BusinessLevelLayer", b), 0);
+  const int layer = std::max(Store().GetInt(Key("BusinessLevelLayer", b), 0), 0);
   const std::size_t n = MilestoneCount(b);
-  // Without the milestone table the stored layer cannot be checked; it reads as stored.
+  // Without the milestone table only the lower bound can be checked.
   if (n == 0 || layer < static_cast<int>(n)) return layer;
   return static_cast<int>(n) - 1;
 }
@@ -120,8 +128,8 @@ void SaveData::SaveBusinessLevelLayer(int b, int layer) {
   savedata::WriteInt(Key("BusinessLevelLayer", b), layer);
 }
 
-int SaveData::GetBusinessLevelLayerMax(int b) { return Store().GetInt(Key("BusinessLevelLayerMax", b), 0); }
+int SaveData::GetBusinessLevelLayerMax(int b) { return savedata::ReadFlag(Key("BusinessLevelLayerMax", b), 0); }
 void SaveData::SaveBusinessLevelLayerMax(int b, int max) { savedata::WriteInt(Key("BusinessLevelLayerMax", b), max); }
 
-int SaveData::GetBusinessGoldBuff(int b) { return Store().GetInt(Key("BusinessGoldBuff", b), 0); }
+int SaveData::GetBusinessGoldBuff(int b) { return savedata::ReadFlag(Key("BusinessGoldBuff", b), 0); }
 void SaveData::SaveBusinessGoldBuff(int goldBuff, int b) { savedata::WriteInt(Key("BusinessGoldBuff", b), goldBuff); }

@@ -31,49 +31,49 @@ void SaveDailyProgress(const char* base, int kind, int num, int t) {
 
 // Themes, angels and resets.
 
-int SaveData::GetNowType() { return Store().GetInt("NowType", 0); }
+int SaveData::GetNowType() { return savedata::ReadFlag("NowType", 0); }
 void SaveData::SaveNowType(int a) { savedata::WriteInt("NowType", a); }
 
-int SaveData::GetAngelMultiple(int t) { return Store().GetInt(Key("AngelMultiple", t), 2); }
+int SaveData::GetAngelMultiple(int t) { return savedata::ReadCount(Key("AngelMultiple", t), 2); }
 void SaveData::SaveAngelMultiple(int multiple, int t) { savedata::WriteInt(Key("AngelMultiple", t), multiple); }
 
-int SaveData::GetReviveTimes(int t) { return Store().GetInt(Key("ReviveTimes", t), 0); }
+int SaveData::GetReviveTimes(int t) { return savedata::ReadCount(Key("ReviveTimes", t), 0); }
 void SaveData::SaveReviveTimes(int times, int t) { savedata::WriteInt(Key("ReviveTimes", t), times); }
 
-int SaveData::GetAngelUnlockFirst() { return Store().GetInt("AngelUnlockFirst", 0); }
+int SaveData::GetAngelUnlockFirst() { return savedata::ReadFlag("AngelUnlockFirst", 0); }
 void SaveData::SaveAngelUnlockFirst(int state) { savedata::WriteInt("AngelUnlockFirst", state); }
 
-int SaveData::GetAngelUpMultiple(int t) { return Store().GetInt(Key("AngelUpMultiple", t), 0); }
+int SaveData::GetAngelUpMultiple(int t) { return savedata::ReadCount(Key("AngelUpMultiple", t), 0); }
 void SaveData::SaveAngelUpMultiple(int done, int t) { savedata::WriteInt(Key("AngelUpMultiple", t), done); }
 
 // Upgrades.
 
-int SaveData::GetMoneyUpgradeLayer(int t) { return Store().GetInt(Key("MoneyUpgradeLayer", t), 0); }
+int SaveData::GetMoneyUpgradeLayer(int t) { return savedata::ReadCount(Key("MoneyUpgradeLayer", t), 0); }
 void SaveData::SaveMoneyUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("MoneyUpgradeLayer", t), layer); }
 
 int SaveData::GetMoneyUpgradeUnlockSituation(int i, int t) {
-  return Store().GetInt(Key("MoneyUpgradeUnlockSituation", i, t), 0);
+  return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0);
 }
 void SaveData::SaveMoneyUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("MoneyUpgradeUnlockSituation", i, t), situation);
 }
 
-int SaveData::GetAngelUpgradeLayer(int t) { return Store().GetInt(Key("AngelUpgradeLayer", t), 0); }
+int SaveData::GetAngelUpgradeLayer(int t) { return savedata::ReadCount(Key("AngelUpgradeLayer", t), 0); }
 void SaveData::SaveAngelUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("AngelUpgradeLayer", t), layer); }
 
 int SaveData::GetAngelUpgradeUnlockSituation(int i, int t) {
-  return Store().GetInt(Key("AngelUpgradeUnlockSituation", i, t), 0);
+  return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0);
 }
 void SaveData::SaveAngelUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("AngelUpgradeUnlockSituation", i, t), situation);
 }
 
-int SaveData::GetDiaUpgradeSituation(int t) { return Store().GetInt(Key("DiaUpgradeSituation", t), 0); }
+int SaveData::GetDiaUpgradeSituation(int t) { return savedata::ReadFlag(Key("DiaUpgradeSituation", t), 0); }
 void SaveData::SaveDiaUpgradeSituation(int situation, int t) {
   savedata::WriteInt(Key("DiaUpgradeSituation", t), situation);
 }
 
-int SaveData::GetUpgradeTimes(int t) { return Store().GetInt(Key("UpgradeTimes", t), 0); }
+int SaveData::GetUpgradeTimes(int t) { return savedata::ReadCount(Key("UpgradeTimes", t), 0); }
 void SaveData::SaveUpgradeTimes(int times, int t) {
   // Main tasks 3 to 6 ask for 50, 100, 200 and 300 levels gained.
   const int m = GetMainTaskNow(t);
@@ -85,30 +85,31 @@ void SaveData::SaveUpgradeTimes(int times, int t) {
 
 // Tasks.
 
-int SaveData::GetMainTaskNow(int t) { return Store().GetInt(Key("MainTaskNow", t), 0); }
+int SaveData::GetMainTaskNow(int t) { return savedata::ReadCount(Key("MainTaskNow", t), 0); }
 void SaveData::SaveMainTaskNow(int num, int t) { savedata::WriteInt(Key("MainTaskNow", t), num); }
 
-int SaveData::GetMainTaskState(int t) { return Store().GetInt(Key("MainTaskState", t), 0); }
+int SaveData::GetMainTaskState(int t) { return savedata::ReadCount(Key("MainTaskState", t), 0); }
 void SaveData::SaveMainTaskState(int state, int t) { savedata::WriteInt(Key("MainTaskState", t), state); }
 
-int SaveData::GetDailyTaskNow(int t) { return Store().GetInt(Key("DailyTaskNow", t), 0); }
+// 3 stands past the chain's end.
+int SaveData::GetDailyTaskNow(int t) { return savedata::ReadInt(Key("DailyTaskNow", t), 0, 0, 3); }
 void SaveData::SaveDailyTaskNow(int num, int t) { savedata::WriteInt(Key("DailyTaskNow", t), num); }
 
-int SaveData::GetDailyTaskTypeNow(int t) { return Store().GetInt(Key("DailyTaskTypeNow", t), 0); }
+int SaveData::GetDailyTaskTypeNow(int t) { return savedata::ReadInt(Key("DailyTaskTypeNow", t), 0, 0, 2); }
 void SaveData::SaveDailyTaskTypeNow(int type, int t) { savedata::WriteInt(Key("DailyTaskTypeNow", t), type); }
 
-int SaveData::GetDailyTaskType1Num(int t) { return Store().GetInt(Key("DailyTaskType1Num", t), 0); }
+int SaveData::GetDailyTaskType1Num(int t) { return savedata::ReadCount(Key("DailyTaskType1Num", t), 0); }
 void SaveData::SaveDailyTaskType1Num(int num, int t) {
   // A finished chain waits for its refresh; progress made meanwhile does not count.
   if (GetDailyTaskState(t) == 1) return;
   SaveDailyProgress("DailyTaskType1Num", 0, num, t);
 }
 
-int SaveData::GetDailyTaskType2Num(int t) { return Store().GetInt(Key("DailyTaskType2Num", t), 0); }
+int SaveData::GetDailyTaskType2Num(int t) { return savedata::ReadCount(Key("DailyTaskType2Num", t), 0); }
 void SaveData::SaveDailyTaskType2Num(int num, int t) { SaveDailyProgress("DailyTaskType2Num", 1, num, t); }
 
-int SaveData::GetDailyTaskType3Num(int t) { return Store().GetInt(Key("DailyTaskType3Num", t), 0); }
+int SaveData::GetDailyTaskType3Num(int t) { return savedata::ReadCount(Key("DailyTaskType3Num", t), 0); }
 void SaveData::SaveDailyTaskType3Num(int num, int t) { SaveDailyProgress("DailyTaskType3Num", 2, num, t); }
 
-int SaveData::GetDailyTaskState(int t) { return Store().GetInt(Key("DailyTaskState", t), 0); }
+int SaveData::GetDailyTaskState(int t) { return savedata::ReadFlag(Key("DailyTaskState", t), 0); }
 void SaveData::SaveDailyTaskState(int state, int t) { savedata::WriteInt(Key("DailyTaskState", t), state); }

@@ -9,16 +9,16 @@ using savedata::Store;
 // Sign-in gift, rating, audio and tutorial.
 
 // The gift has seven days, 0 to 6.
-int SaveData::GetSignInDay() { return Store().GetInt("SignInDay", 0); }
+int SaveData::GetSignInDay() { return savedata::ReadInt("SignInDay", 0, 0, 6); }
 void SaveData::SaveSignInDay(int num) { savedata::WriteInt("SignInDay", std::min(num, 6)); }
 
-int SaveData::GetSignPanelPopPointer() { return Store().GetInt("SignPanelPopPointer", -1); }
+int SaveData::GetSignPanelPopPointer() { return savedata::ReadInt("SignPanelPopPointer", -1, -1, 6); }
 void SaveData::SaveSignPanelPopPointer(int num) { savedata::WriteInt("SignPanelPopPointer", std::min(num, 6)); }
 
-int SaveData::GetIsPraise() { return Store().GetInt("IsPraise", 0); }
+int SaveData::GetIsPraise() { return savedata::ReadFlag("IsPraise", 0); }
 void SaveData::SaveIsPraise(int praise) { savedata::WriteInt("IsPraise", praise); }
 
-int SaveData::GetShowPraiseNum() { return Store().GetInt("ShowPraiseNum", 0); }
+int SaveData::GetShowPraiseNum() { return savedata::ReadCount("ShowPraiseNum", 0); }
 void SaveData::SaveShowPraiseNum(int num) { savedata::WriteInt("ShowPraiseNum", num); }
 
 // The audio switches: 1 is on, anything else off. They flush at once, so a switch turned off
@@ -29,7 +29,7 @@ void SaveData::SaveMusicState(int index) { savedata::WriteInt("MusicState", inde
 int SaveData::GetMusicEffectState() { return Store().GetInt("MusicEffectState", 1); }
 void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffectState", index); }
 
-int SaveData::GetGuideStepSituation(int step) { return Store().GetInt(Key("GuideStepSituation", step), 0); }
+int SaveData::GetGuideStepSituation(int step) { return savedata::ReadFlag(Key("GuideStepSituation", step), 0); }
 void SaveData::SaveGuideStepSituation(int step, int situation) {
   savedata::WriteInt(Key("GuideStepSituation", step), situation);
 }
@@ -44,66 +44,74 @@ void SaveData::SaveTurnTablePrize(int sector) { savedata::WriteInt("TurnTablePri
 
 // Red-dot hint bookkeeping.
 
-int SaveData::GetManagerTipsSituationMoney(int t) { return Store().GetInt(Key("ManagerTipsSituationMoney", t), 0); }
+int SaveData::GetManagerTipsSituationMoney(int t) {
+  return savedata::ReadCount(Key("ManagerTipsSituationMoney", t), 0);
+}
 void SaveData::SaveManagerTipsSituationMoney(int index, int t) {
   savedata::WriteInt(Key("ManagerTipsSituationMoney", t), index);
 }
 
 // The angel managers come after the ten cash managers of the list.
-int SaveData::GetManagerTipsSituationAngel(int t) { return Store().GetInt(Key("ManagerTipsSituationAngel", t), 10); }
+int SaveData::GetManagerTipsSituationAngel(int t) {
+  return savedata::ReadCount(Key("ManagerTipsSituationAngel", t), 10);
+}
 void SaveData::SaveManagerTipsSituationAngel(int index, int t) {
   savedata::WriteInt(Key("ManagerTipsSituationAngel", t), index);
 }
 
-int SaveData::GetUpgradeTipsSituationMoney(int t) { return Store().GetInt(Key("UpgradeTipsSituationMoney", t), 0); }
+int SaveData::GetUpgradeTipsSituationMoney(int t) {
+  return savedata::ReadCount(Key("UpgradeTipsSituationMoney", t), 0);
+}
 void SaveData::SaveUpgradeTipsSituationMoney(int index, int t) {
   savedata::WriteInt(Key("UpgradeTipsSituationMoney", t), index);
 }
 
-int SaveData::GetUpgradeTipsSituationAngel(int t) { return Store().GetInt(Key("UpgradeTipsSituationAngel", t), 0); }
+int SaveData::GetUpgradeTipsSituationAngel(int t) {
+  return savedata::ReadCount(Key("UpgradeTipsSituationAngel", t), 0);
+}
 void SaveData::SaveUpgradeTipsSituationAngel(int index, int t) {
   savedata::WriteInt(Key("UpgradeTipsSituationAngel", t), index);
 }
 
-int SaveData::GetUpgradeTipsSituationDia(int t) { return Store().GetInt(Key("UpgradeTipsSituationDia", t), 0); }
+int SaveData::GetUpgradeTipsSituationDia(int t) { return savedata::ReadCount(Key("UpgradeTipsSituationDia", t), 0); }
 void SaveData::SaveUpgradeTipsSituationDia(int index, int t) {
   savedata::WriteInt(Key("UpgradeTipsSituationDia", t), index);
 }
 
-int SaveData::GetManagerTipsState(int t) { return Store().GetInt(Key("ManagerTipsState", t), 0); }
+int SaveData::GetManagerTipsState(int t) { return savedata::ReadFlag(Key("ManagerTipsState", t), 0); }
 void SaveData::SaveManagerTipsState(int state, int t) { savedata::WriteInt(Key("ManagerTipsState", t), state); }
 
-int SaveData::GetUpgradeTipsState(int t) { return Store().GetInt(Key("UpgradeTipsState", t), 0); }
+int SaveData::GetUpgradeTipsState(int t) { return savedata::ReadFlag(Key("UpgradeTipsState", t), 0); }
 void SaveData::SaveUpgradeTipsState(int state, int t) { savedata::WriteInt(Key("UpgradeTipsState", t), state); }
 
-int SaveData::GetTaskTipsState(int t) { return Store().GetInt(Key("TaskTipsState", t), 0); }
+int SaveData::GetTaskTipsState(int t) { return savedata::ReadFlag(Key("TaskTipsState", t), 0); }
 void SaveData::SaveTaskTipsState(int state, int t) { savedata::WriteInt(Key("TaskTipsState", t), state); }
 
 // Feature-button unlock flags.
 
-int SaveData::GetTaskButtonUnlock() { return Store().GetInt("TaskButtonUnlock", 0); }
+int SaveData::GetTaskButtonUnlock() { return savedata::ReadFlag("TaskButtonUnlock", 0); }
 void SaveData::SaveTaskButtonUnlock(int unlock) { savedata::WriteInt("TaskButtonUnlock", unlock); }
 
-int SaveData::GetDoubleButtonUnlock() { return Store().GetInt("DoubleButtonUnlock", 0); }
+int SaveData::GetDoubleButtonUnlock() { return savedata::ReadFlag("DoubleButtonUnlock", 0); }
 void SaveData::SaveDoubleButtonUnlock(int unlock) { savedata::WriteInt("DoubleButtonUnlock", unlock); }
 
-int SaveData::GetUFOButtonUnlock() { return Store().GetInt("UFOButtonUnlock", 0); }
+int SaveData::GetUFOButtonUnlock() { return savedata::ReadFlag("UFOButtonUnlock", 0); }
 void SaveData::SaveUFOButtonUnlock(int unlock) { savedata::WriteInt("UFOButtonUnlock", unlock); }
 
-int SaveData::GetRocketButtonUnlock() { return Store().GetInt("RocketButtonUnlock", 0); }
+int SaveData::GetRocketButtonUnlock() { return savedata::ReadFlag("RocketButtonUnlock", 0); }
 void SaveData::SaveRocketButtonUnlock(int unlock) { savedata::WriteInt("RocketButtonUnlock", unlock); }
 
-int SaveData::GetTurnTableButtonUnlock() { return Store().GetInt("TurnTableButtonUnlock", 0); }
+int SaveData::GetTurnTableButtonUnlock() { return savedata::ReadFlag("TurnTableButtonUnlock", 0); }
 void SaveData::SaveTurnTableButtonUnlock(int unlock) { savedata::WriteInt("TurnTableButtonUnlock", unlock); }
 
-int SaveData::GetGoldButtonUnlock() { return Store().GetInt("GoldButtonUnlock", 0); }
+int SaveData::GetGoldButtonUnlock() { return savedata::ReadFlag("GoldButtonUnlock", 0); }
 void SaveData::SaveGoldButtonUnlock(int unlock) { savedata::WriteInt("GoldButtonUnlock", unlock); }
 
-int SaveData::GetAngelButtonUnlock() { return Store().GetInt("AngelButtonUnlock", 0); }
+int SaveData::GetAngelButtonUnlock() { return savedata::ReadFlag("AngelButtonUnlock", 0); }
 void SaveData::SaveAngelButtonUnlock(int unlock) { savedata::WriteInt("AngelButtonUnlock", unlock); }
 
-int SaveData::GetThemeButtonUnlock() { return Store().GetInt("ThemeButtonUnlock", 0); }
+int SaveData::GetThemeButtonUnlock() { return savedata::ReadFlag("ThemeButtonUnlock", 0); }
 void SaveData::SaveThemeButtonUnlock(int unlock) { savedata::WriteInt("ThemeButtonUnlock", unlock); }
 
-int SaveData::GetAchievementButtonUnlock() { return Store().GetInt("AchievementButtonUnlock", 0); }
+int SaveData::GetAchievementButtonUnlock() { return savedata::ReadFlag("AchievementButtonUnlock", 0); }
 void SaveData::SaveAchievementButtonUnlock(int unlock) { savedata::WriteInt("AchievementButtonUnlock", unlock); }

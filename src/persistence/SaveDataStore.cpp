@@ -57,6 +57,17 @@ std::string ReadAmountText(std::string_view key, std::string_view def) {
   return std::string(def);
 }
 
+std::string ReadHoldingText(std::string_view key) {
+  std::string text = Store().GetString(key, "0");
+  if (auto v = platform::BigInteger::Parse(text)) {
+    if (v->Sign() >= 0) return text;
+    platform::LogOnce(Key("SaveData amount ", key), Key("save data: ", key, " is negative; reading 0"));
+    return "0";
+  }
+  LogDamaged(key, text, "0");
+  return "0";
+}
+
 platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger& def) {
   if (!Store().HasKey(key)) return def;
   const std::string text = Store().GetString(key, "");

@@ -1,7 +1,10 @@
 #pragma once
 // Store access shared by the SaveData sources; nothing outside persistence/ includes this.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -40,6 +43,25 @@ std::string Key(const Parts&... parts) {
   return key;
 }
 
+// Stored numbers are read back clamped to the range the game can use, so a damaged save never
+// indexes out of bounds or overflows; what is stored stays as it is.
+inline int32_t ReadInt(std::string_view key, int32_t def, int32_t lo, int32_t hi) {
+  return std::clamp(Store().GetInt(key, def), lo, hi);
+}
+// A count: never below zero.
+inline int32_t ReadCount(std::string_view key, int32_t def) {
+  return ReadInt(key, def, 0, std::numeric_limits<int32_t>::max());
+}
+// A 0-or-1 state.
+inline int32_t ReadFlag(std::string_view key, int32_t def) { return ReadInt(key, def, 0, 1); }
+// A banked absence longer than this (about three centuries) is damage.
+inline constexpr float kLongestAbsence = 1.0e10f;
+// Seconds between 0 and hi; not-a-number reads as 0.
+inline float ReadSeconds(std::string_view key, float hi) {
+  const float v = Store().GetFloat(key, 0.0f);
+  return std::isnan(v) || v < 0 ? 0.0f : std::min(v, hi);
+}
+
 inline void WriteInt(std::string_view key, int32_t value) {
   Store().SetInt(key, value);
   Flush();
@@ -47,6 +69,8 @@ inline void WriteInt(std::string_view key, int32_t value) {
 
 // The stored amount text, or def when it is absent or not a decimal integer.
 std::string ReadAmountText(std::string_view key, std::string_view def);
+// As ReadAmountText, for amounts that cannot be negative: a negative one reads as "0".
+std::string ReadHoldingText(std::string_view key);
 // The stored amount, or def when it is absent or not a decimal integer.
 platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger& def);
 void WriteAmount(std::string_view key, const platform::BigInteger& value);

@@ -1,8 +1,8 @@
-#include "economy/NumberManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "economy/NumberManager.h"
 
 TEST(NumberManager, SwitchNumTable) {
   struct Case {
@@ -38,4 +38,13 @@ TEST(NumberManager, SwitchNumIsTotalAtAnyLength) {
     EXPECT_EQ(out.find('.'), length % 3 == 0 ? 3u : length % 3) << length;
   }
   EXPECT_EQ(NumberManager::SwitchNum(std::string(1927, '9')).substr(5), "yn");
+}
+
+TEST(NumberManager, ANegativeAmountShowsMinusAndTheNotationOfItsMagnitude) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"-123456", "-123456"}, {"-123456789", "-123.456m"}, {"-1000000000000000", "-1.000aa"}, {"-", "-"}, {"-0", "-0"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberManager::SwitchNum(c.in), c.out) << c.in;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@ struct IntCase {
   std::function<int()> get;
   std::function<void(int)> save;
   bool flushes = true;
+  int hi = INT_MAX;  // the top of the range it reads back in
 };
 
 // Indices are chosen so each key shows where they go: theme 1, business 13, manager id 2.
@@ -27,7 +29,8 @@ std::vector<IntCase> IntCases() {
       {"ExchangeGoldNum1", 0, [] { return S::GetExchangeGoldNum(1); }, [](int v) { S::SaveExchangeGoldNum(v, 1); }},
       {"business13", 0, [] { return S::GetBusinessLevel(13); }, [](int v) { S::SaveBusinessLevel(13, v); }},
       {"business10", 1, [] { return S::GetBusinessLevel(10); }, [](int v) { S::SaveBusinessLevel(10, v); }},
-      {"business13id2", 0, [] { return S::GetManagerState(13, 2); }, [](int v) { S::SaveManagerState(13, 2, v); }},
+      {"business13id2", 0, [] { return S::GetManagerState(13, 2); }, [](int v) { S::SaveManagerState(13, 2, v); }, true,
+       1},
       {"business13SpeedMultiplePermanent", 1, [] { return S::GetBusinessSpeedMultiplePermanent(13); },
        [](int v) { S::SaveBusinessSpeedMultiplePermanent(13, v); }},
       {"business13SpeedMultipleTemporary", 1, [] { return S::GetBusinessSpeedMultipleTemporary(13); },
@@ -35,47 +38,50 @@ std::vector<IntCase> IntCases() {
       {"BusinessLevelLayer21", 0, [] { return S::GetBusinessLevelLayer(21); },
        [](int v) { S::SaveBusinessLevelLayer(21, v); }},
       {"BusinessLevelLayerMax13", 0, [] { return S::GetBusinessLevelLayerMax(13); },
-       [](int v) { S::SaveBusinessLevelLayerMax(13, v); }},
+       [](int v) { S::SaveBusinessLevelLayerMax(13, v); }, true, 1},
       {"BusinessGoldBuff13", 0, [] { return S::GetBusinessGoldBuff(13); },
-       [](int v) { S::SaveBusinessGoldBuff(v, 13); }},
-      {"NowType", 0, [] { return S::GetNowType(); }, [](int v) { S::SaveNowType(v); }},
+       [](int v) { S::SaveBusinessGoldBuff(v, 13); }, true, 1},
+      {"NowType", 0, [] { return S::GetNowType(); }, [](int v) { S::SaveNowType(v); }, true, 1},
       {"AngelMultiple1", 2, [] { return S::GetAngelMultiple(1); }, [](int v) { S::SaveAngelMultiple(v, 1); }},
       {"ReviveTimes1", 0, [] { return S::GetReviveTimes(1); }, [](int v) { S::SaveReviveTimes(v, 1); }},
-      {"AngelUnlockFirst", 0, [] { return S::GetAngelUnlockFirst(); }, [](int v) { S::SaveAngelUnlockFirst(v); }},
+      {"AngelUnlockFirst", 0, [] { return S::GetAngelUnlockFirst(); }, [](int v) { S::SaveAngelUnlockFirst(v); }, true,
+       1},
       {"AngelUpMultiple1", 0, [] { return S::GetAngelUpMultiple(1); }, [](int v) { S::SaveAngelUpMultiple(v, 1); }},
       {"MoneyUpgradeLayer1", 0, [] { return S::GetMoneyUpgradeLayer(1); },
        [](int v) { S::SaveMoneyUpgradeLayer(v, 1); }},
       {"MoneyUpgradeUnlockSituation110", 0, [] { return S::GetMoneyUpgradeUnlockSituation(11, 0); },
-       [](int v) { S::SaveMoneyUpgradeUnlockSituation(11, v, 0); }},
+       [](int v) { S::SaveMoneyUpgradeUnlockSituation(11, v, 0); }, true, 1},
       {"AngelUpgradeLayer1", 0, [] { return S::GetAngelUpgradeLayer(1); },
        [](int v) { S::SaveAngelUpgradeLayer(v, 1); }},
       {"AngelUpgradeUnlockSituation31", 0, [] { return S::GetAngelUpgradeUnlockSituation(3, 1); },
-       [](int v) { S::SaveAngelUpgradeUnlockSituation(3, v, 1); }},
+       [](int v) { S::SaveAngelUpgradeUnlockSituation(3, v, 1); }, true, 1},
       {"DiaUpgradeSituation1", 0, [] { return S::GetDiaUpgradeSituation(1); },
-       [](int v) { S::SaveDiaUpgradeSituation(v, 1); }},
+       [](int v) { S::SaveDiaUpgradeSituation(v, 1); }, true, 1},
       {"UpgradeTimes1", 0, [] { return S::GetUpgradeTimes(1); }, [](int v) { S::SaveUpgradeTimes(v, 1); }},
       {"MainTaskNow1", 0, [] { return S::GetMainTaskNow(1); }, [](int v) { S::SaveMainTaskNow(v, 1); }},
       {"MainTaskState1", 0, [] { return S::GetMainTaskState(1); }, [](int v) { S::SaveMainTaskState(v, 1); }},
-      {"DailyTaskNow1", 0, [] { return S::GetDailyTaskNow(1); }, [](int v) { S::SaveDailyTaskNow(v, 1); }},
-      {"DailyTaskTypeNow1", 0, [] { return S::GetDailyTaskTypeNow(1); }, [](int v) { S::SaveDailyTaskTypeNow(v, 1); }},
+      {"DailyTaskNow1", 0, [] { return S::GetDailyTaskNow(1); }, [](int v) { S::SaveDailyTaskNow(v, 1); }, true, 3},
+      {"DailyTaskTypeNow1", 0, [] { return S::GetDailyTaskTypeNow(1); }, [](int v) { S::SaveDailyTaskTypeNow(v, 1); },
+       true, 2},
       {"DailyTaskType1Num1", 0, [] { return S::GetDailyTaskType1Num(1); },
        [](int v) { S::SaveDailyTaskType1Num(v, 1); }},
       {"DailyTaskType2Num1", 0, [] { return S::GetDailyTaskType2Num(1); },
        [](int v) { S::SaveDailyTaskType2Num(v, 1); }},
       {"DailyTaskType3Num1", 0, [] { return S::GetDailyTaskType3Num(1); },
        [](int v) { S::SaveDailyTaskType3Num(v, 1); }},
-      {"DailyTaskState1", 0, [] { return S::GetDailyTaskState(1); }, [](int v) { S::SaveDailyTaskState(v, 1); }},
+      {"DailyTaskState1", 0, [] { return S::GetDailyTaskState(1); }, [](int v) { S::SaveDailyTaskState(v, 1); }, true,
+       1},
       {"SignInDay", 0, [] { return S::GetSignInDay(); }, [](int v) { S::SaveSignInDay(v); }},
       {"SignPanelPopPointer", -1, [] { return S::GetSignPanelPopPointer(); },
        [](int v) { S::SaveSignPanelPopPointer(v); }},
-      {"IsPraise", 0, [] { return S::GetIsPraise(); }, [](int v) { S::SaveIsPraise(v); }},
+      {"IsPraise", 0, [] { return S::GetIsPraise(); }, [](int v) { S::SaveIsPraise(v); }, true, 1},
       {"ShowPraiseNum", 0, [] { return S::GetShowPraiseNum(); }, [](int v) { S::SaveShowPraiseNum(v); }},
       {"MusicState", 1, [] { return S::GetMusicState(); }, [](int v) { S::SaveMusicState(v); }},
       {"MusicEffectState", 1, [] { return S::GetMusicEffectState(); }, [](int v) { S::SaveMusicEffectState(v); }},
       {"GuideStepSituation4", 0, [] { return S::GetGuideStepSituation(4); },
-       [](int v) { S::SaveGuideStepSituation(4, v); }},
+       [](int v) { S::SaveGuideStepSituation(4, v); }, true, 1},
       {"GuideStepSituation-3", 0, [] { return S::GetGuideStepSituation(-3); },
-       [](int v) { S::SaveGuideStepSituation(-3, v); }},
+       [](int v) { S::SaveGuideStepSituation(-3, v); }, true, 1},
       {"business-2147483648", 0, [] { return S::GetBusinessLevel(INT_MIN); },
        [](int v) { S::SaveBusinessLevel(INT_MIN, v); }},
       {"ManagerTipsSituationMoney1", 0, [] { return S::GetManagerTipsSituationMoney(1); },
@@ -88,20 +94,28 @@ std::vector<IntCase> IntCases() {
        [](int v) { S::SaveUpgradeTipsSituationAngel(v, 1); }},
       {"UpgradeTipsSituationDia1", 0, [] { return S::GetUpgradeTipsSituationDia(1); },
        [](int v) { S::SaveUpgradeTipsSituationDia(v, 1); }},
-      {"ManagerTipsState1", 0, [] { return S::GetManagerTipsState(1); }, [](int v) { S::SaveManagerTipsState(v, 1); }},
-      {"UpgradeTipsState1", 0, [] { return S::GetUpgradeTipsState(1); }, [](int v) { S::SaveUpgradeTipsState(v, 1); }},
-      {"TaskTipsState1", 0, [] { return S::GetTaskTipsState(1); }, [](int v) { S::SaveTaskTipsState(v, 1); }},
-      {"TaskButtonUnlock", 0, [] { return S::GetTaskButtonUnlock(); }, [](int v) { S::SaveTaskButtonUnlock(v); }},
-      {"DoubleButtonUnlock", 0, [] { return S::GetDoubleButtonUnlock(); }, [](int v) { S::SaveDoubleButtonUnlock(v); }},
-      {"UFOButtonUnlock", 0, [] { return S::GetUFOButtonUnlock(); }, [](int v) { S::SaveUFOButtonUnlock(v); }},
-      {"RocketButtonUnlock", 0, [] { return S::GetRocketButtonUnlock(); }, [](int v) { S::SaveRocketButtonUnlock(v); }},
+      {"ManagerTipsState1", 0, [] { return S::GetManagerTipsState(1); }, [](int v) { S::SaveManagerTipsState(v, 1); },
+       true, 1},
+      {"UpgradeTipsState1", 0, [] { return S::GetUpgradeTipsState(1); }, [](int v) { S::SaveUpgradeTipsState(v, 1); },
+       true, 1},
+      {"TaskTipsState1", 0, [] { return S::GetTaskTipsState(1); }, [](int v) { S::SaveTaskTipsState(v, 1); }, true, 1},
+      {"TaskButtonUnlock", 0, [] { return S::GetTaskButtonUnlock(); }, [](int v) { S::SaveTaskButtonUnlock(v); }, true,
+       1},
+      {"DoubleButtonUnlock", 0, [] { return S::GetDoubleButtonUnlock(); }, [](int v) { S::SaveDoubleButtonUnlock(v); },
+       true, 1},
+      {"UFOButtonUnlock", 0, [] { return S::GetUFOButtonUnlock(); }, [](int v) { S::SaveUFOButtonUnlock(v); }, true, 1},
+      {"RocketButtonUnlock", 0, [] { return S::GetRocketButtonUnlock(); }, [](int v) { S::SaveRocketButtonUnlock(v); },
+       true, 1},
       {"TurnTableButtonUnlock", 0, [] { return S::GetTurnTableButtonUnlock(); },
-       [](int v) { S::SaveTurnTableButtonUnlock(v); }},
-      {"GoldButtonUnlock", 0, [] { return S::GetGoldButtonUnlock(); }, [](int v) { S::SaveGoldButtonUnlock(v); }},
-      {"AngelButtonUnlock", 0, [] { return S::GetAngelButtonUnlock(); }, [](int v) { S::SaveAngelButtonUnlock(v); }},
-      {"ThemeButtonUnlock", 0, [] { return S::GetThemeButtonUnlock(); }, [](int v) { S::SaveThemeButtonUnlock(v); }},
+       [](int v) { S::SaveTurnTableButtonUnlock(v); }, true, 1},
+      {"GoldButtonUnlock", 0, [] { return S::GetGoldButtonUnlock(); }, [](int v) { S::SaveGoldButtonUnlock(v); }, true,
+       1},
+      {"AngelButtonUnlock", 0, [] { return S::GetAngelButtonUnlock(); }, [](int v) { S::SaveAngelButtonUnlock(v); },
+       true, 1},
+      {"ThemeButtonUnlock", 0, [] { return S::GetThemeButtonUnlock(); }, [](int v) { S::SaveThemeButtonUnlock(v); },
+       true, 1},
       {"AchievementButtonUnlock", 0, [] { return S::GetAchievementButtonUnlock(); },
-       [](int v) { S::SaveAchievementButtonUnlock(v); }},
+       [](int v) { S::SaveAchievementButtonUnlock(v); }, true, 1},
   };
 }
 
@@ -123,7 +137,7 @@ TEST_F(SaveDataKeys, IntQuantitiesUseTheirKeyDefaultAndFlushRule) {
     const int unflushedBefore = store->unflushedWrites();
     c.save(kValue);
     EXPECT_EQ(store->GetInt(c.key, -999), kValue);
-    EXPECT_EQ(c.get(), kValue);
+    EXPECT_EQ(c.get(), std::min(kValue, c.hi));
     if (c.flushes) {
       EXPECT_EQ(store->saves(), savesBefore + 1);
       EXPECT_EQ(store->unflushedWrites(), 0);
