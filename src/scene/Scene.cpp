@@ -1,19 +1,23 @@
 #include "scene/Scene.h"
 
+#include "boosters/BoostManager.h"
+#include "boosters/ExchangeManager.h"
+#include "boosters/ToolManager.h"
 #include "boosters/TurnTableManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
 #include "progression/WorkerManager.h"
+#include "scene/BoosterScreens.h"
 #include "scene/BusinessRows.h"
 #include "scene/Game.h"
 #include "scene/MainScreen.h"
 #include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
-#include "scene/TurnTableScreen.h"
 #include "scene/ShellScreens.h"
+#include "scene/TurnTableScreen.h"
 #include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
@@ -47,6 +51,17 @@ void BuildScene(Game& game) {
   // Managers and upgrades: their screens and their entries on the bottom bar.
   auto& workers = game.AddManager<WorkerManager>();
   BuildManagerScreen(game, ui, wallet, workers);
+
+  // Boosters: time tools, money boxes, rocket and double profit; profit boosts; gold exchange.
+  // After the production code, whose boost times they read each frame.
+  auto& tools = game.AddManager<ToolManager>();
+  auto& boosts = game.AddManager<BoostManager>();
+  auto& exchange = game.AddManager<ExchangeManager>();
+  BuildTimeToolsScreen(game, *ui.UIPanel[static_cast<int>(UIType::timeTools)], ui, tools);
+  BuildBoostScreen(game, *ui.UIPanel[static_cast<int>(UIType::boost)], ui, boosts);
+  BuildExchangeScreen(game, *ui.UIPanel[static_cast<int>(UIType::exchange)], ui, exchange);
+  BuildBoostTimePanels(game, root, ui, tools);
+  BuildMoneyBoxPanel(game, root, ui, tools);
 
   BuildGetDiaPanel(game, root, ui);
 
