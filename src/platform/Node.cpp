@@ -4,14 +4,94 @@
 
 namespace platform {
 
+struct PartList {
+  Node* root = nullptr;
+  std::vector<Node*> nodes;  // tree order once sorted; a destroyed node leaves a null
+  bool stale = false;        // parts added or nodes moved since the last sort
+  bool dying = false;        // the whole tree is going: nobody needs to be unlisted
+};
+
+namespace {
+
+void CollectParts(Node& n, std::vector<Node*>& out) {
+  if (n.animator() || n.particle() || n.ticker()) out.push_back(&n);
+  for (const auto& c : n.children()) CollectParts(*c, out);
+}
+
+void Sort(PartList& list) {
+  list.nodes.clear();
+  CollectParts(*list.root, list.nodes);
+  list.stale = false;
+}
+
+bool Runs(const Animator* a) { return a && !a->state.empty() && !a->finished; }
+
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), ownList_(std::make_unique<PartList>()) {
+  ownList_->root = this;
+  list_ = ownList_.get();
+}
+
+Node::~Node() {
+  if (ownList_) ownList_->dying = true;
+  if (!HasMovingPart() || list_->dying) return;
+  auto& nodes = list_->nodes;
+  const auto it = std::find(nodes.begin(), nodes.end(), this);
+  if (it != nodes.end()) *it = nullptr;
+}
+
+Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
+
 Node* Node::AddChild(std::string name) {
-  children_.push_back(std::make_unique<Node>(std::move(name)));
-  children_.back()->parent_ = this;
+  children_.push_back(std::unique_ptr<Node>(new Node(std::move(name), this)));
   return children_.back().get();
+}
+
+void Node::ListPart() {
+  // Called before the part is set: a node already listed keeps its place.
+  if (!HasMovingPart()) {
+    list_->nodes.push_back(this);
+    list_->stale = true;
+  }
+}
+
+void Node::MoveToList(PartList* list) {
+  list_ = list;
+  for (auto& c : children_) c->MoveToList(list);
+}
+
+void Node::AdvanceParts(float dt) {
+  PartList& list = *list_;
+  if (list.stale) Sort(list);
+  // Index loop over the size at the start: parts added meanwhile start next frame, and a
+  // node destroyed by an event leaves a null behind.
+  const std::size_t count = list.nodes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Node* n = list.nodes[i];
+    if (!n) continue;
+    const bool runs = Runs(n->animator_.get()) || (n->particle_ && n->particle_->playing) || n->ticker_;
+    if (!runs || !n->activeInHierarchy()) continue;
+    if (n->animator_) n->animator_->Advance(dt);
+    if (list.nodes[i] != n) continue;
+    if (n->particle_) n->particle_->Advance(dt);
+    if (n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
+  }
+}
+
+std::size_t Node::PartCount() {
+  if (list_->stale) Sort(*list_);
+  return static_cast<std::size_t>(std::count_if(list_->nodes.begin(), list_->nodes.end(), [](Node* n) { return n; }));
 }
 
 void Node::SetParent(Node* newParent, int index) {
   if (!parent_ || !newParent) return;
+  // Listed parts may change order, or trees.
+  if (!list_->nodes.empty()) list_->stale = true;
+  if (newParent->list_ != list_) {
+    newParent->list_->stale = true;
+    MoveToList(newParent->list_);
+  }
   auto& from = parent_->children_;
   auto it = std::find_if(from.begin(), from.end(), [this](const auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
@@ -93,19 +173,29 @@ ScrollView& Node::AddScrollView(Node* content) {
 }
 
 Animator& Node::AddAnimator() {
+  ListPart();
   animator_ = std::make_unique<Animator>();
   return *animator_;
 }
 
 ParticleEffect& Node::AddParticle(std::string sprite, Color color) {
+  ListPart();
   particle_ = std::make_unique<ParticleEffect>();
   particle_->sprite = std::move(sprite);
   particle_->color = color;
   return *particle_;
 }
 
+Ticker& Node::AddTicker(std::function<void(float)> onFrame) {
+  ListPart();
+  ticker_ = std::make_unique<Ticker>();
+  ticker_->onFrame = std::move(onFrame);
+  return *ticker_;
+}
+
 void SetText(Node* node, std::string_view text) {
-  if (node && node->label()) node->label()->text.assign(text);
+  // Unchanged text is left alone: no copy, and nothing for the renderer to redo.
+  if (node && node->label() && node->label()->text != text) node->label()->text.assign(text);
 }
 
 }  // namespace platform

@@ -8,11 +8,25 @@
 
 namespace platform {
 
+// Parts that move by themselves — animators, particle effects and tickers — are listed per
+// tree, so that a frame visits them and nothing else of the tree:
+//  - every tree keeps, at its root, the nodes of the tree that carry such a part; a node
+//    enters the list when the part is added and leaves it when it is destroyed or moved to
+//    another tree, whoever builds the screen;
+//  - the list is kept in tree order (re-sorted on the first frame after the tree's shape
+//    changed), so parts advance in the order a walk of the whole tree would take;
+//  - AdvanceParts(dt) advances, of those, the ones running (an animator playing a state that
+//    has not ended, a particle effect playing, any ticker) on nodes shown on screen.
+// A per-frame refresh that only matters while something is shown (a countdown label, say)
+// belongs in a ticker on that node: it then costs nothing while the node is hidden.
+struct PartList;
+
 // One element of the widget tree. A node owns its children; position is the offset of its
 // centre from the parent's centre in reference units (y grows downwards), size its extent.
 class Node {
  public:
-  explicit Node(std::string name) : name_(std::move(name)) {}
+  explicit Node(std::string name);
+  ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
@@ -46,6 +60,8 @@ class Node {
   ScrollView& AddScrollView(Node* content);
   Animator& AddAnimator();
   ParticleEffect& AddParticle(std::string sprite = {}, Color color = {});
+  // A routine called once per frame with the frame's time while this node is shown.
+  Ticker& AddTicker(std::function<void(float)> onFrame);
 
   Image* image() const { return image_.get(); }
   Label* label() const { return label_.get(); }
@@ -54,15 +70,30 @@ class Node {
   ScrollView* scrollView() const { return scroll_.get(); }
   Animator* animator() const { return animator_.get(); }
   ParticleEffect* particle() const { return particle_.get(); }
+  Ticker* ticker() const { return ticker_.get(); }
+
+  // Advances the running parts of the tree this node belongs to (see above). Parts added
+  // during the call start on the next one.
+  void AdvanceParts(float dt);
+  // How many nodes of this tree carry a part that moves by itself.
+  std::size_t PartCount();
 
   Vec2 position;
   Vec2 size{100, 100};
   Vec2 scale{1, 1};
 
  private:
+  Node(std::string name, Node* parent);  // a child, in its parent's tree
+  void ListPart();
+  void MoveToList(PartList* list);
+  bool HasMovingPart() const { return animator_ || particle_ || ticker_; }
+
   std::string name_;
   Node* parent_ = nullptr;
   bool active_ = true;
+  // Declared before the children: the root's list outlives every node that is listed in it.
+  std::unique_ptr<PartList> ownList_;
+  PartList* list_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::unique_ptr<Image> image_;
   std::unique_ptr<Label> label_;
@@ -71,6 +102,7 @@ class Node {
   std::unique_ptr<ScrollView> scroll_;
   std::unique_ptr<Animator> animator_;
   std::unique_ptr<ParticleEffect> particle_;
+  std::unique_ptr<Ticker> ticker_;
 };
 
 // Convenience for labels: sets the text of a node that carries a label; ignores others.

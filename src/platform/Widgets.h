@@ -117,4 +117,9 @@ struct ParticleEffect {
   }
 };
 
+// A per-frame routine carried by a node; runs only while the node is shown.
+struct Ticker {
+  std::function<void(float)> onFrame;
+};
+
 }  // namespace platform

@@ -53,7 +53,7 @@ void Game::Frame(float dt) {
   scheduler_.BeginFrame(dt);
   for (auto& m : managers_) m->Update(dt);
   scheduler_.RunDue();
-  AdvanceAnimations(*root_, dt);
+  root_->AdvanceParts(dt);
 }
 
 void Game::FixedStep() {
@@ -109,12 +109,4 @@ std::string Game::Text(std::string_view path) const {
 bool Game::IsShown(std::string_view path) const {
   platform::Node* n = Find(path);
   return n && n->activeInHierarchy();
-}
-
-void Game::AdvanceAnimations(platform::Node& node, float dt) {
-  if (!node.activeSelf()) return;
-  if (node.animator()) node.animator()->Advance(dt);
-  if (node.particle()) node.particle()->Advance(dt);
-  // Index loop: an end-of-state event may add nodes.
-  for (std::size_t i = 0; i < node.childCount(); ++i) AdvanceAnimations(*node.child(i), dt);
 }

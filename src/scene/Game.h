@@ -50,8 +50,6 @@ class Game {
   }
 
  private:
-  void AdvanceAnimations(platform::Node& node, float dt);
-
   GameOptions options_;
   platform::TextResources resources_;
   platform::Random random_;
