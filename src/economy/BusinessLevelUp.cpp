@@ -6,6 +6,7 @@
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
+#include "economy/MaxLevelWalk.h"
 #include "economy/NumberManager.h"
 #include "economy/Saturate.h"
 #include "persistence/SaveData.h"
@@ -36,71 +37,6 @@ std::string_view Trim(std::string_view s) {
 
 void SetInteractable(platform::Node* n, bool on) {
   if (n && n->button()) n->button()->interactable = on;
-}
-
-// The fractional counter of Max mode's estimate: where along the price curve the step triples.
-struct TripleClock {
-  float frac;
-  bool ready;
-  float p2;
-  // One level's turn of the counter; true when that level triples the step.
-  bool Next() {
-    if (frac > 1) {
-      frac = frac - 1;
-      ready = true;
-    }
-    const bool triple = ready && static_cast<double>(frac) >= 0.4;
-    if (triple) ready = false;
-    frac = frac + p2;
-    return triple;
-  }
-};
-
-// Adds level after level while the money covers the sum: a flat stretch of the curve is
-// added in one multiplication instead of one addition per level, with the same result.
-void WalkEstimate(const BigInteger& money, BigInteger& sum, BigInteger& step, int& n, TripleClock& clock) {
-  constexpr int kLongestRun = 1 << 20;
-  const BigInteger& ceiling = BigInteger::Max();
-  BigInteger room, add;
-  while (money >= sum && sum < ceiling) {
-    // Count the flat levels before the next tripling on a copy of the counter.
-    TripleClock ahead = clock;
-    int run = 0;
-    while (run < kLongestRun) {
-      TripleClock probe = ahead;
-      if (probe.Next()) break;
-      ahead = probe;
-      ++run;
-    }
-    if (run == 0) {
-      clock.Next();
-      step *= BigInteger(3);
-      sum += step;
-      ++n;
-      continue;
-    }
-    // The sum before the run's last level: if the money covers it, the whole run is bought.
-    add = step;
-    add *= BigInteger(run - 1);
-    add += sum;
-    if (money >= add) {
-      sum = add;
-      sum += step;
-      n += run;
-      clock = ahead;
-      continue;
-    }
-    // The walk stops inside the run, after the levels the money still covers.
-    room = money;
-    room -= sum;
-    room /= step;
-    const int levels = static_cast<int>(room.ToInt64()) + 1;
-    add = step;
-    add *= BigInteger(levels);
-    sum += add;
-    n += levels;
-    return;
-  }
 }
 
 }  // namespace
@@ -151,7 +87,12 @@ void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& pri
   text += " x";
   text += std::to_string(count);
   platform::SetText(LvUpNum[i], text);
-  platform::SetText(LvUpMoneyText[i], NumberManager::SwitchNum(price.ToString()));
+  // The short form of a price of hundreds of digits costs a decimal conversion: only for a new price.
+  if (price != priceShownFor_[i] || priceShown_[i].empty()) {
+    priceShown_[i] = NumberManager::SwitchNum(price.ToString());
+    priceShownFor_[i] = price;
+  }
+  platform::SetText(LvUpMoneyText[i], priceShown_[i]);
   lvUpMoney[i] = price;
 }
 
@@ -229,11 +170,10 @@ void BusinessManager::SwitchLvUpTypeMax() {
       BigInteger step = DiscountedLevelPrice(b, level + 101) / h;
       if (step.IsZero()) step = BigInteger(1);
       BigInteger sum = step + LvUp100Money[i] / h;
-      TripleClock clock{parameter2[i] * static_cast<float>(level + 101), true, parameter2[i]};
+      business::TripleClock clock{parameter2[i] * static_cast<float>(level + 101), true, parameter2[i]};
       clock.frac = clock.frac - std::floor(clock.frac);
-      WalkEstimate(money, sum, step, n, clock);
+      n += maxWalk_[i].Walk(clock, money, sum, step, cost);
       const BigInteger& ceiling = BigInteger::Max();
-      cost = sum - step;
       while (cost < ceiling) {
         BigInteger next = ShowBusinessTempLvUpPrice(b, level + n, 1);
         next += cost;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/MaxLevelWalk.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/Node.h"
@@ -227,4 +228,9 @@ class BusinessManager : public platform::Behaviour {
   // Whether double profit ran at the last frame, per theme: its end refreshes the profit labels.
   std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;
+  // Max mode's tripling pattern per business, kept while its level stays.
+  std::array<business::MaxLevelWalk, kBusinessCount> maxWalk_;
+  // The level-up price label's text and the price it was made from.
+  std::array<std::string, kBusinessCount> priceShown_;
+  std::array<platform::BigInteger, kBusinessCount> priceShownFor_;
 };

@@ -58,6 +58,14 @@ const BigInteger& BigInteger::Max() {
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
+  // Within the capacity GMP's own powering is exact and quickest.
+  const std::size_t baseBits = mpz_sizeinbase(base.v_.get_mpz_t(), 2);
+  if (exponent == 0 || base.IsZero() || baseBits * exponent <= static_cast<std::size_t>(kCapacityBits)) {
+    BigInteger r;
+    mpz_pow_ui(r.v_.get_mpz_t(), base.v_.get_mpz_t(), exponent);
+    r.Clamp();
+    return r;
+  }
   BigInteger r = 1;
   BigInteger b = base;
   // Square-and-multiply with a clamp after each step keeps intermediate sizes bounded.
@@ -70,6 +78,17 @@ BigInteger BigInteger::Pow(const BigInteger& base, unsigned exponent) {
 }
 
 std::string BigInteger::ToString() const { return v_.get_str(10); }
+
+std::string BigInteger::ToString(int base) const { return v_.get_str(base); }
+
+BigInteger BigInteger::FromDigits(std::string_view digits, int base) {
+  BigInteger r;
+  if (digits.empty()) return r;
+  const std::string text(digits);
+  if (r.v_.set_str(text, base) != 0) r.v_ = 0;
+  r.Clamp();
+  return r;
+}
 
 void BigInteger::AppendTo(std::string& out) const {
   const std::size_t old = out.size();

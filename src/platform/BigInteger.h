@@ -25,6 +25,12 @@ class BigInteger {
   static const BigInteger& Max();
 
   std::string ToString() const;
+  // The digits in base 2–36, most significant first; FromDigits reads such digits back
+  // (no sign, every digit valid for the base; a value beyond the capacity saturates).
+  std::string ToString(int base) const;
+  static BigInteger FromDigits(std::string_view digits, int base);
+  // Bits of the magnitude; 0 for zero.
+  std::size_t BitLength() const { return IsZero() ? 0 : mpz_sizeinbase(v_.get_mpz_t(), 2); }
   // Appends the decimal text to out, reusing its storage.
   void AppendTo(std::string& out) const;
   bool IsZero() const { return sgn(v_) == 0; }

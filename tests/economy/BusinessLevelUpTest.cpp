@@ -14,6 +14,38 @@ class BusinessLevelUp : public BusinessTest {
     for (int l = from; l <= to; ++l) bm->PriceFormula(sum, b, l);
     return sum;
   }
+  // The estimate walked level by level, as the rule reads, then topped up with exact prices.
+  std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) const {
+    const BigInteger hundred = Levels(b, level + 1, level + 100);
+    int n = 100;
+    BigInteger step = bm->PriceFormula(b, level + 101);
+    BigInteger sum = step + hundred;
+    const float p2 = bm->parameter2[static_cast<std::size_t>(b)];
+    float frac = p2 * static_cast<float>(level + 101);
+    frac = frac - std::floor(frac);
+    bool ready = true;
+    while (money >= sum) {
+      if (frac > 1) {
+        frac = frac - 1;
+        ready = true;
+      }
+      if (ready && static_cast<double>(frac) >= 0.4) {
+        sum = sum + step * BigInteger(3);
+        step = step * BigInteger(3);
+        ready = false;
+      } else {
+        sum = sum + step;
+      }
+      ++n;
+      frac = frac + p2;
+    }
+    BigInteger cost = sum - step;
+    while (money >= cost + bm->PriceFormula(b, level + n + 1)) {
+      cost = cost + bm->PriceFormula(b, level + n + 1);
+      ++n;
+    }
+    return {n, cost};
+  }
   void ClickMode(int times) {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(game->Click("main/boostBar/lvUpType"));
   }
@@ -353,41 +385,7 @@ struct EstimateCase {
   int zeros;
 };
 
-class BusinessMaxEstimate : public BusinessLevelUp, public ::testing::WithParamInterface<EstimateCase> {
- protected:
-  // The estimate walked level by level, as the rule reads, then topped up with exact prices.
-  std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) const {
-    const BigInteger hundred = Levels(b, level + 1, level + 100);
-    int n = 100;
-    BigInteger step = bm->PriceFormula(b, level + 101);
-    BigInteger sum = step + hundred;
-    const float p2 = bm->parameter2[static_cast<std::size_t>(b)];
-    float frac = p2 * static_cast<float>(level + 101);
-    frac = frac - std::floor(frac);
-    bool ready = true;
-    while (money >= sum) {
-      if (frac > 1) {
-        frac = frac - 1;
-        ready = true;
-      }
-      if (ready && static_cast<double>(frac) >= 0.4) {
-        sum = sum + step * BigInteger(3);
-        step = step * BigInteger(3);
-        ready = false;
-      } else {
-        sum = sum + step;
-      }
-      ++n;
-      frac = frac + p2;
-    }
-    BigInteger cost = sum - step;
-    while (money >= cost + bm->PriceFormula(b, level + n + 1)) {
-      cost = cost + bm->PriceFormula(b, level + n + 1);
-      ++n;
-    }
-    return {n, cost};
-  }
-};
+class BusinessMaxEstimate : public BusinessLevelUp, public ::testing::WithParamInterface<EstimateCase> {};
 
 TEST_P(BusinessMaxEstimate, MatchesTheLevelByLevelWalk) {
   const EstimateCase& c = GetParam();
@@ -413,3 +411,46 @@ INSTANTIATE_TEST_SUITE_P(
                       EstimateCase{"filmJustPastHundred", 9, 101, "987654321987654321987654321", 0},
                       EstimateCase{"teaHouse", 12, 3000, "5", 700}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same level-by-level walk over every business, from low and high levels, with amounts up
+// to the top of the capacity; below the price of a hundred levels the exact count is checked.
+TEST_F(BusinessLevelUp, MaxMatchesTheLevelByLevelWalkAcrossBusinessesLevelsAndAmounts) {
+  Start();
+  ClickMode(3);
+  int estimated = 0;
+  for (int b = 0; b < BusinessManager::kBusinessCount; ++b) {
+    for (int level : {101, 777, 3000}) {
+      for (int zeros : {45, 150, 400, 1000, 1500, 1900}) {
+        const std::string text =
+            std::to_string(1 + (b + level + zeros) % 9) + std::string(static_cast<std::size_t>(zeros), '0');
+        const BigInteger money = Big(text);
+        SetLevel(b, level);
+        SetMoney(b / 10, text);
+        SetInt("NowType", b / 10);
+        const auto i = static_cast<std::size_t>(b);
+        bm->LvUp100Money[i] = bm->ShowBusinessLvUpPrice(b, 100);
+        bm->SwitchLvUpTypeMax();
+        const std::string where =
+            "business " + std::to_string(b) + " level " + std::to_string(level) + " money 10^" + std::to_string(zeros);
+        if (money > Levels(b, level + 1, level + 100)) {
+          const auto [n, cost] = Reference(b, level, money);
+          ++estimated;
+          ASSERT_EQ(bm->lvUpNum[i], n) << where;
+          ASSERT_EQ(bm->lvUpMoney[i], cost) << where;
+        } else {
+          // Exact: the most levels, at most a hundred, whose sum stays below the money.
+          int n = 0;
+          BigInteger sum;
+          while (n < 100 && money > sum + bm->PriceFormula(b, level + n + 1)) {
+            sum += bm->PriceFormula(b, level + n + 1);
+            ++n;
+          }
+          if (n == 0) sum = bm->PriceFormula(b, level + 1);
+          ASSERT_EQ(bm->lvUpNum[i], std::max(n, 1)) << where;
+          ASSERT_EQ(bm->lvUpMoney[i], sum) << where;
+        }
+      }
+    }
+  }
+  EXPECT_GT(estimated, 200);
+}
