@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
   fonts-wqy-microhei fonts-symbola
   libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
   xvfb xauth xdotool
   gnuplot-nox
 )

@@ -1,15 +1,74 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "bridge/VexEvent.h"
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "shell/UIType.h"
 
-// Rewarded-video dispatch: a feature records its request tag, then asks for a video.
-// Not placed in the scene yet: instance stays null and callers skip it.
+// Rewarded-video dispatch: a feature's video control records its request tag
+// ("name,index"), then asks for a video; the completion pays the feature the tag names,
+// once.
 class VexManager : public platform::Behaviour {
  public:
   static inline VexManager* instance = nullptr;
-  void ChooseADType(const std::string& /*UITypeAndIndex*/) {}
-  void ShowAD() {}
-  void Score() {}
+  static constexpr int kVideoDia = 5;
+
+  // What a completion paid; none when no request was pending.
+  enum class Reward {
+    none,
+    takeGift,
+    turntable,
+    halfPrice,
+    timeMoney,
+    rocket,
+    doubleProfit,
+    angel,
+    offline,
+    ufoMoney,
+    ufoDia,
+    dia
+  };
+
+  ~VexManager() override;
+  void Awake() override;
+
+  void ChooseADType(const std::string& UITypeAndIndex);
+  void ShowAD();
+  void LoadAD();
+  void ShowChapingAD();
+  void Score();
+  void Contact();
+  // Subscribed to VexListener::VideoAdsCompletedEvent; the code is not examined.
+  void ADOver(int code);
+
+  // The dia animation's state for the screen shown and the screen's shape in pixels.
+  static std::string_view DiaAnimState(UIType shown, int screenWidth, int screenHeight);
+
+  bool takeGift = false;
+  bool turntable = false;
+  std::array<bool, 2> timeTools{};
+  bool rocket = false;
+  bool doubleProfit = false;
+  bool angelConfirm = false;
+  bool offline = false;
+  std::array<bool, 2> UFO{};
+  bool ADDia = false;
+  platform::Node* getDiaPanel = nullptr;
+  platform::Node* getDiaAnim = nullptr;
+
+  // The reward of the last completion, and how many completions paid something.
+  Reward lastPaid = Reward::none;
+  int paidCount = 0;
+
+ private:
+  void ClearFlags();
+  Reward Pending() const;
+  void Pay(Reward reward);
+  void PayDia();
+
+  VexEvent<int32_t>::Token completion_ = 0;
 };

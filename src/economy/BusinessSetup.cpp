@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "boosters/GiftManager.h"
+#include "bridge/VexAdUtils.h"
+#include "bridge/VexVideoAds.h"
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
@@ -54,6 +56,9 @@ void BusinessManager::Awake() {
     platform::ApplyScroll(*view);
   }
   if (menuBg && menuFollowsList) menuBg->position.y = kListTop + listHeight + menuBg->size.y / 2 - kScreenHalf;
+  VexAdUtils::BannerLoad(true, 0);
+  VexAdUtils::InterstitialLoad();
+  VexVideoAds::Load();
 
   SaveData::SaveNowType(0);
   goldBuffSwitch = false;

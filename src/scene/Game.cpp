@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "bridge/VexConfig.h"
+#include "bridge/VexPlatform.h"
 #include "platform/Layout.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -28,6 +30,7 @@ Game::Game(GameOptions options)
   platform::Engine::Install(engine_.get());
   LanguageManager::Reset();
   try {
+    bridge::ConfigureBridge(options_.nativePlatform, options_.encryptKey, resources_);
     root_ = std::make_unique<platform::Node>("root");
     root_->size = {1080, 1920};
     BuildScene(*this);
@@ -36,6 +39,7 @@ Game::Game(GameOptions options)
   } catch (...) {
     managers_.clear();
     LanguageManager::Reset();
+    VexPlatform::Reset();
     platform::Engine::Install(nullptr);
     throw;
   }
@@ -46,6 +50,7 @@ Game::~Game() {
   while (!managers_.empty()) managers_.pop_back();
   root_.reset();
   LanguageManager::Reset();
+  VexPlatform::Reset();
   platform::Engine::Install(nullptr);
 }
 

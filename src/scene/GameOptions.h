@@ -18,4 +18,9 @@ struct GameOptions {
   int screenHeight = 1920;
   std::string systemLanguage = "ChineseSimplified";
   uint32_t randomSeed = 1;
+  // The phone platform the native bridge speaks to: "host" (log and answer at once),
+  // "android" (JNI) or "ios" (inert).
+  std::string nativePlatform = "host";
+  // The bridge's 16-character cipher key; empty takes the shipped configuration's.
+  std::string encryptKey;
 };

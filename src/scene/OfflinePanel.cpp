@@ -1,11 +1,10 @@
 #include "scene/OfflinePanel.h"
 
+#include "boosters/RewardRequests.h"
 #include "economy/OffLineManager.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/Theme.h"
-#include "shell/LanguageManager.h"
-#include "shell/PopTextTipsManager.h"
 
 using namespace scene;
 using platform::Node;
@@ -32,16 +31,14 @@ void BuildOfflinePanel(Game& game, Node& root, Node& screen, OffLineManager& off
                              [&offline] { offline.GetGatherMoney(kCollectMultiple); });
   LocalizedText(game, collect, "label", {0, 0}, {500, 90}, "领取", 48, theme::White());
 
-  // Until rewarded videos can be shown, the video button says why none comes.
-  Node* video = ButtonNode(card, "video", {-150, 330}, {400, 120}, "round:60", theme::Green(), [] {
-    if (PopTextTipsManager::instance)
-      PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("您的网络环境较差，请稍后再试"));
-  });
+  // A watched video collects twice the offer.
+  Node* video = ButtonNode(card, "video", {-150, 330}, {400, 120}, "round:60", theme::Green(),
+                           [] { WatchRewardVideo("offline,0"); });
   Glyph(video, "icon", {-140, 0}, 60, "▶", theme::White());
   LocalizedText(game, video, "label", {30, 0}, {300, 90}, "双倍领取", 42, theme::White());
 
-  Node* dia = ButtonNode(card, "payDia", {230, 330}, {320, 120}, "round:60", Rgb(0x7b61ff),
-                         [&offline] { offline.PayDia(); });
+  Node* dia =
+      ButtonNode(card, "payDia", {230, 330}, {320, 120}, "round:60", Rgb(0x7b61ff), [&offline] { offline.PayDia(); });
   Glyph(dia, "icon", {-100, 0}, 56, "💎", theme::Dia());
   Text(dia, "label", {30, 0}, {220, 90}, "10 ×2", 42, theme::White());
 

@@ -4,6 +4,7 @@
 #include "boosters/ExchangeManager.h"
 #include "boosters/ToolManager.h"
 #include "boosters/TurnTableManager.h"
+#include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
@@ -18,6 +19,7 @@
 #include "scene/Overlays.h"
 #include "scene/ShellScreens.h"
 #include "scene/TurnTableScreen.h"
+#include "scene/VideoRewards.h"
 #include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
@@ -69,6 +71,10 @@ void BuildScene(Game& game) {
   auto& music = game.AddManager<MusicManager>();
   BuildAudioSwitches(game, *main, music);
   BuildRatePanel(game, ui, game.AddManager<RateManager>());
+
+  // Rewarded videos: the dispatch, its dia animation over the panels, the menu's feedback.
+  auto& videos = game.AddManager<VexManager>();
+  BuildVideoRewards(game, root, ui, videos);
 
   BuildToast(root, toasts);
 }

@@ -1,7 +1,6 @@
-#include "shell/UIManager.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/UIManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -75,9 +74,16 @@ TEST_F(ScreenStack, OpenChildPanelMeansMainIsNotFree) {
 }
 
 TEST_F(ScreenStack, MenuShowsFeedbackOnlyWhenThePhoneCanTakeIt) {
-  Start();
-  game->Click("main/bottom/menu");
-  EXPECT_FALSE(game->IsShown("main/menu/card/feedback"));
+  struct Case {
+    const char* platform;
+    bool shown;
+  };
+  for (const Case c : {Case{"host", true}, Case{"android", false}, Case{"ios", false}}) {
+    options.nativePlatform = c.platform;
+    Restart();
+    game->Click("main/bottom/menu");
+    EXPECT_EQ(game->IsShown("main/menu/card/feedback"), c.shown) << c.platform;
+  }
 }
 
 TEST_F(ScreenStack, DiaPanelWordingFollowsTheDeviceLanguage) {
@@ -100,6 +106,7 @@ TEST_F(ScreenStack, DiaPanelWordingFollowsTheDeviceLanguage) {
 
 TEST_F(ScreenStack, DiaPanelVideoWithoutAdsExplainsWhy) {
   options.systemLanguage = "English";
+  options.nativePlatform = "ios";  // no video is ever ready there
   Start();
   ui().ShowGetDiaPanel();
   game->Click("getDia/card/watch");

@@ -1,0 +1,198 @@
+#include "bridge/VexManager.h"
+
+#include <cmath>
+
+#include "boosters/GiftManager.h"
+#include "boosters/ToolManager.h"
+#include "boosters/TurnTableManager.h"
+#include "boosters/UFOManager.h"
+#include "bridge/VexAdUtils.h"
+#include "bridge/VexCommonUtils.h"
+#include "bridge/VexListener.h"
+#include "bridge/VexParse.h"
+#include "bridge/VexVideoAds.h"
+#include "economy/CalculationManager.h"
+#include "economy/OffLineManager.h"
+#include "platform/Engine.h"
+#include "progression/AngelManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/MusicManager.h"
+#include "shell/PopTextTipsManager.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+// Sound effects of the rewards: takeGold after the sign-in gift, buy after dia.
+constexpr int kTakeGoldSound = 9;
+constexpr int kBuySound = 2;
+
+// Screen shapes that have their own animation variant (1314 and 1756 over 2338).
+constexpr float kNarrowAspect = 0.5620188f;
+constexpr float kWideAspect = 0.7510693f;
+constexpr double kAspectTolerance = 0.01;
+
+void PlaySound(int effect) {
+  if (MusicManager::instance) MusicManager::instance->PlayEffect(effect);
+}
+
+}  // namespace
+
+VexManager::~VexManager() {
+  VexListener::VideoAdsCompletedEvent.Remove(completion_);
+  if (instance == this) instance = nullptr;
+}
+
+void VexManager::Awake() {
+  instance = this;
+  timeTools = {};
+  UFO = {};
+  completion_ = VexListener::VideoAdsCompletedEvent.Add([this](int32_t code) { ADOver(code); });
+  VexVideoAds::Load();
+}
+
+void VexManager::ClearFlags() {
+  takeGift = turntable = rocket = doubleProfit = angelConfirm = offline = ADDia = false;
+  timeTools = {};
+  UFO = {};
+}
+
+void VexManager::ChooseADType(const std::string& UITypeAndIndex) {
+  ClearFlags();
+  const std::string_view tag = UITypeAndIndex;
+  const std::size_t comma = tag.find(',');
+  if (comma == std::string_view::npos) return;
+  const std::string_view name = tag.substr(0, comma);
+  std::string_view second = tag.substr(comma + 1);
+  second = second.substr(0, second.find(','));
+  const auto index = bridge::ParseDecimalInt32(second);
+  if (!index) return;
+  if (name == "takeGift") {
+    takeGift = true;
+  } else if (name == "turntable") {
+    turntable = true;
+  } else if (name == "timeTools") {
+    timeTools[*index == 0 ? 0 : 1] = true;
+  } else if (name == "rocket") {
+    rocket = true;
+  } else if (name == "doubleProfit") {
+    doubleProfit = true;
+  } else if (name == "angelConfirm") {
+    angelConfirm = true;
+  } else if (name == "offline") {
+    offline = true;
+  } else if (name == "UFO") {
+    UFO[*index == 0 ? 0 : 1] = true;
+  } else if (name == "ADDia") {
+    ADDia = true;
+  }
+}
+
+void VexManager::ShowAD() {
+  if (VexVideoAds::IsReady()) {
+    VexVideoAds::Show();
+    VexVideoAds::Load();
+    return;
+  }
+  if (PopTextTipsManager::instance)
+    PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("您的网络环境较差，请稍后再试"));
+}
+
+void VexManager::LoadAD() { VexVideoAds::Load(); }
+
+void VexManager::ShowChapingAD() {
+  VexAdUtils::InterstitialShow();
+  VexAdUtils::InterstitialLoad();
+}
+
+void VexManager::Score() { VexCommonUtils::Rate(); }
+
+void VexManager::Contact() { VexCommonUtils::Feedback(); }
+
+VexManager::Reward VexManager::Pending() const {
+  if (takeGift) return Reward::takeGift;
+  if (turntable) return Reward::turntable;
+  if (timeTools[0]) return Reward::halfPrice;
+  if (timeTools[1]) return Reward::timeMoney;
+  if (rocket) return Reward::rocket;
+  if (doubleProfit) return Reward::doubleProfit;
+  if (angelConfirm) return Reward::angel;
+  if (offline) return Reward::offline;
+  if (UFO[0]) return Reward::ufoMoney;
+  if (UFO[1]) return Reward::ufoDia;
+  if (ADDia) return Reward::dia;
+  return Reward::none;
+}
+
+void VexManager::ADOver(int /*code*/) {
+  const Reward reward = Pending();
+  // One video pays once: a repeated or duplicated completion finds nothing pending.
+  ClearFlags();
+  lastPaid = reward;
+  if (reward == Reward::none) return;
+  ++paidCount;
+  Pay(reward);
+}
+
+void VexManager::Pay(Reward reward) {
+  switch (reward) {
+    case Reward::none:
+      break;
+    case Reward::takeGift:
+      if (GiftManager::instance) GiftManager::instance->ADOverTake();
+      PlaySound(kTakeGoldSound);
+      break;
+    case Reward::turntable:
+      if (TurnTableManager::instance) TurnTableManager::instance->ADOver();
+      break;
+    case Reward::halfPrice:
+      if (ToolManager::instance) ToolManager::instance->ADOverhalfPrice();
+      break;
+    case Reward::timeMoney:
+      if (ToolManager::instance) ToolManager::instance->ADOverMoney();
+      break;
+    case Reward::rocket:
+      if (ToolManager::instance) ToolManager::instance->ADOverRocket();
+      break;
+    case Reward::doubleProfit:
+      if (ToolManager::instance) ToolManager::instance->ADOverDouble();
+      break;
+    case Reward::angel:
+      if (AngelManager::instance) AngelManager::instance->GetAngel(true);
+      break;
+    case Reward::offline:
+      if (OffLineManager::instance) OffLineManager::instance->GetGatherMoney(2);
+      break;
+    case Reward::ufoMoney:
+      if (UFOManager::instance) UFOManager::instance->ADOverGetMoney();
+      break;
+    case Reward::ufoDia:
+      if (UFOManager::instance) UFOManager::instance->ADOverGetDia();
+      break;
+    case Reward::dia:
+      PayDia();
+      break;
+  }
+}
+
+std::string_view VexManager::DiaAnimState(UIType shown, int screenWidth, int screenHeight) {
+  if (shown != UIType::main || screenHeight == 0) return "DiaAnim";
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  const float narrow = std::fabs(aspect - kNarrowAspect);
+  const float wide = std::fabs(aspect - kWideAspect);
+  if (static_cast<double>(narrow) <= kAspectTolerance) return "DiaAnim1314";
+  if (static_cast<double>(wide) <= kAspectTolerance) return "DiaAnim1756";
+  return "DiaAnim";
+}
+
+void VexManager::PayDia() {
+  platform::SetActive(getDiaPanel, false);
+  if (getDiaAnim) {
+    getDiaAnim->SetActive(true);
+    const UIType shown = UIManager::instance ? UIManager::instance->nowUIType : UIType::main;
+    const auto& screen = platform::Engine::Get().screen;
+    if (getDiaAnim->animator())
+      getDiaAnim->animator()->Play(std::string(DiaAnimState(shown, screen.width, screen.height)));
+  }
+  if (CalculationManager::instance) CalculationManager::instance->CalculateDia(kVideoDia);
+  PlaySound(kBuySound);
+}

@@ -1,0 +1,27 @@
+#include "bridge/VexPlatform.h"
+
+#include <string>
+
+#include "platform/Log.h"
+
+std::optional<VexPlatform::Kind> VexPlatform::Parse(std::string_view name) {
+  if (name == "host") return Kind::host;
+  if (name == "android") return Kind::android;
+  if (name == "ios") return Kind::ios;
+  return std::nullopt;
+}
+
+void VexPlatform::Log(std::string_view message) {
+  if (sink_) {
+    sink_(message);
+  } else {
+    platform::Log(message);
+  }
+}
+
+void VexPlatform::Warn(std::string_view message) { Log(std::string("warning: ").append(message)); }
+
+void VexPlatform::Reset() {
+  current_ = Kind::host;
+  encryptKey_.clear();
+}

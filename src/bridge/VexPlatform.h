@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Which phone platform the bridge speaks to, and the bridge's own settings. The game sets
+// them once at start-up; until then the bridge behaves as on the development host.
+class VexPlatform {
+ public:
+  enum class Kind { host, android, ios };
+  using LogSink = std::function<void(std::string_view)>;
+
+  // "host", "android" or "ios"; anything else is not a platform.
+  static std::optional<Kind> Parse(std::string_view name);
+
+  static Kind Current() { return current_; }
+  static void SetCurrent(Kind kind) { current_ = kind; }
+
+  // The 16-character key of Encrypt/Decrypt.
+  static const std::string& EncryptKey() { return encryptKey_; }
+  static void SetEncryptKey(std::string key) { encryptKey_ = std::move(key); }
+
+  // Where the host simulation's developer messages go; the project's logger by default.
+  static void SetLogSink(LogSink sink) { sink_ = std::move(sink); }
+  static void Log(std::string_view message);
+  static void Warn(std::string_view message);
+
+  // Back to the host platform and no key, as before any game set the bridge up.
+  static void Reset();
+
+ private:
+  static inline Kind current_ = Kind::host;
+  static inline std::string encryptKey_;
+  static inline LogSink sink_;
+};
