@@ -5,9 +5,31 @@
 
 namespace app {
 
+namespace {
+
+struct NamedPicture {
+  std::string_view name;
+  std::string_view glyph;
+};
+
+// Pictures the game code names and tells apart by name.
+constexpr NamedPicture kNamedPictures[] = {{"common-rewards-coin", "🏅"},
+                                           {"common-rewards-dmd", "💎"},
+                                           {"common-rewards-key", "🔑"},
+                                           {"common-rewards-skip", "💰"}};
+
+}  // namespace
+
+std::string_view GlyphOf(std::string_view sprite) {
+  if (sprite.starts_with("glyph:")) return sprite.substr(6);
+  for (const NamedPicture& p : kNamedPictures)
+    if (p.name == sprite) return p.glyph;
+  return {};
+}
+
 bool Rounded(std::string_view sprite) {
-  return !(sprite.empty() || sprite == "rect" || sprite == "circle" || sprite == "shine" ||
-           sprite.starts_with("glyph:") || sprite.starts_with("bg:"));
+  return !(sprite.empty() || sprite == "rect" || sprite == "circle" || sprite == "shine" || !GlyphOf(sprite).empty() ||
+           sprite.starts_with("bg:"));
 }
 
 float RadiusOf(std::string_view sprite) {

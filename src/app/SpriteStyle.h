@@ -11,6 +11,10 @@ namespace app {
 constexpr float kDefaultRadius = 24;  // reference units, for "round" and unknown names
 constexpr float kShadowReach = 20;    // reference units a panel's shadow reaches beyond it
 
+// The symbol a glyph sprite draws: the text after "glyph:", or the icon of a named picture
+// ("common-rewards-coin" and its kin); empty for every other sprite.
+std::string_view GlyphOf(std::string_view sprite);
+
 // Rounded rectangles: "round", "round:<r>" and every name without a look of its own.
 bool Rounded(std::string_view sprite);
 // The corner radius of a rounded sprite, in reference units.

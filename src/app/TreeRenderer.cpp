@@ -216,10 +216,10 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
     return painter_.Ellipse(r, c);
   }
   if (sprite == "shine") return painter_.Shine(r, c);
-  if (sprite.starts_with("glyph:")) {
+  if (const std::string_view glyph = GlyphOf(sprite); !glyph.empty()) {
     const float f = k / viewport_.scale;
     TextRequest req;
-    req.text = sprite.substr(6);
+    req.text = glyph;
     req.face = Face::Symbols;
     req.boxW = Px(pl.rect.w * viewport_.scale);
     req.boxH = Px(pl.rect.h * viewport_.scale);

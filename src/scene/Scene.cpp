@@ -2,6 +2,7 @@
 
 #include "boosters/BoostManager.h"
 #include "boosters/ExchangeManager.h"
+#include "boosters/TaskManager.h"
 #include "boosters/ToolManager.h"
 #include "boosters/TurnTableManager.h"
 #include "bridge/VexManager.h"
@@ -18,6 +19,7 @@
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
 #include "scene/ShellScreens.h"
+#include "scene/TaskScreen.h"
 #include "scene/TurnTableScreen.h"
 #include "scene/VideoRewards.h"
 #include "shell/MusicManager.h"
@@ -46,9 +48,11 @@ void BuildScene(Game& game) {
   offline.business8 = businesses.business8;
   for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
 
-  // Rewards that bring players back: the prize wheel.
+  // Rewards that bring players back: the prize wheel and the tasks.
   auto& wheel = game.AddManager<TurnTableManager>();
   BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
+  auto& tasks = game.AddManager<TaskManager>();
+  BuildTaskScreen(game, *ui.UIPanel[static_cast<int>(UIType::task)], tasks);
 
   // Managers and upgrades: their screens and their entries on the bottom bar.
   auto& workers = game.AddManager<WorkerManager>();
