@@ -109,15 +109,26 @@ void ToolManager::RefreshBoostPanel(platform::Node* label, platform::Node* slide
 }
 
 void ToolManager::ShowRocketPanel() {
-  const BusinessManager* bm = BusinessManager::instance;
-  if (!bm) return;
-  const double s = SaveData::GetNowType() == 0 ? bm->speedTimeTheme1 : bm->speedTimeTheme2;
-  RefreshBoostPanel(rocketTimeText, rocketSlider, bm->rocketTimeText, s);
+  panelTheme_ = SaveData::GetNowType();
+  RefreshRocketPanel();
 }
 
 void ToolManager::ShowDoublePanel() {
+  panelTheme_ = SaveData::GetNowType();
+  RefreshDoublePanel();
+}
+
+// The panels are modal: the theme they opened in holds while they are shown.
+void ToolManager::RefreshRocketPanel() {
   const BusinessManager* bm = BusinessManager::instance;
   if (!bm) return;
-  const double s = SaveData::GetNowType() == 0 ? bm->profitTimeTheme1 : bm->profitTimeTheme2;
+  const double s = panelTheme_ == 0 ? bm->speedTimeTheme1 : bm->speedTimeTheme2;
+  RefreshBoostPanel(rocketTimeText, rocketSlider, bm->rocketTimeText, s);
+}
+
+void ToolManager::RefreshDoublePanel() {
+  const BusinessManager* bm = BusinessManager::instance;
+  if (!bm) return;
+  const double s = panelTheme_ == 0 ? bm->profitTimeTheme1 : bm->profitTimeTheme2;
   RefreshBoostPanel(doubleTimeText, doubleSlider, bm->doubleTimeText, s);
 }

@@ -47,8 +47,8 @@ void ToolManager::Start() {
 
 void ToolManager::Update(float) {
   FollowHalfPrice();
-  if (rocketPanel && rocketPanel->activeInHierarchy()) ShowRocketPanel();
-  if (doublePanel && doublePanel->activeInHierarchy()) ShowDoublePanel();
+  if (rocketPanel && rocketPanel->activeInHierarchy()) RefreshRocketPanel();
+  if (doublePanel && doublePanel->activeInHierarchy()) RefreshDoublePanel();
   const UIManager* ui = UIManager::instance;
   const BusinessManager* bm = BusinessManager::instance;
   if (!ui || !bm || ui->nowUIType != UIType::timeTools || !lastTimeBtn || !lastTimeBtn->activeSelf()) return;

@@ -70,6 +70,8 @@ class ToolManager : public platform::Behaviour {
   static int64_t BoostSecondsAfterHour(double r);
   void RefreshBoostPanel(platform::Node* label, platform::Node* slider, const platform::Node* mainLabel,
                          double seconds);
+  void RefreshRocketPanel();
+  void RefreshDoublePanel();
   // Level-up buttons follow the half price as the production code sees it, whenever it
   // starts or ends (also across a pause) and for whichever purchase set the latest end.
   void FollowHalfPrice();
@@ -77,5 +79,6 @@ class ToolManager : public platform::Behaviour {
 
   std::array<bool, 2> halfPriceShown_{};
   int toolsTheme_ = 0;      // the theme the time-tools screen was opened in
+  int panelTheme_ = 0;      // the theme the rocket or double-profit panel was opened in
   int64_t halfShown_ = -1;  // whole seconds last written to the half-price countdown
 };
