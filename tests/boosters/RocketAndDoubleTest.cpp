@@ -188,3 +188,29 @@ TEST_F(RocketAndDouble, ThePanelsDiaButtonsBuyForTheCurrentTheme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RocketAndDouble, InTheOldTownTheBoostsAreTheOldTownsOwn) {
+  Start();
+  ASSERT_TRUE(game->Click(Row(0, "tap")));
+  bm->Product(10);
+  game->Advance(0.5);
+  const float city = bm->businessProductLastTime[0];
+  const float town = bm->businessProductLastTime[10];
+  SaveData::SaveNowType(1);
+  Tools().ADOverRocket();
+  Tools().ADOverDouble();
+  EXPECT_FLOAT_EQ(bm->businessProductLastTime[10], town * 0.5f);
+  EXPECT_FLOAT_EQ(bm->businessProductLastTime[0], city);
+  EXPECT_DOUBLE_EQ(RocketLeft(1), 3600);
+  EXPECT_DOUBLE_EQ(DoubleLeft(1), 3600);
+  EXPECT_LE(RocketLeft(0), 0);
+  EXPECT_LE(DoubleLeft(0), 0);
+  EXPECT_EQ(SaveData::GetDailyTaskType3Num(1), 1);
+  EXPECT_EQ(SaveData::GetDailyTaskType2Num(1), 1);
+  EXPECT_TRUE(bm->DoubleProfitRunning(1));
+  EXPECT_FALSE(bm->DoubleProfitRunning(0));
+}
+
+}  // namespace

@@ -244,3 +244,23 @@ TEST_F(TimeTools, WithoutBoxesTheButtonOffersTenForSixtyDia) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimeTools, OpeningABoxAndBuyingBoxesEachReachTheStoreInOneCommit) {
+  store->SetInt("PlayerMoneyBox", 1);
+  SetDia(60);
+  StartEarning();
+  int saves = store->saves();
+  Tools().MoneyBoxButtonClick();
+  EXPECT_EQ(store->saves(), saves + 1);
+  EXPECT_EQ(store->unflushedWrites(), 0) << "the box's cash is in the commit that spends the box";
+  saves = store->saves();
+  Tools().MoneyBoxButtonClick();  // none left: the offer, nothing written
+  EXPECT_EQ(store->saves(), saves);
+  Tools().BuyMoneyBox();
+  EXPECT_EQ(store->saves(), saves + 1);
+  EXPECT_EQ(store->GetInt("PlayerMoneyBox", 0), 10);
+}
+
+}  // namespace
