@@ -175,7 +175,7 @@ void TaskManager::RefreshTimeBoxCountdown() {
 
 void TaskManager::PlayGetMainBoxRewardAnim() {
   if (!mainBoxUnlock || Shown(boxAnim)) return;
-  if (MusicManager::instance) MusicManager::instance->PlayEffect(kOpenRewardSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
   mainOrDailyBox = true;
   GetBoxRewardNum();
   platform::SetActive(boxAnim, true);
@@ -186,7 +186,7 @@ void TaskManager::PlayGetMainBoxRewardAnim() {
 
 void TaskManager::PlayGetTimeBoxRewardAnim() {
   if (!timeBoxUnlock || Shown(boxAnim)) return;
-  if (MusicManager::instance) MusicManager::instance->PlayEffect(kOpenRewardSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
   mainOrDailyBox = false;
   GetBoxRewardNum();
   platform::SetActive(boxAnim, true);

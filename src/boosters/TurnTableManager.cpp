@@ -107,6 +107,10 @@ void TurnTableManager::DiaButtonClick() {
 
 void TurnTableManager::VideoButtonClick() {
   if (turnTableAnimOn) return;
+  if (DateTimeScript::SecondsUntil(SaveData::GetTurnTableOverTime()) > 0) {
+    ShowToastKey("免费转盘冷却中");
+    return;
+  }
   WatchRewardVideo("turntable,0");
 }
 
@@ -139,7 +143,7 @@ void TurnTableManager::PlayTurnTable() {
     a->Play(SpinState(turnTableIndex));
     a->speed = 1;
   }
-  if (MusicManager::instance) MusicManager::instance->PlayEffect(kSpinSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kSpinSound);
 }
 
 void TurnTableManager::ShowPrize(int sector) {

@@ -2,6 +2,7 @@
 
 #include "boosters/BoostManager.h"
 #include "boosters/ExchangeManager.h"
+#include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
 #include "boosters/ToolManager.h"
 #include "boosters/TurnTableManager.h"
@@ -14,6 +15,7 @@
 #include "scene/BoosterScreens.h"
 #include "scene/BusinessRows.h"
 #include "scene/Game.h"
+#include "scene/GiftScreen.h"
 #include "scene/MainScreen.h"
 #include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
@@ -48,11 +50,13 @@ void BuildScene(Game& game) {
   offline.business8 = businesses.business8;
   for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
 
-  // Rewards that bring players back: the prize wheel and the tasks.
+  // Rewards that bring players back: the prize wheel, the tasks and the sign-in gift.
   auto& wheel = game.AddManager<TurnTableManager>();
   BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
   auto& tasks = game.AddManager<TaskManager>();
   BuildTaskScreen(game, *ui.UIPanel[static_cast<int>(UIType::task)], tasks);
+  auto& gifts = game.AddManager<GiftManager>();
+  BuildGiftScreen(game, *ui.UIPanel[static_cast<int>(UIType::gift)], gifts);
 
   // Managers and upgrades: their screens and their entries on the bottom bar.
   auto& workers = game.AddManager<WorkerManager>();

@@ -247,3 +247,22 @@ TEST_F(TurnTableTest, StoredPrizeOutOfRangeReadsAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnTableTest, VideoButtonSpinsAtOnceOnTheDesktopHostAndCoolsDown) {
+  Start();
+  ASSERT_TRUE(game->Click("main/side/turntable"));
+  ASSERT_TRUE(game->Click("turntable/card/videoSpin"));
+  EXPECT_TRUE(Wheel().turnTableAnimOn) << "the host's video completes at once";
+  EXPECT_TRUE(game->IsShown("turntable/card/cooling"));
+  EXPECT_EQ(platform::SecondsBetween(clock->Now(), SaveData::GetTurnTableOverTime()), 36000);
+  FinishSpin();
+  ASSERT_TRUE(game->Click("turntable/result/card/collect"));
+  EXPECT_TRUE(game->IsShown("turntable/card/cooling")) << "the free spin waits ten hours";
+  game->Click("turntable/card/videoSpin");
+  EXPECT_FALSE(Wheel().turnTableAnimOn) << "no second free spin while it cools down";
+  EXPECT_TRUE(game->IsShown("toast"));
+}
+
+}  // namespace
