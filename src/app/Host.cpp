@@ -69,7 +69,7 @@ int Host::OnFilter(const SDL_Event& e) {
 Viewport Host::CurrentViewport() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return Viewport::Fit(w, h);
+  return Viewport::Fit(w, h, game_.canvasWidth(), game_.canvasHeight());
 }
 
 void Host::ToPixels(float& x, float& y) const {
@@ -102,6 +102,15 @@ void Host::Handle(const SDL_Event& e) {
           minimised_ = true;
           lifecycle_.SetMinimised(true);
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          // The canvas takes the window's new shape and the layout follows it.
+          int w = 0, h = 0;
+          SDL_GetRendererOutputSize(renderer_, &w, &h);
+          input_.Cancel();
+          game_.Resize(w, h);
+          repaint_ = true;
+          break;
+        }
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:

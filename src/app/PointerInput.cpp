@@ -12,11 +12,20 @@ bool Clickable(const platform::Node* n) {
   return n && n->activeInHierarchy() && n->button() && n->button()->interactable && n->button()->onClick;
 }
 
+// The canvas is the root's size.
+const platform::Node& RootOf(const platform::Node& n) {
+  const platform::Node* r = &n;
+  while (r->parent()) r = r->parent();
+  return *r;
+}
+float CanvasWidth(const platform::Node& n) { return RootOf(n).size.x; }
+float CanvasHeight(const platform::Node& n) { return RootOf(n).size.y; }
+
 platform::Node* TopmostScrollView(platform::Node& n, float x, float y) {
   if (!n.activeSelf()) return nullptr;
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
     if (platform::Node* s = TopmostScrollView(**it, x, y)) return s;
-  if (n.scrollView() && platform::Place(n, Viewport::kRefWidth, Viewport::kRefHeight).rect.Contains(x, y)) return &n;
+  if (n.scrollView() && platform::Place(n, CanvasWidth(n), CanvasHeight(n)).rect.Contains(x, y)) return &n;
   return nullptr;
 }
 
@@ -31,7 +40,7 @@ bool InTree(const platform::Node& root, const platform::Node* n) {
 }  // namespace
 
 platform::Node* PointerInput::NodeAt(float x, float y) const {
-  return platform::HitTest(root_, x, y, Viewport::kRefWidth, Viewport::kRefHeight);
+  return platform::HitTest(root_, x, y, root_.size.x, root_.size.y);
 }
 
 platform::Node* PointerInput::ScrollViewOf(platform::Node* n) {

@@ -46,7 +46,7 @@ bool RenderToPng(const platform::Node& root, const Fonts& fonts, int width, int 
   }
   {
     TreeRenderer tree(renderer.get(), fonts);
-    tree.Draw(root, Viewport::Fit(width, height));
+    tree.Draw(root, Viewport::Fit(width, height, root.size.x, root.size.y));
     SDL_RenderPresent(renderer.get());
   }
   std::error_code ec;

@@ -70,7 +70,7 @@ void TreeRenderer::DrawTree(const platform::Node& root) {
 
 void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect) {
   if (!n.activeSelf()) return;
-  const platform::Placement pl = platform::Place(n, Viewport::kRefWidth, Viewport::kRefHeight);
+  const platform::Placement pl = platform::Place(n, viewport_.canvasWidth, viewport_.canvasHeight);
   float shade = 1;
   float angle = 0;
   Effect e;
@@ -129,7 +129,7 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
     if (slider && child->name() == "fill" && child->activeSelf()) {
       const float range = slider->maxValue - slider->minValue;
       const float u = range > 0 ? std::clamp((slider->value - slider->minValue) / range, 0.f, 1.f) : 0.f;
-      const platform::Placement cp = platform::Place(*child, Viewport::kRefWidth, Viewport::kRefHeight);
+      const platform::Placement cp = platform::Place(*child, viewport_.canvasWidth, viewport_.canvasHeight);
       SDL_FRect fr = ToPixels(cp.rect, xf);
       fr.w *= u;
       PushClip(fr);

@@ -4,13 +4,15 @@
 
 namespace app {
 
-Viewport Viewport::Fit(int w, int h) {
+Viewport Viewport::Fit(int w, int h, float canvasWidth, float canvasHeight) {
   Viewport v;
   v.outputWidth = std::max(w, 1);
   v.outputHeight = std::max(h, 1);
-  v.scale = std::min(v.outputWidth / kRefWidth, v.outputHeight / kRefHeight);
-  v.x = (v.outputWidth - kRefWidth * v.scale) / 2;
-  v.y = (v.outputHeight - kRefHeight * v.scale) / 2;
+  v.canvasWidth = std::max(canvasWidth, 1.f);
+  v.canvasHeight = std::max(canvasHeight, 1.f);
+  v.scale = std::min(v.outputWidth / v.canvasWidth, v.outputHeight / v.canvasHeight);
+  v.x = (v.outputWidth - v.canvasWidth * v.scale) / 2;
+  v.y = (v.outputHeight - v.canvasHeight * v.scale) / 2;
   return v;
 }
 

@@ -9,6 +9,7 @@
 #include "app/SdlAudio.h"
 #include "app/Setup.h"
 #include "app/TreeRenderer.h"
+#include "app/WindowSize.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
@@ -77,8 +78,12 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   const std::string language = SystemLanguage(cl);
   const char* title = language == "English" ? "Eras Tycoon" : "时代大亨";
-  WindowPtr window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl.size.width,
-                                    cl.size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  // A window larger than the display starts scaled down to fit it.
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+  const Size size = FitWindowToDisplay(cl.size, usable.w, usable.h);
+  WindowPtr window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     err << "tycoon: cannot open a window: " << SDL_GetError() << '\n';
     return 1;
@@ -105,6 +110,13 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (!audio->open()) err << "tycoon: no audio device, playing silently: " << audio->error() << '\n';
 
   GameOptions o = BaseOptions(cl);
+  // The game lays itself out for the pixels it really gets.
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight);
+  if (outputWidth > 0 && outputHeight > 0) {
+    o.screenWidth = outputWidth;
+    o.screenHeight = outputHeight;
+  }
   o.store = store;
   o.clock = std::make_shared<platform::SystemClock>();
   o.audio = audio;

@@ -4,11 +4,13 @@
 
 #include "bridge/VexConfig.h"
 #include "bridge/VexPlatform.h"
+#include "platform/Canvas.h"
 #include "platform/Layout.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "scene/Scene.h"
+#include "shell/AdaptationManager.h"
 #include "shell/LanguageManager.h"
 
 namespace {
@@ -32,7 +34,8 @@ Game::Game(GameOptions options)
   try {
     bridge::ConfigureBridge(options_.nativePlatform, options_.encryptKey, resources_);
     root_ = std::make_unique<platform::Node>("root");
-    root_->size = {1080, 1920};
+    const platform::CanvasSize canvas = platform::CanvasSize::For(options_.screenWidth, options_.screenHeight);
+    root_->size = {canvas.width, canvas.height};
     BuildScene(*this);
     for (auto& m : managers_) m->Awake();
     for (auto& m : managers_) m->Start();
@@ -89,6 +92,16 @@ void Game::Quit() {
   for (auto& m : managers_) m->OnApplicationQuit();
 }
 
+void Game::Resize(int screenWidth, int screenHeight) {
+  if (screenWidth <= 0 || screenHeight <= 0) return;
+  engine_->screen.width = screenWidth;
+  engine_->screen.height = screenHeight;
+  const platform::CanvasSize canvas = platform::CanvasSize::For(screenWidth, screenHeight);
+  if (root_->size.x == canvas.width && root_->size.y == canvas.height) return;
+  root_->size = {canvas.width, canvas.height};
+  if (AdaptationManager::instance) AdaptationManager::instance->FitCanvas(canvas.width, canvas.height);
+}
+
 platform::Node* Game::Find(std::string_view path) const { return root_->Find(path); }
 
 bool Game::Click(std::string_view path) {
@@ -100,7 +113,7 @@ bool Game::Click(std::string_view path) {
 }
 
 bool Game::Tap(float x, float y) {
-  platform::Node* n = platform::HitTest(*root_, x, y, 1080, 1920);
+  platform::Node* n = platform::HitTest(*root_, x, y, root_->size.x, root_->size.y);
   if (!n || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
   n->button()->onClick();
   return true;

@@ -29,9 +29,16 @@ class Game {
   void Pause();
   void Resume();
   void Quit();
+  // The screen changed size (a resized window): the canvas takes its shape and the layout
+  // follows. The shape correction of creation stays as it was.
+  void Resize(int screenWidth, int screenHeight);
+  // The canvas in reference units: 1080 wide and taller, or 1920 high and wider.
+  float canvasWidth() const { return root_->size.x; }
+  float canvasHeight() const { return root_->size.y; }
 
   platform::Node* Find(std::string_view path) const;
   bool Click(std::string_view path);
+  // A tap in canvas units, (0, 0) the top-left corner.
   bool Tap(float x, float y);
   std::string Text(std::string_view path) const;
   bool IsShown(std::string_view path) const;

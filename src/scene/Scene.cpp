@@ -13,6 +13,7 @@
 #include "economy/OffLineManager.h"
 #include "progression/WorkerManager.h"
 #include "scene/BoosterScreens.h"
+#include "scene/AdaptationLayout.h"
 #include "scene/BusinessRows.h"
 #include "scene/Game.h"
 #include "scene/GiftScreen.h"
@@ -24,6 +25,7 @@
 #include "scene/TaskScreen.h"
 #include "scene/TurnTableScreen.h"
 #include "scene/VideoRewards.h"
+#include "shell/AdaptationManager.h"
 #include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
@@ -85,4 +87,7 @@ void BuildScene(Game& game) {
   BuildVideoRewards(game, root, ui, videos);
 
   BuildToast(root, toasts);
+
+  // Last, once everything it lays out exists: the screen-shape layout.
+  BuildAdaptation(game, *main, ui, game.AddManager<AdaptationManager>());
 }

@@ -78,12 +78,14 @@ TEST_F(BusinessRows, ControlsAnswerClicksAndTapsOnTheVisibleRow) {
   EXPECT_FALSE(game->Click(Row(10, "tap")));
 }
 
+// The canvas takes the screen's shape and the lists fill what the top bar, the strip and the
+// bottom bar leave: a 3:4 tablet's canvas is as high as the design, a 9:19.5 phone's taller.
 TEST_F(BusinessRows, TheListsFitTheScreenShape) {
   struct Shape {
     int w, h;
     float listHeight;
   };
-  for (const Shape& s : {Shape{1080, 1920, 1216}, Shape{1536, 2048, 795}, Shape{1080, 2340, 1488}}) {
+  for (const Shape& s : {Shape{1080, 1920, 1216}, Shape{1536, 2048, 1216}, Shape{1080, 2340, 1636}}) {
     GameOptions o;
     o.store = store;
     o.clock = clock;

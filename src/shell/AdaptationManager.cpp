@@ -1,0 +1,103 @@
+#include "shell/AdaptationManager.h"
+
+#include <cmath>
+
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+
+namespace {
+
+bool Near(float aspect, float target) { return std::fabs(aspect - target) <= AdaptationManager::kTolerance; }
+
+// The tree's y grows downwards: "down" adds.
+void MoveDown(const std::vector<platform::Node*>& nodes, float units) {
+  for (platform::Node* n : nodes)
+    if (n) n->position.y += units;
+}
+
+void ScaleAll(const std::vector<platform::Node*>& nodes, float k) {
+  for (platform::Node* n : nodes)
+    if (n) n->scale = {k, k};
+}
+
+}  // namespace
+
+AdaptationManager::~AdaptationManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void AdaptationManager::Awake() {
+  instance = this;
+  const auto& screen = platform::Engine::Get().screen;
+  const platform::CanvasSize canvas = platform::CanvasSize::For(screen.width, screen.height);
+  FitCanvas(canvas.width, canvas.height);
+  Adapt(screen.width, screen.height);
+}
+
+void AdaptationManager::Adapt(int screenWidth, int screenHeight) {
+  if (screenHeight <= 0) return;
+  const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  if (Near(aspect, kTallAspect)) {
+    if (mainPanel) mainPanel->scale = {1.18f, 1.18f};
+    MoveDown(upper, 96);
+    if (upgrade) upgrade->position = {478, -651};
+    MoveDown(lower, -178);
+    ScaleAll(narrow, 0.833f);
+    if (manager0) {
+      for (const auto& entry : manager0->children())
+        if (entry->childCount() > 4) entry->child(4)->position.x -= 4;
+    }
+  } else if (Near(aspect, kWideAspect)) {
+    if (mainPanel) mainPanel->scale = {1.5f, 1.5f};
+    MoveDown(upper, 304);
+    if (upgrade) upgrade->position = {505, -442};
+    MoveDown(lower, -389);
+    ScaleAll(narrow, 0.667f);
+  }
+}
+
+void AdaptationManager::AnchorTop(platform::Node* node) {
+  if (node) top_.push_back({node, node->position.y});
+}
+
+void AdaptationManager::AnchorBottom(platform::Node* node) {
+  if (node) bottom_.push_back({node, node->position.y});
+}
+
+void AdaptationManager::Move(std::vector<Anchored>& anchored, float delta, bool absolute) {
+  for (Anchored& a : anchored) a.node->position.y = (absolute ? a.designY : a.node->position.y) + delta;
+}
+
+void AdaptationManager::FitCanvas(float width, float height) {
+  width = std::max(width, platform::CanvasSize::kDesignWidth);
+  height = std::max(height, platform::CanvasSize::kDesignHeight);
+  const float extra = (height - platform::CanvasSize::kDesignHeight) / 2;
+  // The first fit places everything from the design, undoing shape rules run before it; later
+  // fits move by the change only.
+  const float delta = fitted_ ? extra - extraHalfHeight_ : extra;
+  Move(top_, -delta, !fitted_);
+  Move(bottom_, delta, !fitted_);
+  extraHalfHeight_ = extra;
+  fitted_ = true;
+
+  for (platform::Node* n : fullCanvas)
+    if (n) n->size = {width, height};
+  for (platform::Node* n : fullWidth)
+    if (n) n->size.x = width;
+
+  const float top = -height / 2 + listTop;
+  const float listHeight = std::max(0.f, height - listTop - listBottomRoom);
+  for (platform::Node* view : lists) {
+    if (!view) continue;
+    view->size.y = listHeight;
+    view->position.y = top + listHeight / 2;
+    if (view->scrollView() && listContentHeight > 0) view->scrollView()->contentHeight = listContentHeight;
+    platform::ApplyScroll(*view);
+  }
+  if (listBackdrop) {
+    const float backdropHeight = std::max(0.f, height - listTop - backdropBottomRoom);
+    listBackdrop->size = {width, backdropHeight};
+    listBackdrop->position.y = top + backdropHeight / 2;
+  }
+}

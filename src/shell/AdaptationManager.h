@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+
+// Fits the interface to the screen's shape. On creation it corrects the layout for the two
+// common shapes near 9:16 and 3:4; on creation and whenever the window changes shape it lets
+// the canvas follow: the top anchored to the top, the bottom bar to the bottom, the business
+// lists taking the height between.
+class AdaptationManager : public platform::Behaviour {
+ public:
+  static inline AdaptationManager* instance = nullptr;
+  static constexpr float kTallAspect = 0.5620188f;
+  static constexpr float kWideAspect = 0.7510693f;
+  static constexpr float kTolerance = 0.01f;
+
+  ~AdaptationManager() override;
+  void Awake() override;
+
+  // The shape correction of creation, for a screen of that many pixels.
+  void Adapt(int screenWidth, int screenHeight);
+  // Lays the main screen out on a canvas of that size in reference units.
+  void FitCanvas(float width, float height);
+
+  // Shape correction.
+  platform::Node* mainPanel = nullptr;
+  std::vector<platform::Node*> upper;
+  std::vector<platform::Node*> lower;
+  platform::Node* upgrade = nullptr;
+  platform::Node* business = nullptr;  // not read
+  platform::Node* menu = nullptr;      // not read
+  std::vector<platform::Node*> narrow;
+  platform::Node* manager0 = nullptr;
+  platform::Node* manager1 = nullptr;  // not adjusted
+
+  // Canvas following. The builder anchors nodes once, where the design puts them; each fit
+  // keeps them at that distance from their edge. Changes made to them after the first fit
+  // (the shape correction) are kept.
+  void AnchorTop(platform::Node* node);
+  void AnchorBottom(platform::Node* node);
+  std::vector<platform::Node*> fullCanvas;  // take the canvas's size
+  std::vector<platform::Node*> fullWidth;   // bars: take its width
+  std::vector<platform::Node*> lists;       // the business lists: the height between
+  platform::Node* listBackdrop = nullptr;   // behind the lists, down to the bottom bar
+  float listTop = 300;                      // below the top bar
+  float listBottomRoom = 404;               // the boost strip and the bottom bar
+  float backdropBottomRoom = 200;           // the bottom bar
+  float listContentHeight = 0;
+
+ private:
+  struct Anchored {
+    platform::Node* node;
+    float designY;
+  };
+  void Move(std::vector<Anchored>& anchored, float delta, bool absolute);
+
+  std::vector<Anchored> top_;
+  std::vector<Anchored> bottom_;
+  float extraHalfHeight_ = 0;  // of the last fit: half the height gained over the design
+  bool fitted_ = false;
+};

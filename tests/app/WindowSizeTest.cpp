@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "app/WindowSize.h"
+
+namespace {
+
+TEST(WindowSize, AWindowLargerThanTheDisplayStartsScaledDownWithItsShape) {
+  struct Case {
+    app::Size requested;
+    int usableW, usableH;
+    app::Size expected;
+  };
+  const Case cases[] = {
+      {{540, 960}, 1280, 1024, {540, 960}},   // fits
+      {{720, 1280}, 1280, 1024, {553, 984}},  // too tall: 984 keeps a title bar free
+      {{1080, 2340}, 1280, 1024, {454, 984}}, {{2000, 900}, 1280, 1024, {1280, 576}},  // too wide
+      {{720, 1280}, 0, 0, {720, 1280}},                                                // display unknown
+  };
+  for (const Case& c : cases) {
+    const app::Size s = app::FitWindowToDisplay(c.requested, c.usableW, c.usableH);
+    EXPECT_EQ(s.width, c.expected.width) << c.requested.width << "x" << c.requested.height;
+    EXPECT_EQ(s.height, c.expected.height) << c.requested.width << "x" << c.requested.height;
+    EXPECT_LE(s.width, c.usableW > 0 ? c.usableW : s.width);
+    EXPECT_LE(s.height, c.usableH > 0 ? c.usableH : s.height);
+  }
+}
+
+}  // namespace
