@@ -199,6 +199,15 @@ JNIEnv* VexJni::Env() {
   const jint state = vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
   if (state == JNI_EDETACHED) {
     if (vm_->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) return nullptr;
+    // A thread the bridge attached leaves the VM when it ends: some VMs abort the process
+    // over a native thread that exits attached.
+    thread_local struct Detacher {
+      JavaVM* vm = nullptr;
+      ~Detacher() {
+        if (vm) vm->DetachCurrentThread();
+      }
+    } detacher;
+    detacher.vm = vm_;
   } else if (state != JNI_OK) {
     return nullptr;
   }

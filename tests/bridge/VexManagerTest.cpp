@@ -8,6 +8,7 @@
 #include "bridge/VexPlatform.h"
 #include "persistence/SaveData.h"
 #include "platform/LocalDateTime.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "shell/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -150,6 +151,35 @@ TEST_F(VideoDispatch, EachTagPaysItsOwnFeature) {
     Complete();
     EXPECT_EQ(videos().lastPaid, c.reward) << c.tag;
     EXPECT_EQ(Flags(videos()), kNone) << c.tag;
+  }
+}
+
+// What the rewards of the boosters leave in the store, as one text.
+std::string RewardState() {
+  std::string s = SaveData::GetPlayerMoney(0) + " dia " + std::to_string(SaveData::GetPlayerDia());
+  for (const platform::LocalDateTime& t : {SaveData::GetBusinessSpeedTime(0), SaveData::GetBusinessProfitTime(0),
+                                           SaveData::GetBusinessHalfPriceTime(0), SaveData::GetTurnTableOverTime()})
+    for (int32_t v : platform::ToArray(t)) s += " " + std::to_string(v);
+  return s;
+}
+
+TEST_F(VideoDispatch, EveryRewardReachesTheStoreOnceHoweverOftenTheVideoCompletes) {
+  for (const char* tag : {"rocket,0", "doubleProfit,0", "timeTools,0", "timeTools,1", "turntable,0", "ADDia,0"}) {
+    std::string untouched, once, twice;
+    for (int completions : {0, 1, 2}) {
+      store = std::make_shared<platform::MemoryPreferenceStore>();
+      // Business 1 automated at level 5, so that time-based rewards are worth something.
+      store->SetInt("business1", 5);
+      store->SetInt("business1id0", 1);
+      Restart();
+      // The time tools price their 30 minutes when their screen opens, as the player sees it.
+      UIManager::instance->SwitchUI(static_cast<int>(UIType::timeTools));
+      videos().ChooseADType(tag);
+      for (int i = 0; i < completions; ++i) Complete();
+      (completions == 0 ? untouched : completions == 1 ? once : twice) = RewardState();
+    }
+    EXPECT_NE(once, untouched) << tag << " paid nothing";
+    EXPECT_EQ(twice, once) << tag << " paid twice";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridge/VexAdUtils.h"
@@ -160,6 +161,20 @@ TEST_F(AndroidBridge, AMessageFromAPlatformThreadArrives) {
   platformSide->SendFromThread("NoSuchMessage", "1");
   std::lock_guard lock(mutex);
   EXPECT_EQ(completions, (std::vector<int32_t>{9}));
+}
+
+TEST_F(AndroidBridge, ANativeThreadMayCallTheBridgeAndEndCleanly) {
+  for (int round = 0; round < 3; ++round) {
+    bool ready = false;
+    std::thread worker([&ready] {
+      ready = VexVideoAds::IsReady();
+      VexAdUtils::BannerHide();
+    });
+    worker.join();  // the thread leaves the VM as it ends
+    EXPECT_TRUE(ready);
+  }
+  EXPECT_EQ(platformSide->TakeCalls(),
+            "videoIsReady()\nbannerHide()\nvideoIsReady()\nbannerHide()\nvideoIsReady()\nbannerHide()");
 }
 
 TEST_F(AndroidBridge, JavaExceptionsAreClearedAndLoggedNeverLeftPending) {
