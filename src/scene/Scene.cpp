@@ -6,6 +6,7 @@
 #include "boosters/TaskManager.h"
 #include "boosters/ToolManager.h"
 #include "boosters/TurnTableManager.h"
+#include "boosters/UFOManager.h"
 #include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
@@ -24,6 +25,7 @@
 #include "scene/ShellScreens.h"
 #include "scene/TaskScreen.h"
 #include "scene/TurnTableScreen.h"
+#include "scene/UFOLayer.h"
 #include "scene/VideoRewards.h"
 #include "shell/AdaptationManager.h"
 #include "shell/MusicManager.h"
@@ -52,13 +54,15 @@ void BuildScene(Game& game) {
   offline.business8 = businesses.business8;
   for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
 
-  // Rewards that bring players back: the prize wheel, the tasks and the sign-in gift.
+  // Rewards that bring players back: the prize wheel, the tasks, the sign-in gift and the UFO.
   auto& wheel = game.AddManager<TurnTableManager>();
   BuildTurnTableScreen(game, *ui.UIPanel[static_cast<int>(UIType::turntable)], wheel);
   auto& tasks = game.AddManager<TaskManager>();
   BuildTaskScreen(game, *ui.UIPanel[static_cast<int>(UIType::task)], tasks);
   auto& gifts = game.AddManager<GiftManager>();
   BuildGiftScreen(game, *ui.UIPanel[static_cast<int>(UIType::gift)], gifts);
+  auto& ufo = game.AddManager<UFOManager>();
+  BuildUFOLayer(game, *main, *ui.UIPanel[static_cast<int>(UIType::UFO)], ui, ufo);
 
   // Managers and upgrades: their screens and their entries on the bottom bar.
   auto& workers = game.AddManager<WorkerManager>();
