@@ -1,5 +1,7 @@
 #include "app/PlayerBot.h"
 
+#include "app/BotSources.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -68,7 +70,9 @@ double PlayerBot::IncomeLog10(int theme) {
 }
 
 PlayerBot::PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy)
-    : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {}
+    : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {
+  AddSource(AddManagerPurchases);
+}
 
 void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(what)}); }
 
@@ -205,8 +209,11 @@ bool PlayerBot::BuyBest(int theme) {
   const bool affordable =
       best->inAngels ? wallet.AngelEnough(best->price, theme) : wallet.MoneyEnough(best->price, theme);
   if (!affordable) return false;
+  bool bought = true;
   for (const std::string& click : best->clicks)
-    if (!game_.Click(click)) return false;
+    if (!(bought = game_.Click(click))) break;
+  for (const std::string& click : best->after) game_.Click(click);
+  if (!bought) return false;
   ++purchases_;
   if (best->kind != kLevelUp) Note(best->what);
   return true;

@@ -16,6 +16,7 @@ enum class Strategy { Active, Greedy, Idle };
 struct Purchase {
   std::string what;                 // for the timeline, e.g. "level 3", "unlock 4", "manager 0"
   std::vector<std::string> clicks;  // pressed in order on the real controls
+  std::vector<std::string> after;   // pressed afterwards whatever happened (the way back)
   platform::BigInteger price;
   bool inAngels = false;
   double gainLog10 = -1e9;  // log10 of the income per second it adds

@@ -1,0 +1,58 @@
+#include "app/BotSources.h"
+
+#include <cmath>
+
+#include "economy/BusinessManager.h"
+#include "persistence/SaveData.h"
+#include "progression/WorkerManager.h"
+
+namespace app {
+
+namespace {
+
+// How much of a row's income a manager is worth to a player who taps: automation frees the
+// player's taps for other rows and earns while away; price cuts make every later level cheaper.
+constexpr double kAutomationWorth = 1.0;
+constexpr double kPriceCutWorth[3] = {0, 0.15, 0.6};
+
+double RowIncomeLog10(int b) {
+  BusinessManager& m = *BusinessManager::instance;
+  if (SaveData::GetBusinessLevel(b) <= 0) return -1e9;
+  const double profit = Log10(m.UnboostedCycleProfit(b));
+  const float cycle = m.UnboostedCycleTime(b);
+  if (profit < -1e8 || cycle <= 0) return -1e9;
+  return profit - std::log10(static_cast<double>(cycle));
+}
+
+}  // namespace
+
+void AddManagerPurchases(Game&, int theme, std::vector<Purchase>& out) {
+  WorkerManager* w = WorkerManager::instance;
+  if (!w || w->num.size() < static_cast<std::size_t>(WorkerManager::kRowCount)) return;
+  const int first = theme == 0 ? 0 : WorkerManager::kTheme1First;
+  const int last = theme == 0 ? WorkerManager::kTheme1First : WorkerManager::kRowCount;
+  for (int i = first; i < last; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const int b = w->business[k];
+    const int code = w->function[k];
+    if (SaveData::GetBusinessLevel(b) < 1 || SaveData::GetManagerState(b, code) != 0) continue;
+    const auto price = platform::BigInteger::Parse(w->num[k]);
+    const auto& row = w->rows[k];
+    platform::Node* button = w->moneyOrAngel[k] == 0 ? row.moneyButton : row.angelButton;
+    if (!price || !button) continue;
+    const double income = RowIncomeLog10(b);
+    if (income < -1e8) continue;
+    Purchase p;
+    p.what = "manager " + std::to_string(i);
+    p.kind = kManager;
+    p.inAngels = w->moneyOrAngel[k] != 0;
+    p.price = *price;
+    p.clicks = {"main/bottom/manager", button->Path()};
+    p.after = {"manager/back"};
+    const double worth = code == 0 ? kAutomationWorth : kPriceCutWorth[std::min(code, 2)];
+    p.gainLog10 = income + std::log10(worth);
+    out.push_back(std::move(p));
+  }
+}
+
+}  // namespace app
