@@ -37,11 +37,12 @@ struct CommandLine {
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
   bool listClickable = false;
-  double hours = 10;                    // simulate: hours of play
-  std::string strategy = "active";      // simulate: active, greedy or idle
-  unsigned seed = 1;                    // simulate: the game's random seed
-  std::filesystem::path csv;            // simulate: timeline, one row per minute
-  std::filesystem::path plot;           // simulate: PNG of the main curves           // screenshot: print the paths that answer a click
+  double hours = 10;                // simulate: hours of play
+  std::string strategy = "active";  // simulate: active, greedy or idle
+  unsigned seed = 1;                // simulate: the game's random seed
+  std::filesystem::path csv;        // simulate: timeline, one row per minute
+  std::filesystem::path
+      plot;  // simulate: PNG of the main curves           // screenshot: print the paths that answer a click
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <ostream>
+#include <thread>
 
 #include "app/FrameStepper.h"
 #include "app/Setup.h"

@@ -1,12 +1,11 @@
 #include "app/PlayerBot.h"
 
-#include "app/BotSources.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "app/BotSources.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
@@ -179,23 +178,27 @@ bool PlayerBot::BuyBest(int theme) {
   CollectPurchases(theme, scratch_);
   CalculationManager& wallet = *CalculationManager::instance;
   const double income = IncomeLog10(theme);
+  const double cash = Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(theme)).value_or(0));
   const Purchase* best = nullptr;
-  double bestScore = -std::numeric_limits<double>::infinity();
+  // The purchase that pays for itself soonest, counting the wait to afford it: buying a cheap
+  // level now beats waiting for a better deal that the level brings closer.
+  double bestSeconds = std::numeric_limits<double>::infinity();
   bool anyAffordable = false;
   for (const Purchase& p : scratch_) {
     const bool affordable = p.inAngels ? wallet.AngelEnough(p.price, theme) : wallet.MoneyEnough(p.price, theme);
     anyAffordable = anyAffordable || affordable;
-    // Worth waiting for only while the income pays it soon.
-    if (!affordable && !p.inAngels) {
-      const double cash = Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(theme)).value_or(0));
-      const double soon = Log10Sum(cash, income + std::log10(kWaitHorizonSeconds));
-      if (Log10(p.price) > soon) continue;
-    } else if (!affordable) {
-      continue;
+    if (!affordable && p.inAngels) continue;  // angels come only from an exchange
+    const double price = Log10(p.price);
+    double wait = 0;
+    if (!affordable) {
+      if (income < kNone / 2) continue;
+      const double missing = price + std::log10(std::max(1e-12, 1 - std::pow(10.0, std::min(0.0, cash - price))));
+      wait = std::pow(10.0, std::min(300.0, missing - income));
+      if (wait > kWaitHorizonSeconds * 30) continue;
     }
-    const double score = p.gainLog10 - Log10(p.price);
-    if (score > bestScore) {
-      bestScore = score;
+    const double payback = std::pow(10.0, std::clamp(price - p.gainLog10, -300.0, 300.0));
+    if (wait + payback < bestSeconds) {
+      bestSeconds = wait + payback;
       best = &p;
     }
   }
