@@ -7,3 +7,18 @@ namespace app {
 void AddManagerPurchases(Game& game, int theme, std::vector<Purchase>& out);
 
 }  // namespace app
+
+namespace app {
+
+// Presses the way back of a shown screen or panel: its first shown "back" or "close" button.
+bool ClickWayBack(Game& game, platform::Node& screen);
+
+// One step of claiming what the task screen holds: opens it, presses a claimable task, box or
+// reward overlay, and leaves when nothing is left. True while the bot is busy there.
+bool ClaimTasksStep(Game& game);
+
+// Takes the rocket and double profit by video when none is running (the host's videos
+// answer at once).
+void TakeFreeBoosts(Game& game, int theme);
+
+}  // namespace app

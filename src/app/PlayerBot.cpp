@@ -9,6 +9,7 @@
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
+#include "shell/UIManager.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ constexpr double kUnlockBonusLog10 = 0.5;
 // Idle play: five minutes at the screen, then away until eight hours have passed.
 constexpr double kIdleSession = 5 * 60;
 constexpr double kIdleCycle = 8 * 3600;
+// How often the task screen is looked at.
+constexpr double kTaskCheckSeconds = 60;
 
 double Log10Sum(double a, double b) {
   if (a < b) std::swap(a, b);
@@ -118,11 +121,27 @@ void PlayerBot::Think() {
     exchanges_ = revives;
     Note("exchange " + std::to_string(revives));
   }
+  // Claims on the task screen take a few thinks (reward overlays play between taps).
+  if (second_ >= nextTaskCheck_ || claiming_) {
+    claiming_ = ClaimTasksStep(game_);
+    if (!claiming_) nextTaskCheck_ = second_ + kTaskCheckSeconds;
+    if (claiming_) return;
+  }
+  LeaveStrayScreens();
   const int theme = SaveData::GetNowType();
+  if (strategy_ == Strategy::Active) TakeFreeBoosts(game_, theme);
   TapReadyRows(theme);
   // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
   for (int i = 0; i < 8 && BuyBest(theme); ++i) {
   }
+}
+
+void PlayerBot::LeaveStrayScreens() {
+  // A screen that opened by itself (a gift, a prompt) is closed the way a player would.
+  UIManager* ui = UIManager::instance;
+  if (!ui || ui->nowUIType == UIType::main) return;
+  platform::Node* screen = ui->UIPanel[static_cast<int>(ui->nowUIType)];
+  if (!screen || !ClickWayBack(game_, *screen)) ui->ReturnFormerUI();
 }
 
 void PlayerBot::CollectOffers() {

@@ -65,6 +65,7 @@ class PlayerBot {
   void CollectPurchases(int theme, std::vector<Purchase>& out);
   void AwayFor(double seconds);
   void Note(std::string what);
+  void LeaveStrayScreens();
 
   Game& game_;
   platform::ManualClock& clock_;
@@ -80,6 +81,8 @@ class PlayerBot {
   int purchases_ = 0;
   int exchanges_ = 0;
   bool automated_ = false;
+  bool claiming_ = false;
+  double nextTaskCheck_ = 0;
 };
 
 // log10 of a non-negative amount; -1e9 for zero.

@@ -9,6 +9,7 @@
 #include "app/PlayerBot.h"
 #include "app/Setup.h"
 #include "app/SimulationReport.h"
+#include "bridge/VexPlatform.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
@@ -52,6 +53,11 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
   o.clock = clock;
   const bool terminal = isatty(STDERR_FILENO) == 1;
+  // The bot watches many videos; the host bridge's developer lines would drown the summary.
+  VexPlatform::SetLogSink([](std::string_view) {});
+  struct SinkReset {
+    ~SinkReset() { VexPlatform::SetLogSink({}); }
+  } sinkReset;
   try {
     Game game(o);
     PlayerBot bot(game, *clock, StrategyOf(cl.strategy));

@@ -163,6 +163,11 @@ void BusinessManager::Product(int b) {
   if (b < 0 || b >= kBusinessCount) return;
   const std::size_t i = static_cast<std::size_t>(b);
   if (businessProductLastTime[i] > 0 || SaveData::GetManagerState(b, 0) >= 1) return;
+  // A cycle that ran out on this frame is paid on the next; a tap in between must not drop it.
+  if (!businessSwitchProductState[i]) {
+    AddCycleProfit(b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp, b);
+    businessSwitchProductState[i] = true;
+  }
   platform::SetActive(clickIma[i], false);
   const float c = CycleTime(b);
   businessProductLastTime[i] = c;

@@ -28,6 +28,18 @@ TEST_F(BusinessProduction, ATappedBusinessPaysOnceOnTheFrameAfterItsCountdownRan
   EXPECT_EQ(Money(0), "1");
 }
 
+TEST_F(BusinessProduction, ATapBetweenTheEndOfACycleAndItsPaymentKeepsThatCyclesProfit) {
+  Start();
+  ASSERT_TRUE(game->Click(Row(0, "tap")));
+  while (bm->businessProductLastTime[0] > 0) game->Frame(kFrame);
+  // The countdown has run out but the paying frame has not come yet: a quick player taps again.
+  ASSERT_TRUE(game->Click(Row(0, "tap")));
+  EXPECT_FLOAT_EQ(bm->businessProductLastTime[0], 1.0f) << "the next cycle starts";
+  for (int i = 0; i < 70; ++i) game->Frame(kFrame);
+  CreditTick();
+  EXPECT_EQ(Money(0), "2") << "both cycles are paid, each once";
+}
+
 TEST_F(BusinessProduction, TappingARunningOrAutomatedBusinessDoesNothing) {
   Hire(10, 0);
   Start();
