@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   xvfb xauth xdotool
+  clang libclang-rt-14-dev
   gnuplot-nox
 )
 

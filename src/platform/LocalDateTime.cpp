@@ -63,7 +63,8 @@ LocalDateTime AddCalendarMonths(const LocalDateTime& t, int64_t months) {
   if (y != r.year) r.month = y < r.year ? 1 : 12;
   const auto last = year_month_day_last{year{r.year}, month_day_last{month{static_cast<unsigned>(r.month)}}};
   r.day = std::min(r.day, static_cast<int>(static_cast<unsigned>(last.day())));
-  return r;
+  // Damaged smaller components are carried over into a real date.
+  return FromSys(ToSys(r));
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The durable store opened on a mutated file: it loads, moves the file aside as damaged or
+// refuses with a StoreError; it never crashes, and what it loads can be written back.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Dir() {
+  static const fs::path dir = [] {
+    std::string pattern = (fs::temp_directory_path() / "tycoon-fuzz-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return fs::path(pattern);
+  }();
+  return dir;
+}
+
+void Clear() {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(Dir(), ec)) fs::remove_all(e.path(), ec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Clear();
+  const fs::path file = Dir() / "save.db";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  try {
+    platform::SqlitePreferenceStore store(file);
+    (void)store.GetInt("business0", 1);
+    (void)store.GetString("PlayerMoney0", "0");
+    (void)store.GetFloat("OffLineTime0", 0);
+    store.SetInt("business0", 2);
+    store.SetString("PlayerMoney0", "123");
+    store.Save();
+  } catch (const platform::StoreError&) {
+  }
+  Clear();
+  return 0;
+}
