@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// Why the last Save() failed; none once a save has gone through.
+enum class SaveProblem { none, diskFull, readOnly, locked, failed };
+
 // Persistent typed key-value store. Reads of a key stored under another type return the
 // default. Save() makes every write so far durable and reports whether that worked.
 class PreferenceStore {
@@ -18,6 +21,8 @@ class PreferenceStore {
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual bool Save() = 0;
+  // Stores that can fail to save tell why, so the player can be told.
+  virtual SaveProblem saveProblem() const { return SaveProblem::none; }
 };
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 #include "platform/SqlitePreferenceStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -35,24 +39,55 @@ constexpr std::size_t kMinCompact = 64;
 // An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the file's fault.
 struct OpenFailure {
   bool damage;
+  int rc;
   std::string message;
 };
 
+// Only what says the file itself is broken; a full disk, a read-only file, a lock or an I/O
+// error leaves a healthy save where it is.
 bool IsDamage(int rc) {
   switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+SaveProblem ProblemOf(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_FULL:
+      return SaveProblem::diskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_AUTH:
+      return SaveProblem::readOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return false;
+      return SaveProblem::locked;
     default:
-      return true;
+      return SaveProblem::failed;
+  }
+}
+
+// Words for the terminal; the game shows its own, translated.
+std::string Reason(int rc, std::string_view detail) {
+  switch (ProblemOf(rc)) {
+    case SaveProblem::diskFull:
+      return "the disk is full";
+    case SaveProblem::readOnly:
+      return "the save cannot be written (" + std::string(detail) + ")";
+    case SaveProblem::locked:
+      return "another program holds the save";
+    default:
+      return std::string(detail);
   }
 }
 
 [[noreturn]] void Fail(sqlite3* db, int rc) {
-  throw OpenFailure{IsDamage(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+  throw OpenFailure{IsDamage(rc), rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -168,7 +203,7 @@ struct SqlitePreferenceStore::Connection {
   // Opens, checks and reads the whole file into `values`; throws OpenFailure. Nothing is written to
   // the file until it has proven to be a save, so a damaged one is moved aside exactly as it was found.
   static std::unique_ptr<Connection> Open(const fs::path& file, PreferenceValues& values) {
-    if (!MayBeDatabase(file)) throw OpenFailure{true, "not a database file"};
+    if (!MayBeDatabase(file)) throw OpenFailure{true, SQLITE_NOTADB, "not a database file"};
     auto c = std::make_unique<Connection>();
     int rc = sqlite3_open_v2(file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) Fail(c->db, rc);
@@ -177,17 +212,19 @@ struct SqlitePreferenceStore::Connection {
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     if (std::string verdict = QueryText(c->db, "PRAGMA quick_check(1)"); verdict != "ok") {
-      throw OpenFailure{true, "integrity check failed: " + verdict};
+      throw OpenFailure{true, SQLITE_CORRUPT, "integrity check failed: " + verdict};
     }
     const std::string hasPrefs = QueryText(c->db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'");
     if (hasPrefs != "0") {
       c->Load(values);
     } else if (QueryText(c->db, "SELECT count(*) FROM sqlite_schema") != "0") {
-      throw OpenFailure{true, "the database holds no saved game"};
+      throw OpenFailure{true, SQLITE_NOTADB, "the database holds no saved game"};
     }
 
+    // A read-only file (or a header that makes SQLite treat it as one) is refused untouched.
+    if (sqlite3_db_readonly(c->db, "main") == 1) throw OpenFailure{false, SQLITE_READONLY, "the file is read-only"};
     if (QueryText(c->db, "PRAGMA journal_mode=WAL") != "wal") {
-      throw OpenFailure{false, "the file system does not support write-ahead logging"};
+      throw OpenFailure{false, SQLITE_CANTOPEN, "the file system does not support write-ahead logging"};
     }
     // In WAL mode NORMAL survives any process crash; Checkpoint() adds the fsyncs against power loss.
     Exec(c->db, "PRAGMA synchronous=NORMAL");
@@ -200,6 +237,14 @@ struct SqlitePreferenceStore::Connection {
     c->upsert = c->Prepare(
         "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)"
         " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    // The first save must be possible: a write lock held elsewhere or a file system that refuses
+    // writes shows now, before anything is played.
+    int probe = StepOnce(c->begin);
+    if (probe == SQLITE_DONE) probe = StepOnce(c->commit);
+    if (probe != SQLITE_DONE) {
+      if (!sqlite3_get_autocommit(c->db)) StepOnce(c->rollback);
+      Fail(c->db, probe);
+    }
     sqlite3_db_config(c->db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(c->db, kSaveBusyTimeoutMs);
     return c;
@@ -207,7 +252,11 @@ struct SqlitePreferenceStore::Connection {
 
   void Load(PreferenceValues& values) {
     PreferenceValues loaded;
-    sqlite3_stmt* select = Prepare("SELECT key, type, value FROM prefs");
+    sqlite3_stmt* select = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    // A table of that name but another shape is no save of this game.
+    if ((prepared & 0xff) == SQLITE_ERROR) throw OpenFailure{true, SQLITE_NOTADB, sqlite3_errmsg(db)};
+    if (prepared != SQLITE_OK) Fail(db, prepared);
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
       std::string_view key = ColumnText(select, 0);
@@ -239,30 +288,109 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(fi
     if (ec)
       throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
   }
+  HoldForThisProcess();
 
   std::string damage;
   try {
     db_ = Connection::Open(file_, values_);
     return;
   } catch (const OpenFailure& f) {
-    if (!f.damage) throw StoreError("The save " + file_.string() + " could not be opened: " + f.message);
+    if (!f.damage)
+      throw StoreError("The save " + file_.string() + " could not be opened: " + Reason(f.rc, f.message) +
+                       ". It has been left as it is.");
     damage = f.message;
   }
 
-  const fs::path aside = MoveAside(file_);
+  damagedKeptAs_ = MoveAside(file_);
+  if (RestoreBackup()) {
+    restoredFromBackup_ = true;
+    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
+                      damagedKeptAs_.string() + ".";
+    Log(startupMessage_ + " (" + damage + ")");
+    return;
+  }
   startupMessage_ =
       "Your saved game was damaged and could not be loaded, so a new game has been started. "
       "The damaged save was kept as " +
-      aside.string() + ".";
+      damagedKeptAs_.string() + ".";
   Log(startupMessage_ + " (" + damage + ")");
   try {
     db_ = Connection::Open(file_, values_);
   } catch (const OpenFailure& f) {
-    throw StoreError("A new save " + file_.string() + " could not be created: " + f.message);
+    throw StoreError("A new save " + file_.string() + " could not be created: " + Reason(f.rc, f.message));
   }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
+
+namespace {
+
+// Lock files this process holds, by path, with how many stores share each: two stores of one
+// process on one save are one copy of the game.
+struct HeldLock {
+  int fd;
+  int users;
+};
+std::map<std::string, HeldLock>& HeldLocks() {
+  static std::map<std::string, HeldLock> held;
+  return held;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::ProcessLock::~ProcessLock() {
+  if (path.empty()) return;
+  auto& held = HeldLocks();
+  auto it = held.find(path);
+  if (it == held.end() || --it->second.users > 0) return;
+  close(it->second.fd);
+  held.erase(it);
+}
+
+void SqlitePreferenceStore::HoldForThisProcess() {
+  // A lock file beside the save, so the lock stays with the path even when a damaged file is
+  // moved aside. Where it cannot be created the save cannot be either, and opening says why.
+  std::string lockFile = WithSuffix(file_, ".lock").lexically_normal().string();
+  auto& held = HeldLocks();
+  if (auto it = held.find(lockFile); it != held.end()) {
+    ++it->second.users;
+    lock_.path = std::move(lockFile);
+    return;
+  }
+  const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    if (error != EWOULDBLOCK) return;
+    throw StoreError("The save " + file_.string() +
+                     " is in use by another running copy of the game; close that one first. The save has been left as "
+                     "it is.");
+  }
+  held.emplace(lockFile, HeldLock{fd, 1});
+  lock_.path = std::move(lockFile);
+}
+
+fs::path SqlitePreferenceStore::backupPath() const { return WithSuffix(file_, ".backup"); }
+
+bool SqlitePreferenceStore::RestoreBackup() {
+  const fs::path backup = backupPath();
+  if (!Exists(backup)) return false;
+  std::error_code ec;
+  fs::copy_file(backup, file_, fs::copy_options::overwrite_existing, ec);
+  if (!ec) {
+    try {
+      db_ = Connection::Open(file_, values_);
+      return true;
+    } catch (const OpenFailure& f) {
+      Log("The backup " + backup.string() + " could not be used either (" + f.message + ")");
+    }
+  }
+  // What was copied goes; the backup itself stays as it was.
+  for (std::string_view suffix : {"-shm", "-wal", ""}) fs::remove(WithSuffix(file_, suffix), ec);
+  values_ = PreferenceValues();
+  return false;
+}
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.Has(key); }
 
@@ -299,7 +427,7 @@ void SqlitePreferenceStore::Stage(const std::string& key) {
 }
 
 bool SqlitePreferenceStore::Save() {
-  if (staged_.empty()) return true;
+  if (staged_.empty() && problem_ == SaveProblem::none) return true;
   SortUnique(staged_);
   Connection& c = *db_;
 
@@ -333,11 +461,12 @@ bool SqlitePreferenceStore::Save() {
   if (rc == SQLITE_DONE) {
     staged_.clear();
     compactAt_ = kMinCompact;
+    problem_ = SaveProblem::none;
     return true;
   }
   std::string error = sqlite3_errmsg(c.db);
   if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
-  ReportFailure(error);
+  ReportFailure(rc, error);
   return false;
 }
 
@@ -345,15 +474,57 @@ bool SqlitePreferenceStore::Checkpoint() {
   const bool saved = Save();
   int rc = sqlite3_wal_checkpoint_v2(db_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK) {
-    ReportFailure(sqlite3_errmsg(db_->db));
+    // What was saved is safe in the log; only its folding into the file waits.
+    LogOnce("checkpoint failed: " + file_.string(),
+            "Folding the log of " + file_.string() + " into it failed (" + sqlite3_errmsg(db_->db) + ")");
     return false;
   }
   return saved;
 }
 
-void SqlitePreferenceStore::ReportFailure(std::string_view what) {
-  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + std::string(what) +
-                                                "); the game keeps its progress and tries again at the next save.");
+bool SqlitePreferenceStore::Backup() {
+  if (!Save()) return false;
+  std::string verdict;
+  try {
+    verdict = QueryText(db_->db, "PRAGMA quick_check(1)");
+  } catch (const OpenFailure& f) {
+    verdict = f.message;
+  }
+  if (verdict != "ok") {
+    LogOnce("backup skipped: " + file_.string(),
+            "The save " + file_.string() + " failed its quick check (" + verdict + "); the last backup is kept.");
+    return false;
+  }
+  const fs::path temp = WithSuffix(file_, ".backup-new");
+  std::error_code ec;
+  fs::remove(temp, ec);
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    if (sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_->db, "main")) {
+      rc = sqlite3_backup_step(b, -1);
+      const int finished = sqlite3_backup_finish(b);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    } else {
+      rc = sqlite3_errcode(copy);
+    }
+  }
+  const std::string error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+  sqlite3_close_v2(copy);
+  if (rc == SQLITE_OK) fs::rename(temp, backupPath(), ec);
+  if (rc != SQLITE_OK || ec) {
+    fs::remove(temp, ec);
+    LogOnce("backup failed: " + file_.string(), "Copying " + file_.string() + " to its backup failed (" +
+                                                    (rc != SQLITE_OK ? error : ec.message()) + ")");
+    return false;
+  }
+  return true;
+}
+
+void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what) {
+  problem_ = ProblemOf(rc);
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + Reason(rc, what) +
+                                                "); the game keeps its progress and tries again.");
 }
 
 }  // namespace platform

@@ -12,7 +12,9 @@
 
 namespace platform {
 
-// Even a fresh database could not be created (or a damaged one could not be moved out of the way).
+// The save cannot be used: it is held by another running copy of the game, the disk or the
+// file system refuses it (full, read-only, locked, unreadable), or a damaged one could not be
+// moved out of the way. The file is left exactly as it was; the message names it.
 class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -22,9 +24,11 @@ class StoreError : public std::runtime_error {
 // process never leaves a half-written save behind.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
-  // Opens or creates the file (parent directories created). A file that cannot be opened or fails its
-  // integrity check is moved aside as "<file>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal/-shm) and a
-  // fresh one started.
+  // Opens or creates the file (parent directories created) and holds it for this process alone.
+  // Only real damage (SQLite's corrupt or not-a-database results, a failed integrity check) moves
+  // the file aside as "<file>.corrupt-<YYYYMMDD-HHMMSS>" (with its -wal/-shm); the last good copy
+  // ("<file>.backup") then takes its place, or a fresh save starts. Any other obstacle throws
+  // StoreError and leaves the file untouched.
   explicit SqlitePreferenceStore(std::filesystem::path file);
   ~SqlitePreferenceStore() override;  // commits staged writes
 
@@ -41,23 +45,45 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   bool Save() override;  // commits every staged write in one transaction; false if that failed
   bool Checkpoint();     // folds the WAL into the main file durably (for entering the background / power loss)
+  // Copies the save, once it passes SQLite's quick check, to "<file>.backup" with the online
+  // backup API (through a temporary file, so a failed copy never replaces the last good one).
+  bool Backup();
+  SaveProblem saveProblem() const override { return problem_; }
 
   // Non-empty when a damaged file was moved aside: a sentence for the player naming where it went.
   const std::string& startupMessage() const { return startupMessage_; }
+  // Where the damaged file was kept, and whether the backup took its place.
+  const std::filesystem::path& damagedKeptAs() const { return damagedKeptAs_; }
+  bool restoredFromBackup() const { return restoredFromBackup_; }
   const std::filesystem::path& path() const { return file_; }
+  std::filesystem::path backupPath() const;
 
  private:
   struct Connection;
 
   void Stage(const std::string& key);
-  void ReportFailure(std::string_view what);
+  void ReportFailure(int rc, std::string_view what);
+  void HoldForThisProcess();
+  bool RestoreBackup();
 
   std::filesystem::path file_;
   std::string startupMessage_;
+  std::filesystem::path damagedKeptAs_;
+  bool restoredFromBackup_ = false;
+  SaveProblem problem_ = SaveProblem::none;
   PreferenceValues values_;
   // Keys of values_ written since the last successful commit; map keys never move, so pointers stay valid.
   std::vector<const std::string*> staged_;
   std::size_t compactAt_;
+  // An flock on "<file>.lock" while a store of this process lives on the save; released after
+  // the connection closes.
+  struct ProcessLock {
+    std::string path;
+    ProcessLock() = default;
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+    ~ProcessLock();
+  } lock_;
   std::unique_ptr<Connection> db_;
 };
 

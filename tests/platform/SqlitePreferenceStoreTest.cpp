@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <csignal>
 #include <cstdint>
@@ -430,6 +433,7 @@ struct FileSizeLimit final : Obstacle {
 struct ObstacleCase {
   const char* name;
   std::function<std::unique_ptr<Obstacle>(const fs::path&)> make;
+  std::vector<SaveProblem> reported;  // what saveProblem() may say while it stands
 };
 
 void PrintTo(const ObstacleCase& c, std::ostream* os) { *os << c.name; }
@@ -451,7 +455,10 @@ TEST_P(SqliteFailedSaveTest, KeepsValuesStagedReportsOnceAndRetries) {
   store.SetFloat("OffLineTime0", 1.5f);
   const bool second = store.Save();
   const std::string log = testing::internal::GetCapturedStderr();
+  const SaveProblem problem = store.saveProblem();
   obstacle->Lift();
+  EXPECT_NE(std::find(GetParam().reported.begin(), GetParam().reported.end(), problem), GetParam().reported.end())
+      << static_cast<int>(problem);
 
   EXPECT_FALSE(first);
   EXPECT_FALSE(second);
@@ -468,6 +475,7 @@ TEST_P(SqliteFailedSaveTest, KeepsValuesStagedReportsOnceAndRetries) {
   }
 
   ASSERT_TRUE(store.Save());
+  EXPECT_EQ(store.saveProblem(), SaveProblem::none);
   SqlitePreferenceStore reopened(file);
   EXPECT_EQ(reopened.GetInt("PlayerDia", 0), 2);
   EXPECT_EQ(reopened.GetString("PlayerCareerMoney0", ""), Digits(4, 20000));
@@ -476,10 +484,157 @@ TEST_P(SqliteFailedSaveTest, KeepsValuesStagedReportsOnceAndRetries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, SqliteFailedSaveTest,
-    testing::Values(ObstacleCase{"AnotherWriter", [](const fs::path& f) { return std::make_unique<WriteLock>(f); }},
-                    ObstacleCase{"FileSizeLimit",
-                                 [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); }}),
+    testing::Values(ObstacleCase{"AnotherWriter", [](const fs::path& f) { return std::make_unique<WriteLock>(f); },
+                                 {SaveProblem::locked}},
+                    ObstacleCase{"FileSizeLimit", [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); },
+                                 {SaveProblem::diskFull, SaveProblem::failed}}),
     [](const testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
+
+// What stands in the way of a healthy save at start is no damage: the game refuses to start with
+// a message naming the file, and the file and its folder stay exactly as they were.
+struct StartObstacle {
+  const char* name;
+  std::function<void(const fs::path&)> raise;  // on a healthy save
+  std::function<void()> lift;
+  std::string_view says;  // part of the message
+};
+
+void PrintTo(const StartObstacle& c, std::ostream* os) { *os << c.name; }
+
+class SqliteStartObstacleTest : public testing::TestWithParam<StartObstacle> {};
+
+// Every file of the folder with a digest of its bytes, but SQLite's shared-memory index, an empty log
+// and the lock file, which come and go with any connection.
+std::vector<std::pair<std::string, std::size_t>> Listing(const fs::path& dir) {
+  std::vector<std::pair<std::string, std::size_t>> files;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.ends_with("-shm") || name.ends_with(".lock") || (name.ends_with("-wal") && fs::file_size(e.path()) == 0))
+      continue;
+    files.emplace_back(name, e.is_regular_file() ? std::hash<std::string>{}(ReadFile(e.path())) : 0);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::optional<RawConnection> g_holder;
+int g_otherCopy = -1;
+
+const StartObstacle kStartObstacles[] = {
+    {"ReadOnlyHeader",
+     [](const fs::path& f) {
+       std::string bytes = ReadFile(f);
+       bytes[18] = 3;  // a write version SQLite does not know: it reads the file but will not write it
+       WriteFile(f, bytes);
+     },
+     [] {}, "read-only"},
+    {"WriteLockOfAnotherProgram",
+     [](const fs::path& f) {
+       g_holder.emplace(f);
+       EXPECT_EQ(g_holder->Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+     },
+     [] { g_holder.reset(); }, "another program"},
+    {"AnotherRunningCopy",
+     [](const fs::path& f) {
+       g_otherCopy = open((f.string() + ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+       EXPECT_EQ(flock(g_otherCopy, LOCK_EX), 0);
+     },
+     [] { close(g_otherCopy); }, "another running copy"},
+    {"NotAFile",
+     [](const fs::path& f) {
+       fs::remove(f);
+       fs::create_directory(f);
+     },
+     [] {}, "could not be opened"},
+};
+
+TEST_P(SqliteStartObstacleTest, RefusesWithAMessageAndLeavesTheSaveAsItIs) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("PlayerDia", 7);
+    ASSERT_TRUE(store.Checkpoint());
+  }
+  GetParam().raise(file);
+  const auto before = Listing(dir.path());
+  try {
+    SqlitePreferenceStore store(file);
+    ADD_FAILURE() << "opened";
+  } catch (const StoreError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().says), std::string::npos) << message;
+  }
+  GetParam().lift();
+  EXPECT_EQ(Listing(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, SqliteStartObstacleTest, testing::ValuesIn(kStartObstacles),
+                         [](const testing::TestParamInfo<StartObstacle>& info) { return info.param.name; });
+
+TEST(SqlitePreferenceStoreTest, TwoStoresOfOneProcessShareTheSave) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  SqlitePreferenceStore first(file);
+  {
+    SqlitePreferenceStore second(file);
+    second.SetInt("PlayerDia", 4);
+  }
+  // The lock stays while the first lives: another copy is still refused.
+  const int other = open((file.string() + ".lock").c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+}
+
+// The backup is taken from a save that passed its quick check; when the save is damaged later,
+// the backup takes its place and the damaged file is kept aside untouched.
+TEST(SqlitePreferenceStoreTest, ADamagedSaveIsRestoredFromTheLastGoodCopy) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("PlayerDia", 9);
+    store.SetString("PlayerMoney0", Digits(3));
+    ASSERT_TRUE(store.Backup());
+    EXPECT_TRUE(fs::exists(store.backupPath()));
+    store.SetInt("PlayerDia", 10);  // after the backup: lost with the damaged file
+  }
+  std::string bytes = ReadFile(file);
+  std::fill(bytes.begin() + 100, bytes.end(), '\x5a');
+  WriteFile(file, bytes);
+  fs::remove(file.string() + "-wal");
+
+  testing::internal::CaptureStderr();
+  SqlitePreferenceStore store(file);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(store.restoredFromBackup());
+  EXPECT_EQ(store.GetInt("PlayerDia", 0), 9);
+  EXPECT_EQ(store.GetString("PlayerMoney0", ""), Digits(3));
+  ASSERT_FALSE(store.damagedKeptAs().empty());
+  EXPECT_TRUE(ReadFile(store.damagedKeptAs()) == bytes) << "the damaged file was changed";
+  EXPECT_NE(store.startupMessage().find(store.damagedKeptAs().string()), std::string::npos);
+  EXPECT_NE(store.startupMessage().find("last good copy"), std::string::npos);
+  EXPECT_TRUE(fs::exists(store.backupPath())) << "the backup stays for the next time";
+  store.SetInt("PlayerDia", 11);
+  ASSERT_TRUE(store.Save());
+}
+
+TEST(SqlitePreferenceStoreTest, ADamagedBackupGivesAFreshSave) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  WriteFile(file, std::string(5000, '?'));
+  WriteFile(file.string() + ".backup", std::string(5000, '!'));
+  testing::internal::CaptureStderr();
+  SqlitePreferenceStore store(file);
+  testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(store.restoredFromBackup());
+  EXPECT_FALSE(store.startupMessage().empty());
+  EXPECT_EQ(ReadFile(file.string() + ".backup"), std::string(5000, '!'));
+  store.SetInt("PlayerDia", 1);
+  EXPECT_TRUE(store.Save());
+}
 
 }  // namespace
 }  // namespace platform
