@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kKeyLength = 16;
 constexpr std::size_t kBlock = 16;
+// OpenSSL counts in int; nothing the game keeps comes near this.
+constexpr std::size_t kMaxText = std::size_t{1} << 24;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
@@ -59,6 +61,10 @@ std::string Fail(std::string_view kind, std::string_view message) {
 std::string VexCommonUtils::Encrypt(const std::string& str) {
   const unsigned char* key = Key();
   if (!key) return {};
+  if (str.size() > kMaxText) {
+    platform::LogOnce("vex-encrypt-size", "encrypt: the text is too long");
+    return {};
+  }
   CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   std::string cipher(str.size() + kBlock, '\0');
   int written = 0;
@@ -81,6 +87,7 @@ std::string VexCommonUtils::Encrypt(const std::string& str) {
 std::string VexCommonUtils::Decrypt(const std::string& str) {
   const unsigned char* key = Key();
   if (!key) return {};
+  if (str.size() > kMaxText) return Fail("size", "decrypt: the text is too long");
   std::string cipher;
   if (!DecodeBase64(str, cipher)) return Fail("base64", "decrypt: the text is not Base64");
   if (cipher.empty() || cipher.size() % kBlock != 0)

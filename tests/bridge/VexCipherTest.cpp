@@ -75,3 +75,13 @@ TEST_F(VexCipher, WithoutAValidKeyNothingIsEncrypted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VexCipher, TextBeyondWhatOpensslCountsIsRefused) {
+  const std::string huge((std::size_t{1} << 24) + 1, 'A');
+  EXPECT_EQ(VexCommonUtils::Encrypt(huge), "");
+  EXPECT_EQ(VexCommonUtils::Decrypt(huge), "");
+}
+
+}  // namespace
