@@ -266,3 +266,22 @@ TEST_F(TurnTableTest, VideoButtonSpinsAtOnceOnTheDesktopHostAndCoolsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TurnTableTest, FreeSpinCooldownRunsAcrossMidnight) {
+  clock->Set({2026, 3, 1, 20, 15, 0});
+  Start();
+  Wheel().ADOver();
+  EXPECT_EQ(SaveData::GetTurnTableOverTime(), (platform::LocalDateTime{2026, 3, 2, 6, 15, 0}));
+  clock->Set({2026, 3, 2, 1, 0, 0});
+  Restart();
+  Wheel().ShowTurnTable();
+  EXPECT_EQ(game->Text("turntable/card/lastTime"), "下一次免费时间：05:15:00");
+  clock->Set({2026, 3, 2, 6, 15, 0});
+  Restart();
+  Wheel().ShowTurnTable();
+  EXPECT_FALSE(game->IsShown("turntable/card/cooling"));
+}
+
+}  // namespace
