@@ -49,17 +49,22 @@ int BusinessManager::LvUpType() const {
   return 0;
 }
 
+void BusinessManager::ShowLvUpTypeButton(int mode) {
+  const std::size_t m = static_cast<std::size_t>(mode < 0 || mode > 3 ? 0 : mode);
+  if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[m];
+  platform::SetText(lvUpTypeText, kModeTexts[m]);
+}
+
 void BusinessManager::SwichiLvUpTypeClick() {
   const int next = (LvUpType() + 1) % 4;
-  if (ima_switchLvUpType && ima_switchLvUpType->image())
-    ima_switchLvUpType->image()->sprite = UpType[static_cast<std::size_t>(next)];
-  platform::SetText(lvUpTypeText, kModeTexts[static_cast<std::size_t>(next)]);
+  ShowLvUpTypeButton(next);
+  SaveData::SaveLevelUpMode(next);
   SwitchLvUpType();
 }
 
 void BusinessManager::SwichiLvUpTypeClick1() {
-  if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[0];
-  platform::SetText(lvUpTypeText, kModeTexts[0]);
+  ShowLvUpTypeButton(0);
+  SaveData::SaveLevelUpMode(0);
   SwitchLvUpType();
 }
 

@@ -98,6 +98,8 @@ class BusinessManager : public platform::Behaviour {
   void FreshBusinessManager(int businessIndex);
   // 0 x1, 1 x10, 2 x100, 3 Max: read from the mode button's sprite.
   int LvUpType() const;
+  // The mode button's sprite and text for a mode.
+  void ShowLvUpTypeButton(int mode);
 
   // ---- Gold buff (BusinessGoldBuff.cpp) ----
   void ShowGoldBuffPanel();

@@ -106,8 +106,7 @@ void BusinessManager::Awake() {
     ShowGoldBuffLable(b);
     if (SaveData::GetManagerState(b, 0) >= 1) platform::SetActive(clickIma[i], false);
   }
-  if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[0];
-  platform::SetText(lvUpTypeText, "x1");
+  ShowLvUpTypeButton(SaveData::GetLevelUpMode());
 }
 
 void BusinessManager::Start() {

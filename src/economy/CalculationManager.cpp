@@ -40,6 +40,7 @@ CalculationManager::~CalculationManager() {
 
 void CalculationManager::Awake() {
   instance = this;
+  for (std::size_t t = 0; t < 2; ++t) moneyCount_[t].Attach(playerMoneyText[t]);
   CalculateMoneyBox(0);
   mapMoney = BigInteger::Pow(10, 14);
 }
@@ -67,12 +68,13 @@ void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
   }
   if (!current) return;
 
-  if (!GuideDone(kGuideMap) && GuideDone(kGuideAngels) && now > mapMoney && MainScreenFree() && GuideManager::instance &&
+  if (!GuideDone(kGuideMap) && GuideDone(kGuideAngels) && now > mapMoney && MainScreenFree() &&
+      GuideManager::instance &&
       !(GuideManager::instance->guidePanel && GuideManager::instance->guidePanel->activeInHierarchy())) {
     GuideManager::instance->ShowGuide(kGuideMap);
   }
 
-  platform::SetText(playerMoneyText[theme], NumberManager::SwitchNum(nowText));
+  moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNum(nowText));
 
   if (!UIManager::instance) return;
   if (UIManager::instance->nowUIType == UIType::manager) {
@@ -151,7 +153,8 @@ void CalculationManager::CalculateDia(int dia) {
 bool CalculationManager::TimeNumber(int plusDia, float dt) {
   nowTime = std::min(nowTime + dt, kDiaCountUpSeconds);
   ratio = nowTime / kDiaCountUpSeconds;
-  const float shown = std::ceil(nowTime / kDiaCountUpSeconds * static_cast<float>(plusDia) + static_cast<float>(diaBefore));
+  const float shown =
+      std::ceil(nowTime / kDiaCountUpSeconds * static_cast<float>(plusDia) + static_cast<float>(diaBefore));
   ShowDiaText(std::to_string(static_cast<int32_t>(shown)));
   if (nowTime < kDiaCountUpSeconds) return false;
   countUp_ = 0;

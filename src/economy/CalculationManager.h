@@ -2,8 +2,9 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/BigInteger.h"
+#include "economy/CountingAmount.h"
 #include "platform/Behaviour.h"
+#include "platform/BigInteger.h"
 #include "platform/Node.h"
 #include "platform/Scheduler.h"
 
@@ -59,4 +60,9 @@ class CalculationManager : public platform::Behaviour {
   bool TimeNumber(int plusDia, float dt);
 
   platform::Scheduler::RoutineId countUp_ = 0;
+  // The cash label of each map counts up to what was earned.
+  std::array<CountingAmount, 2> moneyCount_;
+
+ public:
+  const CountingAmount& moneyCount(int theme) const { return moneyCount_[theme == 1 ? 1 : 0]; }
 };

@@ -138,6 +138,9 @@ class SaveData {
   static void SaveMusicState(int index);
   static int GetMusicEffectState();
   static void SaveMusicEffectState(int index);
+  // The level-up mode last chosen: 0 x1, 1 x10, 2 x100, 3 Max.
+  static int GetLevelUpMode();
+  static void SaveLevelUpMode(int mode);
   static int GetGuideStepSituation(int step);
   static void SaveGuideStepSituation(int step, int situation);
 

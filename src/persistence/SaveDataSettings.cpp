@@ -29,6 +29,10 @@ void SaveData::SaveMusicState(int index) { savedata::WriteInt("MusicState", inde
 int SaveData::GetMusicEffectState() { return Store().GetInt("MusicEffectState", 1); }
 void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffectState", index); }
 
+// A player in Max mode finds it again after a restart.
+int SaveData::GetLevelUpMode() { return savedata::ReadInt("LevelUpMode", 0, 0, 3); }
+void SaveData::SaveLevelUpMode(int mode) { savedata::WriteInt("LevelUpMode", std::clamp(mode, 0, 3)); }
+
 int SaveData::GetGuideStepSituation(int step) { return savedata::ReadFlag(Key("GuideStepSituation", step), 0); }
 void SaveData::SaveGuideStepSituation(int step, int situation) {
   savedata::WriteInt(Key("GuideStepSituation", step), situation);

@@ -24,6 +24,8 @@ TEST_F(Wallet, CreditRaisesCashAndBothLifetimeSumsAndLabel) {
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "1234567");
   EXPECT_EQ(SaveData::GetPlayerCareerMoney(0), "1234567");
   EXPECT_EQ(SaveData::GetPlayerAngelMoney(0), "1234567");
+  // The label counts up to the gain.
+  game->Frame(CountingAmount::kSeconds);
   EXPECT_EQ(game->Text("main/top0/money"), "1.234m");
 }
 
