@@ -11,6 +11,8 @@ namespace {
 constexpr float kEnterTime = 0.3f;
 constexpr float kExitTime = 0.3f;
 constexpr float kFlyTime = 0.9f;
+constexpr float kShakeTime = 0.4f;
+constexpr float kBumpTime = 0.25f;
 
 bool Has(std::string_view s, std::string_view word) { return s.find(word) != std::string_view::npos; }
 
@@ -61,6 +63,8 @@ uint32_t HashName(std::string_view s) {
 
 EffectKind KindOf(std::string_view s) {
   if (s.empty()) return EffectKind::None;
+  if (Has(s, "Shake")) return EffectKind::Shake;
+  if (Has(s, "Bump")) return EffectKind::Bump;
   if (Has(s, "Close") || Has(s, "Out") || Has(s, "Hide")) return EffectKind::Exit;
   if (Has(s, "Stop")) return EffectKind::None;
   if (Has(s, "Rotate") || Has(s, "Spin") || Has(s, "Turn")) return EffectKind::Spin;
@@ -126,6 +130,20 @@ Effect AnimatorEffect(const platform::Animator& a, float travel) {
     case EffectKind::Pulse:
       e.scale = 1 + 0.04f * std::sin(t * 2 * std::numbers::pi_v<float> * 1.2f);
       break;
+    case EffectKind::Shake: {
+      // A quick "no": a few sideways swings that die down.
+      const float len = LengthOr(a, kShakeTime);
+      if (a.finished || t >= len) break;
+      const float u = t / len;
+      e.dx = 26 * std::sin(u * 2 * std::numbers::pi_v<float> * 4) * (1 - u);
+      break;
+    }
+    case EffectKind::Bump: {
+      const float len = LengthOr(a, kBumpTime);
+      if (a.finished || t >= len) break;
+      e.scale = 1 + 0.22f * std::sin(t / len * std::numbers::pi_v<float>);
+      break;
+    }
   }
   return e;
 }

@@ -16,9 +16,10 @@ struct Effect {
   bool identity() const { return scale == 1 && alpha == 1 && dx == 0 && dy == 0 && angle == 0; }
 };
 
-enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse };
+enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse, Shake, Bump };
 
-// The look chosen by keywords of the state name: "Close"/"Out"/"Hide" fade out,
+// The look chosen by keywords of the state name: "Shake" swings sideways (a refused tap),
+// "Bump" swells for a moment (something arrived), "Close"/"Out"/"Hide" fade out,
 // "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline" fly up, "Show"/"Open"/
 // "In"/"Pop"/"Reward"/"Gift", box openings and milestone popups scale in, a "product" rides along its belt (a
 // "conveyor" itself stays still), "Stop" holds; any other state pulses gently.

@@ -85,7 +85,14 @@ bool PointerInput::Up(float px, float py, const Viewport& vp) {
   Cancel();
   if (wasDrag || !pressed) return false;
   // Released over the node it was pressed on: that is a click.
-  if (NodeAt(vp.ToRefX(px), vp.ToRefY(py)) != pressed || !Clickable(pressed)) return false;
+  if (NodeAt(vp.ToRefX(px), vp.ToRefY(py)) != pressed) return false;
+  if (!Clickable(pressed)) {
+    // A refused tap is answered too (a shake, a sound), though nothing is bought.
+    if (pressed->activeInHierarchy() && pressed->button() && !pressed->button()->interactable &&
+        pressed->button()->onRefused)
+      pressed->button()->onRefused();
+    return false;
+  }
   pressed->button()->onClick();
   return true;
 }

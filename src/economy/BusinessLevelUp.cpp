@@ -337,6 +337,7 @@ void BusinessManager::UnlockBusiness(int b) {
   FreshBusinessProductTime(b, businessProductLastTime[i]);
   SetProgress(b, 0);
   PlayEffect(kLevelUpEffect);
+  if (onUnlocked) onUnlocked(b);
   RefreshLvUp100(b);
   SwitchLvUpType();
   platform::Node* firstMarker = goldBuff[static_cast<std::size_t>(theme * 10)];

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,6 +201,10 @@ class BusinessManager : public platform::Behaviour {
   std::array<platform::Node*, 2> achievementAnimBusinessIma{};
   std::array<platform::Node*, 2> achievementText{};
   std::array<platform::Node*, 2> achievementMultipleText{};
+  // What a player sees beyond the numbers, set by the scene: a tapped cycle paid (with the
+  // amount it paid, factors included), a business unlocked.
+  std::function<void(int business, const platform::BigInteger& paid)> onTapPaid;
+  std::function<void(int business)> onUnlocked;
   // The state the milestone popups play when shown.
   static constexpr const char* kAchievementState = "achievementAnim";
 
@@ -226,6 +231,8 @@ class BusinessManager : public platform::Behaviour {
   void RefreshLvUp100(int business);
 
   std::array<int64_t, kBusinessCount> countdownShown_{};  // whole seconds last written to the label
+  static constexpr int64_t kSpeedShown = -2;              // the label shows a sub-second cycle's length
+  std::array<float, kBusinessCount> speedShownFor_{};
   std::string rocketShown_, doubleShown_;
   // Whether double profit ran at the last frame, per theme: its end refreshes the profit labels.
   std::array<bool, 2> doubleSeen_{};

@@ -1,5 +1,6 @@
 // The production loop: countdowns of all twenty businesses, taps, automated restarts, the
 // per-theme sums and their credit on every sixteenth fixed step, and the labels it keeps fresh.
+#include <cstdio>
 #include <cstdlib>
 
 #include "economy/BusinessManager.h"
@@ -9,6 +10,7 @@
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
+#include "shell/LanguageManager.h"
 
 using platform::BigInteger;
 
@@ -106,6 +108,13 @@ void BusinessManager::Update(float dt) {
           platform::SetActive(productProgressMax[i], false);
           AddCycleProfit(frameSum, b);
           businessSwitchProductState[i] = true;
+          if (onTapPaid) {
+            BigInteger paid;
+            AddCycleProfit(paid, b);
+            ApplyAngelFactor(paid, b / 10);
+            if (DoubleProfitRunning(b / 10)) paid *= BigInteger(2);
+            onTapPaid(b, paid);
+          }
         }
         continue;
       }
@@ -201,6 +210,19 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
 
 void BusinessManager::SetCountdownLabel(int b, float seconds) {
   const std::size_t i = static_cast<std::size_t>(b);
+  const float cycle = businessProductTime[i];
+  if (cycle > 0 && cycle < 1) {
+    // A countdown would read 00:00:00 all along: the cycle's length says more.
+    if (countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle) return;
+    countdownShown_[i] = kSpeedShown;
+    speedShownFor_[i] = cycle;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%.2g ", static_cast<double>(cycle));
+    std::string text(digits);
+    text += LanguageManager::Instance().GetValue("秒");
+    platform::SetText(businessProductLastTimeText[i], text);
+    return;
+  }
   const int64_t whole = static_cast<int64_t>(seconds);
   // The text changes once a second; rebuilding it every frame would only churn.
   if (whole == countdownShown_[i]) return;

@@ -43,6 +43,8 @@ struct Label {
 struct Button {
   std::function<void()> onClick;
   bool interactable = true;
+  // Answers a tap while the button is not interactable (a price not affordable, say).
+  std::function<void()> onRefused;
 };
 
 struct Slider {

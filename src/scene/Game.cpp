@@ -104,20 +104,29 @@ void Game::Resize(int screenWidth, int screenHeight) {
 
 platform::Node* Game::Find(std::string_view path) const { return root_->Find(path); }
 
-bool Game::Click(std::string_view path) {
-  platform::Node* n = Find(path);
-  if (!n || !n->activeInHierarchy() || !n->button() || !n->button()->interactable || !n->button()->onClick)
+namespace {
+
+// Fires a button, or its refusal when it is not interactable; true when it clicked.
+bool Press(platform::Node* n) {
+  if (!n || !n->button()) return false;
+  platform::Button& b = *n->button();
+  if (!b.interactable) {
+    if (b.onRefused) b.onRefused();
     return false;
-  n->button()->onClick();
+  }
+  if (!b.onClick) return false;
+  b.onClick();
   return true;
 }
 
-bool Game::Tap(float x, float y) {
-  platform::Node* n = platform::HitTest(*root_, x, y, root_->size.x, root_->size.y);
-  if (!n || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
-  n->button()->onClick();
-  return true;
+}  // namespace
+
+bool Game::Click(std::string_view path) {
+  platform::Node* n = Find(path);
+  return n && n->activeInHierarchy() && Press(n);
 }
+
+bool Game::Tap(float x, float y) { return Press(platform::HitTest(*root_, x, y, root_->size.x, root_->size.y)); }
 
 std::string Game::Text(std::string_view path) const {
   platform::Node* n = Find(path);

@@ -16,6 +16,7 @@
 #include "scene/BoosterScreens.h"
 #include "scene/AdaptationLayout.h"
 #include "scene/BusinessRows.h"
+#include "scene/Feedback.h"
 #include "scene/Game.h"
 #include "scene/GiftScreen.h"
 #include "scene/MainScreen.h"
@@ -47,6 +48,9 @@ void BuildScene(Game& game) {
   BuildBusinessRows(game, *main, businesses);
 
   BuildMainScreenFront(game, *main, ui, wallet);
+
+  // Feedback: pop-ups and coins of a tapped cycle, the unlock celebration, refused taps.
+  BuildFeedback(game, *main, businesses);
 
   BuildScreenPanels(game, root, ui);
   BuildOfflinePanel(game, root, *ui.UIPanel[static_cast<int>(UIType::offline)], offline);

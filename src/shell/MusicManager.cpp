@@ -40,6 +40,10 @@ void MusicManager::PlayMusicEffect(int type) {
   musicEffect->PlayEffect(musicClip[static_cast<std::size_t>(type)]);
 }
 
+void MusicManager::PlayClip(const std::string& clip) {
+  if (musicEffect && SaveData::GetMusicEffectState() == 1) musicEffect->PlayEffect(clip);
+}
+
 void MusicManager::ClickMusicBtn() {
   SaveData::SaveMusicState(SaveData::GetMusicState() == 1 ? 0 : 1);
   ShowMusicBtn();

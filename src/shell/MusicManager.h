@@ -34,6 +34,9 @@ class MusicManager : public platform::Behaviour {
   void PlayMusicEffect(int type);
   // The name earlier callers use.
   void PlayEffect(int type) { PlayMusicEffect(type); }
+  // A named interface sound beyond the numbered ones ("refuse", "coin", "unlock"), under the
+  // same switch.
+  void PlayClip(const std::string& clip);
   void ClickMusicBtn();
   void ClickMusicEffectBtn();
   void ShowMusicBtn();
