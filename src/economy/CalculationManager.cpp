@@ -81,6 +81,11 @@ void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
     if (WorkerManager::instance) WorkerManager::instance->MoneyChange(theme);
     return;
   }
+  // The upgrade screen's covers follow the cash too, as the manager screen's do.
+  if (UIManager::instance->nowUIType == UIType::upgrade) {
+    if (UpgradeManager::instance) UpgradeManager::instance->MoneyChange();
+    return;
+  }
   if (UIManager::instance->nowUIType != UIType::main) return;
   if (BusinessManager::instance) BusinessManager::instance->MoneyChange(theme);
   RefreshMainScreenHints(theme);

@@ -56,7 +56,7 @@ struct EntrySlot {
 
 // The bottom bar, left to right after the menu button.
 constexpr EntrySlot kBottomSlots[] = {{"manager", "经理", "👔"},
-                                      {"upgrade", "升级", "⏫"},
+                                      {"upgrade", "升级商店", "⏫"},
                                       {"angel", "天使", "👼"},
                                       {"theme", "地图", "🗺"},
                                       {"task", "任务", "📋"}};

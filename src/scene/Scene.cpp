@@ -12,6 +12,7 @@
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
+#include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "scene/BoosterScreens.h"
 #include "scene/AdaptationLayout.h"
@@ -27,6 +28,7 @@
 #include "scene/TaskScreen.h"
 #include "scene/TurnTableScreen.h"
 #include "scene/UFOLayer.h"
+#include "scene/UpgradeScreen.h"
 #include "scene/VideoRewards.h"
 #include "shell/AdaptationManager.h"
 #include "shell/MusicManager.h"
@@ -71,6 +73,8 @@ void BuildScene(Game& game) {
   // Managers and upgrades: their screens and their entries on the bottom bar.
   auto& workers = game.AddManager<WorkerManager>();
   BuildManagerScreen(game, ui, wallet, workers);
+  auto& upgrades = game.AddManager<UpgradeManager>();
+  BuildUpgradeScreen(game, ui, wallet, upgrades);
 
   // Boosters: time tools, money boxes, rocket and double profit; profit boosts; gold exchange.
   // After the production code, whose boost times they read each frame.

@@ -1,0 +1,50 @@
+// The upgrade hint scans: is there an upgrade beyond the already-hinted marker that the player
+// can now afford, and is the dia upgrade within reach.
+#include "persistence/SaveData.h"
+#include "progression/UpgradeList.h"
+#include "progression/UpgradeManager.h"
+
+using platform::BigInteger;
+
+bool UpgradeManager::Scan(const List& list, int from, const BigInteger& held, int& r) const {
+  for (int i = from; i < list.rows(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (list.bought[k]) continue;
+    if (held < list.prices[k]) return false;
+    const int business = list.businesses[k];
+    if (business <= 19 && SaveData::GetBusinessLevel(business) == 0) return false;
+    r = i + 1;
+  }
+  return true;
+}
+
+bool UpgradeManager::MoneyChangeInMainPanel(int theme) {
+  if (theme < 0 || theme > 1) return false;
+  const List list = Cash(theme);
+  if (list.storedMarker > kCashRows - 1) return false;
+  int r = 0;
+  Scan(list, list.storedMarker, cash_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerMoney(theme)), r);
+  if (r == 0) return false;
+  moneyUpgradeTipsSituationTemp = r;
+  return true;
+}
+
+bool UpgradeManager::AngelChangeInMainPanel(int theme) {
+  if (theme < 0 || theme > 1) return false;
+  const List list = Angels(theme);
+  if (list.storedMarker >= list.rows()) return false;
+  int r = 0;
+  Scan(list, list.storedMarker, angels_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerAngel(theme)), r);
+  if (r == 0) return false;
+  angelUpgradeTipsSituationTemp = r;
+  return true;
+}
+
+bool UpgradeManager::DiaChangeInMainPanel() {
+  const int t = SaveData::GetNowType() == 1 ? 1 : 0;
+  if (SaveData::GetUpgradeTipsSituationDia(t) == 1 || SaveData::GetPlayerDia() < kDiaPrice ||
+      SaveData::GetDiaUpgradeSituation(t) != 0)
+    return false;
+  SaveData::SaveUpgradeTipsSituationDia(1, t);
+  return true;
+}
