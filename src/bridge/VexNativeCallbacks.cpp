@@ -1,8 +1,58 @@
 #include "bridge/VexNativeCallbacks.h"
 
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "bridge/VexListener.h"
 #include "bridge/VexParse.h"
 #include "platform/Log.h"
+
+namespace {
+
+// Shared with the platform's threads, so it lives beyond any one scene object.
+struct Mailbox {
+  std::mutex mutex;
+  bool sceneRunning = false;
+  std::thread::id gameThread;
+  std::vector<std::pair<std::string, std::string>> messages;
+};
+
+Mailbox& Box() {
+  static Mailbox box;
+  return box;
+}
+
+}  // namespace
+
+VexNativeCallbacks::~VexNativeCallbacks() {
+  Mailbox& box = Box();
+  std::lock_guard lock(box.mutex);
+  // What arrives for a scene that has gone is dropped with it.
+  box.sceneRunning = false;
+  box.messages.clear();
+}
+
+void VexNativeCallbacks::Awake() {
+  Mailbox& box = Box();
+  std::lock_guard lock(box.mutex);
+  box.sceneRunning = true;
+  box.gameThread = std::this_thread::get_id();
+  box.messages.clear();
+}
+
+void VexNativeCallbacks::Update(float) {
+  Mailbox& box = Box();
+  std::vector<std::pair<std::string, std::string>> due;
+  {
+    std::lock_guard lock(box.mutex);
+    if (box.messages.empty()) return;
+    due.swap(box.messages);
+  }
+  // Outside the lock: a handler may call the platform, which may answer at once.
+  for (const auto& [method, argument] : due) Dispatch(method, argument);
+}
 
 void VexNativeCallbacks::OnBannerReceivedAd() { VexListener::OnBannerReceivedAd(); }
 void VexNativeCallbacks::OnBannerCloseButtonClick() { VexListener::OnBannerCloseButtonClick(); }
@@ -19,7 +69,24 @@ int32_t VexNativeCallbacks::CompletionCode(std::string_view text) {
 }
 
 bool VexNativeCallbacks::Deliver(std::string_view method, std::string_view argument) {
-  const std::string arg(argument);
+  Mailbox& box = Box();
+  {
+    std::lock_guard lock(box.mutex);
+    if (box.sceneRunning && std::this_thread::get_id() != box.gameThread) {
+      box.messages.emplace_back(method, argument);
+      return true;
+    }
+  }
+  return Dispatch(method, std::string(argument));
+}
+
+std::size_t VexNativeCallbacks::Pending() {
+  Mailbox& box = Box();
+  std::lock_guard lock(box.mutex);
+  return box.messages.size();
+}
+
+bool VexNativeCallbacks::Dispatch(std::string_view method, const std::string& argument) {
   if (method == "OnBannerReceivedAd") {
     OnBannerReceivedAd();
   } else if (method == "OnBannerCloseButtonClick") {
@@ -27,11 +94,11 @@ bool VexNativeCallbacks::Deliver(std::string_view method, std::string_view argum
   } else if (method == "OnNativeReceivedAd") {
     OnNativeReceivedAd();
   } else if (method == "OnShare") {
-    OnShare(arg);
+    OnShare(argument);
   } else if (method == "OnVideoAdsReady") {
-    OnVideoAdsReady(arg);
+    OnVideoAdsReady(argument);
   } else if (method == "OnVideoAdsCompleted") {
-    OnVideoAdsCompleted(arg);
+    OnVideoAdsCompleted(argument);
   } else {
     // Once per process: a platform sending junk must not flood the log.
     platform::LogOnce("vex-unknown-message", std::string("unknown native message: ").append(method));

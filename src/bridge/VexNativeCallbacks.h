@@ -3,11 +3,19 @@
 #include <string>
 #include <string_view>
 
-// Receives the platform's messages, each by method name with one text argument, and
-// forwards them to VexListener. It holds no state, so a message reaches the listener
-// whether or not a scene is running.
-class VexNativeCallbacks {
+#include "platform/Behaviour.h"
+
+// The scene object that receives the platform's messages, each by method name with one text
+// argument, and forwards them to VexListener. A message delivered on the game's thread (or
+// while no scene runs) is forwarded at once; one delivered on another thread, as an ad
+// library's callback may be, waits for the next frame so that game code only ever runs on
+// the game's thread.
+class VexNativeCallbacks : public platform::Behaviour {
  public:
+  ~VexNativeCallbacks() override;
+  void Awake() override;
+  void Update(float dt) override;
+
   static void OnBannerReceivedAd();
   static void OnBannerCloseButtonClick();
   static void OnNativeReceivedAd();
@@ -17,6 +25,12 @@ class VexNativeCallbacks {
 
   // The completion code of a message: a decimal 32-bit integer, 0 for anything else.
   static int32_t CompletionCode(std::string_view text);
-  // Routes a message by method name; false (and logged once) for a name it does not know.
+  // Forwards or queues a message; false when it was forwarded at once and its name is unknown
+  // (logged once).
   static bool Deliver(std::string_view method, std::string_view argument);
+  // Messages waiting for the next frame.
+  static std::size_t Pending();
+
+ private:
+  static bool Dispatch(std::string_view method, const std::string& argument);
 };

@@ -8,14 +8,15 @@
 #include "boosters/TurnTableManager.h"
 #include "boosters/UFOManager.h"
 #include "bridge/VexManager.h"
+#include "bridge/VexNativeCallbacks.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
-#include "scene/BoosterScreens.h"
 #include "scene/AdaptationLayout.h"
+#include "scene/BoosterScreens.h"
 #include "scene/BusinessRows.h"
 #include "scene/Feedback.h"
 #include "scene/Game.h"
@@ -94,7 +95,9 @@ void BuildScene(Game& game) {
   BuildAudioSwitches(game, *main, music);
   BuildRatePanel(game, ui, game.AddManager<RateManager>());
 
-  // Rewarded videos: the dispatch, its dia animation over the panels, the menu's feedback.
+  // The platform's messages and the rewarded videos: the dispatch, its dia animation over the
+  // panels, the menu's feedback.
+  game.AddManager<VexNativeCallbacks>();
   auto& videos = game.AddManager<VexManager>();
   BuildVideoRewards(game, root, ui, videos);
 

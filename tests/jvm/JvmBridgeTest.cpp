@@ -14,6 +14,7 @@
 #include "bridge/VexListener.h"
 #include "bridge/VexManager.h"
 #include "bridge/VexNativeAds.h"
+#include "bridge/VexNativeCallbacks.h"
 #include "bridge/VexPlatform.h"
 #include "bridge/VexVideoAds.h"
 #include "jvm/JavaDouble.h"
@@ -228,6 +229,7 @@ TEST_F(AndroidBridge, TheGameLoadsItsAdsAtStartAndTheDiaVideoPaysOnce) {
   EXPECT_EQ(SaveData::GetPlayerDia(), 6) << "the platform's completion paid the dia";
   EXPECT_TRUE(game->IsShown("diaAnim"));
   platformSide->SendFromThread("OnVideoAdsCompleted", "0");
+  game->Frame(1.0f / 60);
   EXPECT_EQ(SaveData::GetPlayerDia(), 6) << "a second completion finds nothing pending";
 
   platformSide->SetVideoReady(false);
@@ -236,6 +238,29 @@ TEST_F(AndroidBridge, TheGameLoadsItsAdsAtStartAndTheDiaVideoPaysOnce) {
   EXPECT_EQ(platformSide->TakeCalls(), "videoIsReady()");
   EXPECT_EQ(game->Text("toast/text"), "您的网络环境较差，请稍后再试");
   EXPECT_EQ(SaveData::GetPlayerDia(), 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AndroidBridge, AMessageFromAPlatformThreadWaitsForTheGamesNextFrame) {
+  options.nativePlatform = "android";
+  Start();
+  VexManager::instance->ChooseADType("ADDia,0");
+  platformSide->SendFromThread("OnVideoAdsCompleted", "1");
+  EXPECT_EQ(VexNativeCallbacks::Pending(), 1u);
+  EXPECT_EQ(SaveData::GetPlayerDia(), 0) << "game code never runs on the platform's thread";
+  game->Frame(1.0f / 60);
+  EXPECT_EQ(VexNativeCallbacks::Pending(), 0u);
+  EXPECT_EQ(SaveData::GetPlayerDia(), 5);
+  {
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(completions, (std::vector<int32_t>{1}));
+  }
+  platformSide->SendFromThread("OnVideoAdsCompleted", "1");
+  game.reset();
+  EXPECT_EQ(VexNativeCallbacks::Pending(), 0u) << "what was meant for a finished scene is dropped";
 }
 
 }  // namespace
