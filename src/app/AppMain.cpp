@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <csignal>
 #include <ostream>
 #include <stdexcept>
 
@@ -12,6 +13,8 @@
 namespace app {
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // A file-size limit (ulimit -f) must fail a save like a full disk does, not kill the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);

@@ -76,6 +76,7 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     if (save) {
       game.Quit();
       Persist(save.get());
+      if (const int saved = FinishSave(*save, err); saved != 0) return saved;
     }
   } catch (const platform::ResourceError& e) {
     err << "tycoon: broken game data: " << e.what() << '\n';

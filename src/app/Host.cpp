@@ -29,6 +29,8 @@ namespace {
 
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
+// A last good copy of the save is taken this often while playing, and whenever the game leaves.
+constexpr double kBackupEverySeconds = 300;
 
 }  // namespace
 
@@ -123,6 +125,14 @@ void Host::Handle(const SDL_Event& e) {
           break;
       }
       break;
+    case SDL_KEYDOWN:
+      // Esc on the desktop, the back key on a phone: the top panel or screen closes.
+      if (!e.key.repeat &&
+          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+        game_.Back();
+        repaint_ = true;
+      }
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       tree_.DropTextures();
@@ -193,6 +203,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   FrameStepper stepper;
+  double sinceBackup = 0;
   bool first = true;
   uint64_t frames = 0;
   double busy = 0;
@@ -220,6 +231,11 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     const bool running = !lifecycle_.paused();
     if (running) {
       stepper.Step(game_, elapsed);
+      sinceBackup += elapsed;
+      if (sinceBackup >= kBackupEverySeconds) {
+        sinceBackup = 0;
+        store_.Backup();
+      }
     } else {
       stepper.Reset();
     }

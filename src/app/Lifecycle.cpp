@@ -3,7 +3,7 @@
 namespace app {
 
 void Lifecycle::Apply() {
-  const bool want = !focused_ || minimised_ || background_;
+  const bool want = minimised_ || background_;
   if (want == paused_) return;
   paused_ = want;
   const auto& hook = want ? hooks_.pause : hooks_.resume;

@@ -3,8 +3,9 @@
 
 namespace app {
 
-// Whether the game runs: it pauses while the window is minimised, unfocused or the app is in
-// the background, and each change of that reaches the game once (no double pause or resume).
+// Whether the game runs: it pauses while the window is minimised or hidden or the app is in the
+// background, and each change of that reaches the game once (no double pause or resume). On the
+// desktop another window taking the focus is not the background: the game plays on.
 class Lifecycle {
  public:
   struct Hooks {

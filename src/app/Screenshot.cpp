@@ -77,6 +77,7 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (save) {
     o.store = save;
     o.clock = std::make_shared<platform::SystemClock>();
+    NoteDamagedSave(*save, o);
   } else {
     auto mem = std::make_shared<platform::MemoryPreferenceStore>();
     for (const Preset& p : cl.presets) {

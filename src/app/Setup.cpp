@@ -28,6 +28,36 @@ void Persist(platform::SqlitePreferenceStore* store) {
   if (!store) return;
   store->Save();
   store->Checkpoint();
+  store->Backup();
+}
+
+int FinishSave(platform::SqlitePreferenceStore& store, std::ostream& err) {
+  // One last try; what still cannot be written is lost, and the player must hear it.
+  if (store.saveProblem() != platform::SaveProblem::none) store.Save();
+  if (store.saveProblem() == platform::SaveProblem::none) return 0;
+  const char* why = "writing it failed";
+  switch (store.saveProblem()) {
+    case platform::SaveProblem::diskFull:
+      why = "the disk is full";
+      break;
+    case platform::SaveProblem::readOnly:
+      why = "the save file cannot be written";
+      break;
+    case platform::SaveProblem::locked:
+      why = "another program holds the save";
+      break;
+    default:
+      break;
+  }
+  err << "tycoon: the latest progress could not be saved to " << store.path().string() << " (" << why
+      << "); the game was played since its last successful save.\n";
+  return 3;
+}
+
+void NoteDamagedSave(const platform::SqlitePreferenceStore& store, GameOptions& o) {
+  if (store.damagedKeptAs().empty()) return;
+  o.damagedSaveKeptAs = store.damagedKeptAs().string();
+  o.restoredFromBackup = store.restoredFromBackup();
 }
 
 std::unique_ptr<Fonts> LoadFonts(std::ostream& err) {

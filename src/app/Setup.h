@@ -27,7 +27,14 @@ GameOptions BaseOptions(const CommandLine& cl);
 // Needs SDL_ttf started.
 std::unique_ptr<Fonts> LoadFonts(std::ostream& err);
 
-// Makes the save durable: commit, then fold the WAL into the file.
+// Makes the save durable: commit, fold the WAL into the file, and take the last good copy.
 void Persist(platform::SqlitePreferenceStore* store);
+
+// At quit, after Persist: 0 when the save is whole; else one more try, and when that fails too a
+// message naming the file and why, and the exit status 3.
+int FinishSave(platform::SqlitePreferenceStore& store, std::ostream& err);
+
+// Hands the damaged-save finding of the start-up to the game, which shows it.
+void NoteDamagedSave(const platform::SqlitePreferenceStore& store, GameOptions& o);
 
 }  // namespace app

@@ -120,6 +120,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.store = store;
   o.clock = std::make_shared<platform::SystemClock>();
   o.audio = audio;
+  NoteDamagedSave(*store, o);
   int code = 0;
   try {
     Game game(o);
@@ -127,6 +128,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     SDL_SetEventFilter(&Host::Filter, &host);
     code = host.Run(timing, out, start);
     SDL_SetEventFilter(nullptr, nullptr);
+    if (const int saved = FinishSave(*store, err); code == 0) code = saved;
   } catch (const platform::ResourceError& e) {
     err << "tycoon: broken game data: " << e.what() << '\n';
     return 1;

@@ -57,19 +57,23 @@ BigInteger OffLineManager::StartGameGather(int nowType, float& allSeconds) {
     from = playedUntil;
   // A clock set backwards pays nothing and must not wind the countdowns back up.
   const float s = std::max(0.0f, static_cast<float>(platform::SecondsBetween(from, now)));
-  SaveData::SavePlayedUntil(DateTimeScript::GetDateTime_Now(playedUntil));
 
+  // Both themes bank what the absence earned, together with the moment it was settled up to, in
+  // one commit. The offer stays banked until it is collected: closing the game with the panel
+  // open, or a second absence before collecting, loses nothing.
+  SaveData::FlushGroup settle;
+  SaveData::SavePlayedUntil(DateTimeScript::GetDateTime_Now(playedUntil));
   const int other = 1 - nowType;
-  allSeconds = SaveData::GetOffLineTime(nowType) + s;
-  SaveData::SaveOffLineTime(0, nowType);
   SaveData::SaveOffLineTime(SaveData::GetOffLineTime(other) + s, other);
   SaveData::SaveOffLineMoney((Banked(other) + EarnedOffline(s, other)).ToString(), other);
-  return EarnedOffline(s, nowType) + Banked(nowType);
+  SaveData::SaveOffLineTime(SaveData::GetOffLineTime(nowType) + s, nowType);
+  SaveData::SaveOffLineMoney((Banked(nowType) + EarnedOffline(s, nowType)).ToString(), nowType);
+  allSeconds = SaveData::GetOffLineTime(nowType);
+  return Banked(nowType);
 }
 
 BigInteger OffLineManager::SwitchThemeGather(int nowType, float& allSeconds) {
   allSeconds = SaveData::GetOffLineTime(nowType);
-  SaveData::SaveOffLineTime(0, nowType);
   return Banked(nowType);
 }
 
@@ -105,14 +109,22 @@ void OffLineManager::ShowPanel(float allSeconds) {
 
 void OffLineManager::GetGatherMoney(int multiple) {
   const int theme = SaveData::GetNowType();
-  if (CalculationManager::instance) CalculationManager::instance->CalculateMoney(gatherMoney * BigInteger(multiple), theme);
-  SaveData::SaveOffLineMoney("0", theme);
+  {
+    // The credit and the emptied bank land in one commit: a kill can neither pay twice nor lose it.
+    SaveData::FlushGroup collect;
+    if (CalculationManager::instance)
+      CalculationManager::instance->CalculateMoney(gatherMoney * BigInteger(multiple), theme);
+    SaveData::SaveOffLineMoney("0", theme);
+    SaveData::SaveOffLineTime(0, theme);
+  }
+  gatherMoney = BigInteger();
   ClosePanel();
 }
 
 void OffLineManager::PayDia() {
   CalculationManager* wallet = CalculationManager::instance;
   if (wallet && wallet->DiaEnough(kDoubleForDiaPrice)) {
+    SaveData::FlushGroup purchase;
     wallet->CalculateDia(-kDoubleForDiaPrice);
     GetGatherMoney(2);
     return;

@@ -12,6 +12,8 @@
 #include "scene/Scene.h"
 #include "shell/AdaptationManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/SaveNotice.h"
+#include "shell/UIManager.h"
 
 namespace {
 
@@ -100,6 +102,14 @@ void Game::Resize(int screenWidth, int screenHeight) {
   if (root_->size.x == canvas.width && root_->size.y == canvas.height) return;
   root_->size = {canvas.width, canvas.height};
   if (AdaptationManager::instance) AdaptationManager::instance->FitCanvas(canvas.width, canvas.height);
+}
+
+bool Game::Back() {
+  if (SaveNotice::instance && SaveNotice::instance->damagedPanel && SaveNotice::instance->damagedPanel->activeSelf()) {
+    SaveNotice::instance->CloseDamagedPanel();
+    return true;
+  }
+  return UIManager::instance && UIManager::instance->Back();
 }
 
 platform::Node* Game::Find(std::string_view path) const { return root_->Find(path); }

@@ -35,6 +35,9 @@ class Game {
   // The canvas in reference units: 1080 wide and taller, or 1920 high and wider.
   float canvasWidth() const { return root_->size.x; }
   float canvasHeight() const { return root_->size.y; }
+  // The back key (Esc on the desktop, the phone's back button): closes the top panel or screen.
+  // False when the main screen has nothing open to close.
+  bool Back();
 
   platform::Node* Find(std::string_view path) const;
   bool Click(std::string_view path);

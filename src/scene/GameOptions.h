@@ -18,6 +18,10 @@ struct GameOptions {
   int screenHeight = 1920;
   std::string systemLanguage = "ChineseSimplified";
   uint32_t randomSeed = 1;
+  // Set by the host when the save was found damaged at start: where the damaged file was kept,
+  // and whether its last good copy was restored instead of starting a new game.
+  std::string damagedSaveKeptAs;
+  bool restoredFromBackup = false;
   // The phone platform the native bridge speaks to: "host" (log and answer at once),
   // "android" (JNI) or "ios" (inert).
   std::string nativePlatform = "host";

@@ -25,6 +25,7 @@
 #include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
+#include "scene/SaveNoticePanels.h"
 #include "scene/ShellScreens.h"
 #include "scene/TaskScreen.h"
 #include "scene/TurnTableScreen.h"
@@ -35,6 +36,7 @@
 #include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
+#include "shell/SaveNotice.h"
 #include "shell/UIManager.h"
 
 void BuildScene(Game& game) {
@@ -100,6 +102,12 @@ void BuildScene(Game& game) {
   game.AddManager<VexNativeCallbacks>();
   auto& videos = game.AddManager<VexManager>();
   BuildVideoRewards(game, root, ui, videos);
+
+  // The save's banner and damaged-save message, over every screen.
+  auto& saveNotice = game.AddManager<SaveNotice>();
+  saveNotice.damagedKeptAs = game.options().damagedSaveKeptAs;
+  saveNotice.restoredFromBackup = game.options().restoredFromBackup;
+  BuildSaveNotices(game, root, saveNotice);
 
   BuildToast(root, toasts);
 

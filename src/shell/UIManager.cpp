@@ -15,6 +15,7 @@
 #include "shell/GuideManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/MusicManager.h"
+#include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
 
 namespace {
@@ -38,8 +39,42 @@ void UIManager::Awake() {
   nowUIType = UIType::main;
 }
 
+bool UIManager::ScreenReady(int screen) const {
+  const platform::Node* panel = UIPanel[static_cast<std::size_t>(screen)];
+  // An empty box is no screen: the player would be left on one colour with no way back.
+  if (!panel || panel->childCount() == 0) return false;
+  switch (static_cast<UIType>(screen)) {
+    case UIType::task:
+      return TaskManager::instance != nullptr;
+    case UIType::exchange:
+      return ExchangeManager::instance != nullptr;
+    case UIType::gift:
+      return GiftManager::instance != nullptr;
+    case UIType::theme:
+      return ThemeManager::instance != nullptr;
+    case UIType::achievement:
+      return AchievementsManager::instance != nullptr;
+    case UIType::boost:
+      return BoostManager::instance != nullptr;
+    case UIType::timeTools:
+      return ToolManager::instance != nullptr;
+    case UIType::manager:
+      return WorkerManager::instance != nullptr;
+    case UIType::upgrade:
+      return UpgradeManager::instance != nullptr;
+    default:
+      return true;
+  }
+}
+
 void UIManager::SwitchUI(int newUI) {
   if (newUI == 4 || newUI == 6 || newUI == 22 || newUI < 0 || newUI >= kUITypeCount) return;
+  if (!ScreenReady(newUI)) {
+    // A feature not built yet says so instead of opening an empty screen.
+    if (PopTextTipsManager::instance)
+      PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("即将开放"));
+    return;
+  }
   const UIType leaving = nowUIType;
   UIStack.push(leaving);
   platform::SetActive(UIPanel[static_cast<int>(leaving)], false);
@@ -122,6 +157,16 @@ void UIManager::ShowGetDiaPanel() {
   const bool chinese = IsChinese(platform::Engine::Get().screen.systemLanguage);
   platform::SetActive(GetDiaPanelLableCn, chinese);
   platform::SetActive(GetDiaPanelLableEn, !chinese);
+}
+
+bool UIManager::Back() {
+  if (GetDiaPanel && GetDiaPanel->activeInHierarchy()) {
+    CloseGetDiaPanel();
+    return true;
+  }
+  if (nowUIType == UIType::main) return false;
+  ReturnFormerUI();
+  return true;
 }
 
 void UIManager::CloseGetDiaPanel() { platform::SetActive(GetDiaPanel, false); }

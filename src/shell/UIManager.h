@@ -15,7 +15,13 @@ class UIManager : public platform::Behaviour {
   ~UIManager() override;
   void Awake() override;
 
+  // Opens a screen, remembering the way back. A screen whose feature is not in the scene, or
+  // whose panel is still empty, is refused with a toast.
   void SwitchUI(int newUI);
+  bool ScreenReady(int screen) const;
+  // The back button (Esc, the phone's back key): closes the dia offer, else the current screen.
+  // False when there is nothing to close.
+  bool Back();
   void ReturnFormerUI();
   bool MainPanelChildClose() const;
   void ShowGetDiaPanel();

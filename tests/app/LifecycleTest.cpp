@@ -16,11 +16,13 @@ TEST(Lifecycle, EachChangeReachesTheGameOnce) {
     const char* steps;  // f/F focus lost/gained, m/M minimised/restored, b/B background/foreground
     const char* log;
   } cases[] = {
-      {"fF", "PR"},     {"ffFF", "PR"}, {"mfFM", "PR"},  // focus back while still minimised: stays paused
-      {"bB", "PSR"},                                     // the background makes the save durable
-      {"bbB", "PSR"},                                    // will- and did-enter-background: one save
-      {"fbBF", "PSR"},                                   // already paused by focus: the background still saves
-      {"MFB", ""},                                       // nothing to resume when never paused
+      {"fF", ""},       {"ffFF", ""},  // another window taking the focus is not the background
+      {"mfFM", "PR"},                  // focus back while still minimised: stays paused
+      {"fmMF", "PR"},                  // minimised while unfocused pauses, restored resumes
+      {"bB", "PSR"},                   // the background makes the save durable
+      {"bbB", "PSR"},                  // will- and did-enter-background: one save
+      {"fbBF", "PSR"},                 // unfocused, then the background: paused and saved once
+      {"MFB", ""},                     // nothing to resume when never paused
       {"mMmM", "PRPR"},
   };
   for (const Case& c : cases) {

@@ -165,8 +165,10 @@ TEST_F(Offline, ReturnInTheOtherThemeBanksThisThemesEarnings) {
   ASSERT_TRUE(game->IsShown("offline"));
   EXPECT_EQ(offline().gatherMoney, BigInteger(1000 * kCycleProfit));
   EXPECT_NE(game->Text("offline/card/time").find("00:50:00"), std::string::npos);
-  EXPECT_FLOAT_EQ(SaveData::GetOffLineTime(0), 0);
+  // Offered, not yet collected: still banked.
+  EXPECT_FLOAT_EQ(SaveData::GetOffLineTime(0), 3000);
   game->Click("offline/card/collect");
+  EXPECT_FLOAT_EQ(SaveData::GetOffLineTime(0), 0);
   EXPECT_EQ(SaveData::GetOffLineMoney(0), "0");
   EXPECT_EQ(SaveData::GetPlayerMoney(0), std::to_string(1000 * kCycleProfit));
 }

@@ -51,13 +51,13 @@ TEST_F(Audio, WithEffectsOffScreensOpenSilentlyWhileTheMusicGoesOn) {
   ASSERT_TRUE(game->Click("main/menu/card/effects"));
   EXPECT_TRUE(game->IsShown("main/menu/card/effects/off"));
   player->effects.clear();
-  UIManager::instance->SwitchUI(9);
+  UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
   UIManager::instance->ReturnFormerUI();
   EXPECT_TRUE(player->effects.empty());
   EXPECT_EQ(player->music, "newBgm");
 
   ASSERT_TRUE(game->Click("main/menu/card/effects"));
-  UIManager::instance->SwitchUI(9);
+  UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
   EXPECT_EQ(player->effects, std::vector<std::string>{"open"});
 }
 
@@ -99,7 +99,7 @@ TEST_F(Audio, SwitchesReachTheDiskWhenTheyFlipAndHoldAcrossARestart) {
   EXPECT_EQ(player->music, "");
   EXPECT_EQ(player->musicStarts, 0);
   player->effects.clear();
-  UIManager::instance->SwitchUI(9);
+  UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
   UIManager::instance->ReturnFormerUI();
   EXPECT_TRUE(player->effects.empty());
   OpenMenu();

@@ -48,11 +48,11 @@ TEST_F(ScreenStack, SwitchAndReturn) {
 
 TEST_F(ScreenStack, EnteringTheShownScreenAgainPushesItTwice) {
   Start();
-  ui().SwitchUI(9);
-  ui().SwitchUI(9);
+  ui().SwitchUI(1);
+  ui().SwitchUI(1);
   ui().ReturnFormerUI();
-  EXPECT_EQ(ui().nowUIType, UIType::career);
-  EXPECT_TRUE(game->IsShown("career"));
+  EXPECT_EQ(ui().nowUIType, UIType::task);
+  EXPECT_TRUE(game->IsShown("task"));
   ui().ReturnFormerUI();
   EXPECT_EQ(ui().nowUIType, UIType::main);
 }

@@ -48,6 +48,22 @@ inline std::vector<Case> Purchases() {
          g.Click("main/list/0/business/0/goldBuff");
        },
        {"PlayerGold", "BusinessGoldBuff0", "business0ProfitMultiplePermanent"}},
+      // Collecting banked offline earnings: the credit and the emptied bank.
+      {"collectOffline",
+       [](platform::PreferenceStore& s) {
+         s.SetString("OffLineMoney0", "500");
+         s.SetFloat("OffLineTime0", 100);
+       },
+       [](Game& g) { g.Click("offline/card/collect"); },
+       {"PlayerMoney0", "OffLineMoney0", "OffLineTime0"}},
+      {"doubleOfflineForDia",
+       [](platform::PreferenceStore& s) {
+         s.SetString("OffLineMoney0", "500");
+         s.SetFloat("OffLineTime0", 100);
+         s.SetInt("PlayerDia", 15);
+       },
+       [](Game& g) { g.Click("offline/card/payDia"); },
+       {"PlayerDia", "PlayerMoney0", "OffLineMoney0", "OffLineTime0"}},
   };
 }
 
