@@ -57,6 +57,7 @@ void AddManagerPurchases(Game&, int theme, std::vector<Purchase>& out) {
 
 }  // namespace app
 
+#include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
 #include "shell/UIManager.h"
 
@@ -103,6 +104,19 @@ bool ClaimTasksStep(Game& game) {
   if (tasks->timeBoxUnlock && tasks->timeBoxAnim && ClickNode(game, tasks->timeBoxAnim->parent())) return true;
   platform::Node* screen = ui->UIPanel[static_cast<int>(UIType::task)];
   if (!screen || !ClickWayBack(game, *screen)) ui->ReturnFormerUI();
+  return false;
+}
+
+bool TakeGift(Game& game) {
+  GiftManager* gifts = GiftManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!gifts || !ui || ui->nowUIType != UIType::gift || !GiftManager::GiftDue()) return false;
+  for (std::size_t i = 0; i < gifts->cantTake.size(); ++i) {
+    const platform::Node* cover = gifts->cantTake[i];
+    if (!cover || cover->activeSelf() || Shown(gifts->finish[i])) continue;
+    if (!ClickNode(game, cover->parent())) return false;
+    return gifts->TakeSignInPanel && game.Click(gifts->TakeSignInPanel->Path() + "/card/watch");
+  }
   return false;
 }
 

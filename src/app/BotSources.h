@@ -17,6 +17,9 @@ bool ClickWayBack(Game& game, platform::Node& screen);
 // reward overlay, and leaves when nothing is left. True while the bot is busy there.
 bool ClaimTasksStep(Game& game);
 
+// On the sign-in screen: takes the day's gift by video when one is due. True when it took one.
+bool TakeGift(Game& game);
+
 // Takes the rocket and double profit by video when none is running (the host's videos
 // answer at once).
 void TakeFreeBoosts(Game& game, int theme);

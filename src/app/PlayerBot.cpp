@@ -8,6 +8,7 @@
 #include "app/BotSources.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
+#include "boosters/GiftManager.h"
 #include "persistence/SaveData.h"
 #include "shell/UIManager.h"
 
@@ -129,7 +130,10 @@ void PlayerBot::Think() {
   }
   LeaveStrayScreens();
   const int theme = SaveData::GetNowType();
-  if (strategy_ == Strategy::Active) TakeFreeBoosts(game_, theme);
+  if (strategy_ == Strategy::Active) {
+    TakeFreeBoosts(game_, theme);
+    if (GiftManager::instance && GiftManager::GiftDue()) game_.Click("main/side/gift");
+  }
   TapReadyRows(theme);
   // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
   for (int i = 0; i < 8 && BuyBest(theme); ++i) {
@@ -140,6 +144,7 @@ void PlayerBot::LeaveStrayScreens() {
   // A screen that opened by itself (a gift, a prompt) is closed the way a player would.
   UIManager* ui = UIManager::instance;
   if (!ui || ui->nowUIType == UIType::main) return;
+  if (strategy_ == Strategy::Active && TakeGift(game_)) Note("gift");
   platform::Node* screen = ui->UIPanel[static_cast<int>(ui->nowUIType)];
   if (!screen || !ClickWayBack(game_, *screen)) ui->ReturnFormerUI();
 }
