@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/BotSources.h"
+#include "boosters/GiftManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
-#include "boosters/GiftManager.h"
 #include "persistence/SaveData.h"
 #include "shell/UIManager.h"
 
