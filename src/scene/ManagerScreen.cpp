@@ -96,7 +96,10 @@ void BuildManagerScreen(Game& game, UIManager& ui, CalculationManager& wallet, W
 
   // The bottom bar's entry opens the screen; its dots are the wallet's manager hints.
   if (Node* slot = game.Find("main/bottom/manager")) {
-    slot->button()->onClick = [&ui] { ui.SwitchUI(static_cast<int>(UIType::manager)); };
+    slot->button()->onClick = [&ui, screen] {
+      FitPurchaseScreen(*screen, kPurchaseListTop);
+      ui.SwitchUI(static_cast<int>(UIType::manager));
+    };
     for (int t = 0; t < 2; ++t)
       wallet.tipsManager[static_cast<std::size_t>(t)] = HintDot(slot, "tips" + std::to_string(t));
     slot->SetActive(true);

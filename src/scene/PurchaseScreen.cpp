@@ -1,5 +1,8 @@
 #include "scene/PurchaseScreen.h"
 
+#include <algorithm>
+
+#include "platform/Layout.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/Theme.h"
@@ -22,7 +25,44 @@ Node* Counter(Node* bar, const std::string& name, float x, float width, const st
   return value;
 }
 
+// Keeps a node at its design distance from the top edge of a screen of height h.
+void ToTop(Node* n, float designFromTop, float h) {
+  if (n) n->position.y = -h / 2 + designFromTop;
+}
+
+void FitList(Node* view, float listTop, float w, float h) {
+  if (!view || !view->scrollView()) return;
+  view->size = {w, std::max(0.f, h - listTop)};
+  view->position.y = -h / 2 + listTop + view->size.y / 2;
+  platform::ApplyScroll(*view);
+}
+
 }  // namespace
+
+void FitPurchaseScreen(Node& screen, float listTop) {
+  const float w = screen.size.x, h = screen.size.y;
+  for (const auto& child : screen.children()) {
+    Node* n = child.get();
+    const std::string& name = n->name();
+    if (name == "title" || name == "back") {
+      ToTop(n, 90, h);
+    } else if (name == "tabs") {
+      ToTop(n, kPurchaseBarHeight + n->size.y / 2, h);
+    } else if (name == "list") {
+      FitList(n, listTop, w, h);
+    } else {
+      // A map's part: its backdrop, its bar and maybe its own list.
+      n->size = {w, h};
+      for (const char* fill : {"background", "shade"})
+        if (Node* f = n->FindChild(fill)) f->size = {w, h};
+      if (Node* bar = n->FindChild("top")) {
+        bar->size.x = w;
+        ToTop(bar, kPurchaseBarHeight / 2, h);
+      }
+      FitList(n->FindChild("list"), listTop, w, h);
+    }
+  }
+}
 
 PurchaseHeader BuildPurchaseBackdrop(Node* parent, int t) {
   Node* bg = Panel(parent, "background", {0, 0}, {1080, 1920}, "bg:" + std::to_string(t), theme::White());

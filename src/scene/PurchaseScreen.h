@@ -24,4 +24,9 @@ PurchaseHeader BuildPurchaseBackdrop(platform::Node* parent, int t);
 // The title and back button, over both maps' bars: "<screen>/title", "<screen>/back".
 void BuildPurchaseTitle(Game& game, platform::Node* screen, UIManager& ui, const std::string& titleKey);
 
+// Lays a purchase screen out on its panel's current size (the canvas may be taller or wider
+// than the design): backgrounds fill it, bars, title and tabs keep to the top and the lists
+// take the height from listTop down.
+void FitPurchaseScreen(platform::Node& screen, float listTop);
+
 }  // namespace scene

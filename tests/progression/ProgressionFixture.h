@@ -34,6 +34,8 @@ class ProgressionTest : public ::testing::Test {
     o.clock = clock;
     o.systemLanguage = std::move(language);
     o.resourceDir = dataDir;
+    o.screenWidth = screenWidth;
+    o.screenHeight = screenHeight;
     game = std::make_unique<Game>(o);
     bm = BusinessManager::instance;
     ASSERT_NE(bm, nullptr);
@@ -78,6 +80,8 @@ class ProgressionTest : public ::testing::Test {
   std::unique_ptr<Game> game;
   BusinessManager* bm = nullptr;
   std::filesystem::path dataDir;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
 
  private:
   static inline int dirCounter_ = 0;
