@@ -1,5 +1,6 @@
 #include "bridge/VexJni.h"
 
+#include <atomic>
 #include <exception>
 #include <string>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "bridge/VexNativeCallbacks.h"
 #include "bridge/VexPlatform.h"
 #include "bridge/VexUtf.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ Result Invoke(const char* method, std::initializer_list<VexJava::Arg> args, char
   Result out;
   JNIEnv* env = VexJni::Env();
   if (!env || !utils_) {
-    platform::LogOnce("vex-java-detached", "no Java VM attached: native calls do nothing");
+    // Any thread may get here: a flag of its own rather than the logger's shared set.
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set()) VexPlatform::Log("no Java VM attached: native calls do nothing");
     return out;
   }
   if (env->PushLocalFrame(static_cast<jint>(args.size()) + 8) != JNI_OK) {

@@ -130,7 +130,9 @@ TEST_F(VexHost, OnIosEveryWrapperIsSilentAndAnswersNothing) {
 TEST_F(VexHost, OnAndroidWithoutAJavaVmCallsAnswerNothingAndRaiseNothing) {
   Use(Kind::android);
   for (const HostCall& c : HostCalls()) c.call();
-  EXPECT_TRUE(logs.empty()) << "the host lines are the host's alone";
+  // The host lines are the host's alone; the missing VM is said once per process.
+  EXPECT_LE(logs.size(), 1u);
+  for (const std::string& line : logs) EXPECT_EQ(line, "no Java VM attached: native calls do nothing");
   EXPECT_TRUE(raised.completions.empty());
   EXPECT_EQ(raised.bannerReceived + raised.nativeReceived + raised.shared + raised.videoReady, 0);
   EXPECT_TRUE(VexAdUtils::Enable());
