@@ -454,3 +454,26 @@ TEST_F(BusinessLevelUp, MaxMatchesTheLevelByLevelWalkAcrossBusinessesLevelsAndAm
   }
   EXPECT_GT(estimated, 200);
 }
+
+// Reaching a track's last row pays nothing, so it shows no popup either, on a business's track
+// and on the map's.
+TEST_F(BusinessLevelUp, ReachingOnlyTheLastRowShowsNoPopup) {
+  for (int b = 0; b < 10; ++b) SetLevel(b, 1);
+  Start();
+  for (int track : {5, 20}) {
+    SCOPED_TRACE(track);
+    const auto& levels = bm->achievementLevel[static_cast<std::size_t>(track)];
+    const int last = static_cast<int>(levels.size()) - 1;
+    SetInt("BusinessLevelLayer" + std::to_string(track), last);
+    const int terminator = levels[static_cast<std::size_t>(last)];
+    if (track == 20) {
+      for (int b = 0; b < 10; ++b) SetLevel(b, terminator);
+    } else {
+      SetLevel(5, terminator - 1);
+    }
+    SetInt("BusinessLevelLayer5", static_cast<int>(bm->achievementLevel[5].size()) - 1);
+    bm->BusinessLvUp(5, 1);
+    EXPECT_EQ(SaveData::GetBusinessLevelLayer(track), last);
+    EXPECT_FALSE(game->IsShown("main/milestone/0"));
+  }
+}

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "boosters/BoostManager.h"
+#include "boosters/ExchangeManager.h"
 #include "economy/BusinessManager.h"
 #include "platform/PreferenceStore.h"
+#include "progression/WorkerManager.h"
 #include "scene/Game.h"
 
 namespace purchase {
@@ -64,6 +67,18 @@ inline std::vector<Case> Purchases() {
        },
        [](Game& g) { g.Click("offline/card/payDia"); },
        {"PlayerDia", "PlayerMoney0", "OffLineMoney0", "OffLineTime0"}},
+      {"hireManager",
+       [](platform::PreferenceStore& s) { s.SetString("PlayerMoney0", "2000"); },
+       [](Game&) { WorkerManager::instance->BuyManager(0); },
+       {"PlayerMoney0", "business0id0"}},
+      {"goldForDia",
+       [](platform::PreferenceStore& s) { s.SetInt("PlayerDia", 1000); },
+       [](Game&) { ExchangeManager::instance->DiaExchangeGold(); },
+       {"PlayerDia", "PlayerGold"}},
+      {"profitBoost",
+       [](platform::PreferenceStore& s) { s.SetInt("PlayerDia", 1000); },
+       [](Game&) { BoostManager::instance->BuyBoost(); },
+       {"PlayerDia", "PlayerBoost0"}},
   };
 }
 
