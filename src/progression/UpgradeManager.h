@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ class UpgradeManager : public platform::Behaviour {
   platform::Node* diaCantBuy = nullptr;
   platform::Node* moneyUnclicked = nullptr;
   platform::Node* angelUnclicked = nullptr;
+  // Lays the screen out for the current canvas before a tab is built; set by the scene.
+  std::function<void()> fitScreen;
   std::array<platform::Node*, 2> themeLook{};  // each map's background and bar
   std::array<platform::Node*, 2> playerMoneyText{};
   std::array<platform::Node*, 2> playerAngelText{};

@@ -52,6 +52,7 @@ void UpgradeManager::ShowHeader(int theme) {
 }
 
 void UpgradeManager::BuildTab(const List& list, int theme, const BigInteger& held) {
+  if (fitScreen) fitScreen();
   platform::SetActive(moneyUnclicked, list.angel);
   platform::SetActive(angelUnclicked, !list.angel);
   moneyOrAngel = list.angel ? 1 : 0;

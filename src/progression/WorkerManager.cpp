@@ -144,6 +144,7 @@ void WorkerManager::ShowHeader(int theme) {
 }
 
 void WorkerManager::ShowManagerPanel() {
+  if (fitScreen) fitScreen();
   for (platform::Node* view : managerView)
     if (view) platform::ScrollToTop(*view);
   const int t = CurrentTheme();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,8 @@ class WorkerManager : public platform::Behaviour {
   std::array<Row, kRowCount> rows{};
   std::array<platform::Node*, 2> playerMoneyText{};
   std::array<platform::Node*, 2> playerAngelText{};
+  // Lays the screen out for the current canvas before it is built; set by the scene.
+  std::function<void()> fitScreen;
   std::array<SpriteLook, 3> functionLook{};  // badge per function code
   std::array<SpriteLook, BusinessManager::kBusinessCount> businessLook{};
 

@@ -93,13 +93,11 @@ void BuildManagerScreen(Game& game, UIManager& ui, CalculationManager& wallet, W
   SetLooks(workers);
   for (int t = 0; t < 2; ++t) BuildThemeList(game, screen, workers, t);
   BuildPurchaseTitle(game, screen, ui, "经理");
+  workers.fitScreen = [screen] { FitPurchaseScreen(*screen, kPurchaseListTop); };
 
   // The bottom bar's entry opens the screen; its dots are the wallet's manager hints.
   if (Node* slot = game.Find("main/bottom/manager")) {
-    slot->button()->onClick = [&ui, screen] {
-      FitPurchaseScreen(*screen, kPurchaseListTop);
-      ui.SwitchUI(static_cast<int>(UIType::manager));
-    };
+    slot->button()->onClick = [&ui] { ui.SwitchUI(static_cast<int>(UIType::manager)); };
     for (int t = 0; t < 2; ++t)
       wallet.tipsManager[static_cast<std::size_t>(t)] = HintDot(slot, "tips" + std::to_string(t));
     slot->SetActive(true);

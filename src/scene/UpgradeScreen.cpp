@@ -141,13 +141,11 @@ void BuildUpgradeScreen(Game& game, UIManager& ui, CalculationManager& wallet, U
   platform::ApplyScroll(*view);
   upgrades.upgradeScroll = view;
   BuildPurchaseTitle(game, screen, ui, "升级商店");
+  upgrades.fitScreen = [screen] { FitPurchaseScreen(*screen, kListTop); };
 
   // The bottom bar's entry opens the screen; its dots are the wallet's upgrade hints.
   if (Node* slot = game.Find("main/bottom/upgrade")) {
-    slot->button()->onClick = [&ui, screen] {
-      FitPurchaseScreen(*screen, kListTop);
-      ui.SwitchUI(static_cast<int>(UIType::upgrade));
-    };
+    slot->button()->onClick = [&ui] { ui.SwitchUI(static_cast<int>(UIType::upgrade)); };
     for (int t = 0; t < 2; ++t)
       wallet.tipsUpgrade[static_cast<std::size_t>(t)] = HintDot(slot, "tips" + std::to_string(t));
     slot->SetActive(true);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "progression/ProgressionFixture.h"
+#include "shell/UIManager.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ TEST_P(PurchaseScreenShapes, BarsAtTheTopListsDownToTheBottom) {
   Start();
   for (const char* screen : {"manager", "upgrade"}) {
     SCOPED_TRACE(screen);
-    ASSERT_TRUE(game->Click(std::string("main/bottom/") + screen));
+    // Opened as any caller opens it (the tutorial goes through the screen stack too).
+    UIManager::instance->SwitchUI(
+        static_cast<int>(std::string(screen) == "manager" ? UIType::manager : UIType::upgrade));
     const platform::Node* panel = game->Find(screen);
     const float top = -panel->size.y / 2, bottom = panel->size.y / 2;
     const platform::Node* bar = game->Find(std::string(screen) + "/0/top");
