@@ -21,6 +21,11 @@ void BuildAdaptation(Game& game, Node& main, UIManager& ui, AdaptationManager& a
   }
   a.fullCanvas.push_back(&main);
   a.fullCanvas.push_back(backdrop);
+  if (Node* guide = main.FindChild("guide")) {
+    a.fullCanvas.push_back(guide);
+    for (const auto& step : guide->children())
+      if (!step->image()) a.fullCanvas.push_back(step.get());
+  }
   for (Node* panel : ui.UIPanel)
     if (panel && panel != &main && panel->parent() == &game.root()) a.fullCanvas.push_back(panel);
 

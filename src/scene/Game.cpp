@@ -11,6 +11,7 @@
 #include "platform/SystemClock.h"
 #include "scene/Scene.h"
 #include "shell/AdaptationManager.h"
+#include "shell/GuideManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/SaveNotice.h"
 #include "shell/UIManager.h"
@@ -102,6 +103,7 @@ void Game::Resize(int screenWidth, int screenHeight) {
   if (root_->size.x == canvas.width && root_->size.y == canvas.height) return;
   root_->size = {canvas.width, canvas.height};
   if (AdaptationManager::instance) AdaptationManager::instance->FitCanvas(canvas.width, canvas.height);
+  if (GuideManager::instance) GuideManager::instance->RefreshLifted();
 }
 
 bool Game::Back() {

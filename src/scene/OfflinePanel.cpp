@@ -5,6 +5,7 @@
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/Theme.h"
+#include "shell/CloseAnim.h"
 
 using namespace scene;
 using platform::Node;
@@ -47,7 +48,8 @@ void BuildOfflinePanel(Game& game, Node& root, Node& screen, OffLineManager& off
   collected->SetActive(false);
   auto& anim = collected->AddAnimator();
   for (const char* state : {"Offline", "Offline1920", "Offline1756"}) anim.stateLengths[state] = kCollectedSeconds;
-  anim.onStateEnd = [&offline](const std::string&) { offline.GetMoneyAnimEnd(); };
+  auto& hook = game.AddManager<CloseAnim>(collected);
+  anim.onStateEnd = [&hook](const std::string&) { hook.GetOffLineMoney(); };
   offline.getMoney = collected;
   offline.offLineUI = &screen;
 }

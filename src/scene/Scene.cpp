@@ -21,6 +21,7 @@
 #include "scene/Feedback.h"
 #include "scene/Game.h"
 #include "scene/GiftScreen.h"
+#include "scene/GuideScreen.h"
 #include "scene/MainScreen.h"
 #include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
@@ -33,6 +34,7 @@
 #include "scene/UpgradeScreen.h"
 #include "scene/VideoRewards.h"
 #include "shell/AdaptationManager.h"
+#include "shell/GuideManager.h"
 #include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
@@ -110,6 +112,9 @@ void BuildScene(Game& game) {
   BuildSaveNotices(game, root, saveNotice);
 
   BuildToast(root, toasts);
+
+  // The tutorial wraps the handlers of the controls it lifts: after every feature.
+  BuildGuide(game, *main, ui, wallet, game.AddManager<GuideManager>());
 
   // Last, once everything it lays out exists: the screen-shape layout.
   BuildAdaptation(game, *main, ui, game.AddManager<AdaptationManager>());

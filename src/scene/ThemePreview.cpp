@@ -9,7 +9,7 @@
 void PreviewTheme(Game& game, int theme) {
   SaveData::SaveNowType(theme);
   for (int t = 0; t < 2; ++t) {
-    platform::SetActive(game.Find("main/background" + std::to_string(t)), t == theme);
+    platform::SetActive(game.Find("main/backdrop/background" + std::to_string(t)), t == theme);
     platform::SetActive(game.Find("main/top" + std::to_string(t)), t == theme);
   }
   if (BusinessManager::instance) BusinessManager::instance->ShowBusinessUI();

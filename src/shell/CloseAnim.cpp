@@ -23,6 +23,14 @@ void CloseAnim::UFO() {
 }
 
 void CloseAnim::GetOffLineMoney() {
+  // The same order as at start-up: a player not yet welcomed gets the tutorial first, the
+  // day's gift comes on a later start.
+  GuideManager* guide = GuideManager::instance;
+  if (guide && SaveData::GetGuideStepSituation(0) == 0) {
+    platform::SetActive(self, false);
+    guide->ShowGuide(0);
+    return;
+  }
   if (GiftManager::instance) GiftManager::instance->PopGiftPanel();
   platform::SetActive(self, false);
 }

@@ -1,15 +1,109 @@
 #pragma once
-#include "platform/BigInteger.h"
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/Scheduler.h"
 
-// The tutorial.
-// Not placed in the scene yet: instance stays null and callers skip it.
+// The tutorial: numbered steps, 0 to 16. A step darkens the screen, shows its text and lifts
+// one real control above the dark layer; tapping that control (or the step's content) ends it.
+// The buttons of later features wait behind lock covers until their step introduces them.
+// Finished steps are stored and never shown again.
 class GuideManager : public platform::Behaviour {
  public:
+  static constexpr int kStepCount = 17;
   static inline GuideManager* instance = nullptr;
+
+  ~GuideManager() override;
+  void Awake() override;
+  // Watches the shown step: a lifted control that its screen hid, or whose screen was left,
+  // ends the step rather than leave the player under the dark layer.
+  void Update(float dt) override;
+
+  void ShowGuide(int step);
+  void CloseGuide(int step);
+  void LockMessage();
+  void LockUnGuideBtn(int step);
+  void UnlockGuidedBtn(int step);
+
+  // Interface events.
+  void Click();
+  void Click5() { ClickStep(5); }
+  void Click6();
+  void Click7() { ClickStep(7); }
+  void Click8() { ClickStep(8); }
+  void Click9() { ClickStep(9); }
+  void Click10() { ClickStep(10); }
+  void Click11() { ClickStep(11); }
+  void Click12() { ClickStep(12); }
+  void Click13() { ClickStep(13); }
+  void Click14() { ClickStep(14); }
+  void Click15() { ClickStep(15); }
+  void Guide2();
+  void Guide3();
+  void Guide6();
+  void Guide8() { GuideFeature(8); }
+  void Guide9() { GuideFeature(9); }
+  void Guide10() { GuideFeature(10); }
+  void Guide11() { GuideFeature(11); }
+  void Guide12() { GuideFeature(12); }
+  void Guide15();
+
+  // The step shown now, -1 for none.
+  int ShownStep() const { return shown_; }
+  bool PanelShown() const { return guidePanel && guidePanel->activeInHierarchy(); }
+  // The canvas changed shape: a lifted control is placed again over its home.
+  void RefreshLifted();
+
   platform::Node* guidePanel = nullptr;
-  void ShowGuide(int /*step*/) {}
-  void Guide6() {}
-  void LockUnGuideBtn(int /*step*/) {}
+  std::array<platform::Node*, kStepCount> guidePanelObj{};
+  std::array<platform::Node*, kStepCount> guideObj{};
+  // Where each lifted control lives; taken when it is lifted, so it goes back exactly there.
+  std::array<platform::Node*, kStepCount> guideObjParent{};
+  std::array<int, kStepCount> guideObjIndexInParent{};
+  platform::Node* mainPanel = nullptr;
+  platform::Node* canvas = nullptr;
+  platform::Node* businessScroll = nullptr;
+  platform::Node* cantClickBtn = nullptr;
+  platform::Node* taskLockPanel = nullptr;
+  platform::Node* doubleLockPanel = nullptr;
+  platform::Node* turntableLockPanel = nullptr;
+  platform::Node* rocketLockPanel = nullptr;
+  platform::Node* angelLockPanel = nullptr;
+  platform::Node* mapLockPanel = nullptr;
+  std::array<platform::Node*, 2> skipLockPanel{};
+  std::array<platform::Node*, 2> goldLockPanel{};
+  platform::Node* doubleBtnAnim = nullptr;
+  platform::Node* rocketBtnAnim = nullptr;
+  platform::Node* doubleBtnTime = nullptr;
+  platform::Node* rocketBtnTime = nullptr;
+  std::vector<platform::Node*> clockParticle;
+  std::vector<platform::Node*> goldParticle;
+  platform::Node* turnTableTips = nullptr;
+  platform::Node* menuAnim = nullptr;
+  // Lays a step's text and pointer out around its lifted control; set by the scene.
+  std::function<void(int step)> arrange;
+
+ private:
+  struct Home {
+    platform::Vec2 position;
+    platform::Vec2 scale;
+  };
+  static bool Valid(int step) { return step >= 0 && step < kStepCount; }
+  bool ContentShown(int step) const;
+  void ClickStep(int step);
+  void GuideFeature(int step);
+  void Lift(int step);
+  void PutBack(int step);
+  void PanelToTop();
+  void PanelBack();
+  void StartWaiting();
+  void StopWaiting();
+
+  int shown_ = -1;
+  std::array<Home, kStepCount> home_{};
+  std::array<bool, kStepCount> lifted_{};
+  platform::Scheduler::RoutineId waiting_ = 0;
 };

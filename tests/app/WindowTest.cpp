@@ -81,19 +81,18 @@ class WindowTest : public ::testing::Test {
   fs::path save_;
 };
 
-// Where business 0's tap area is in the window, from a headless game of the same size.
-std::pair<int, int> BusinessTapPosition() {
+// Where a node is in a freshly started window, from a headless game of the same size.
+std::pair<int, int> WindowPosition(const char* path) {
   GameOptions o;
   o.screenWidth = kWidth;
   o.screenHeight = kHeight;
   o.systemLanguage = "English";
   Game game(o);
-  platform::Node* tap = game.Find("main/business/0/tap");
-  if (!tap) tap = game.Find("main/list/0/business/0/tap");
-  EXPECT_NE(tap, nullptr);
-  if (!tap) return {0, 0};
-  const platform::Placement p = platform::Place(*tap, 1080, 1920);
-  const app::Viewport vp = app::Viewport::Fit(kWidth, kHeight);
+  platform::Node* n = game.Find(path);
+  EXPECT_NE(n, nullptr) << path;
+  if (!n) return {0, 0};
+  const platform::Placement p = platform::Place(*n, game.canvasWidth(), game.canvasHeight());
+  const app::Viewport vp = app::Viewport::Fit(kWidth, kHeight, game.canvasWidth(), game.canvasHeight());
   return {static_cast<int>(vp.ToPixelX(p.cx)), static_cast<int>(vp.ToPixelY(p.cy))};
 }
 
@@ -101,9 +100,13 @@ TEST_F(WindowTest, TappingTheFirstBusinessEarnsMoneyAndClosingKeepsIt) {
   auto game = StartGame();
   const std::string found = Xdotool("search --sync --name 'Eras Tycoon'");
   const unsigned long window = std::stoul(found);
-  const auto [x, y] = BusinessTapPosition();
-  Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
-  Xdotool("click 1");
+  // A new player is welcomed first: the tutorial's start button, then the stand it lifts.
+  for (const char* path : {"main/guide/0/bubble/ok", "main/list/0/business/0/tap"}) {
+    const auto [x, y] = WindowPosition(path);
+    Xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " + std::to_string(y));
+    Xdotool("click 1");
+    std::this_thread::sleep_for(500ms);
+  }
   std::this_thread::sleep_for(3s);  // one cycle of about a second, then the next credit tick
   ASSERT_TRUE(apptest::SendDeleteWindow(display_, window));
   const std::optional<int> code = game->Wait(30s);

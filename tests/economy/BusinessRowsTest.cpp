@@ -65,6 +65,7 @@ TEST_F(BusinessRows, BothThemesHaveEveryRowWithItsControls) {
 }
 
 TEST_F(BusinessRows, ControlsAnswerClicksAndTapsOnTheVisibleRow) {
+  SkipWelcome();
   SetMoney(0, "1000");
   Start();
   EXPECT_TRUE(game->Click("main/list/0/business/0/tap"));

@@ -34,6 +34,11 @@ class BusinessTest : public ::testing::Test {
   }
 
   void SetInt(const std::string& key, int v) { store->SetInt(key, v); }
+  // A player past the tutorial who has already been offered today's gift.
+  void SkipWelcome() {
+    for (int step = 0; step < 17; ++step) SetInt("GuideStepSituation" + std::to_string(step), 1);
+    SetInt("SignPanelPopPointer", 0);
+  }
   void SetMoney(int theme, const std::string& amount) {
     store->SetString("PlayerMoney" + std::to_string(theme), amount);
   }

@@ -150,6 +150,7 @@ TEST_F(Offline, PauseStoresTheLeaveMomentAndCountdowns) {
 }
 
 TEST_F(Offline, ReturnInTheOtherThemeBanksThisThemesEarnings) {
+  SkipWelcome();
   AutomateBusiness1();
   Start();
   SaveData::SaveNowType(1);
@@ -186,6 +187,7 @@ TEST_F(Offline, ClockSetBackwardsPaysNothingAndKeepsTheLeaveMoment) {
 }
 
 TEST_F(Offline, EachSecondIsPaidOnceEvenWithoutAQuitHook) {
+  SkipWelcome();
   AutomateBusiness1();
   Start();
   game->Advance(30);

@@ -21,6 +21,7 @@ class PausedProduction : public GameFixture {
 };
 
 TEST_F(PausedProduction, ATapFinishedDuringAPauseIsPaidOnce) {
+  SkipWelcome();
   store->SetInt("business1", 1);
   Start();
   ASSERT_TRUE(game->Click("main/list/0/business/1/tap"));

@@ -19,6 +19,7 @@ class ScreenShapes : public GameFixture, public ::testing::WithParamInterface<Sh
 // Whatever the screen shape, the last row of the list can be scrolled into reach: the lower
 // edge of its level-up button is the topmost thing there, not the strip below the list.
 TEST_P(ScreenShapes, LastRowScrollsClearOfTheStrip) {
+  SkipWelcome();
   options.screenWidth = GetParam().width;
   options.screenHeight = GetParam().height;
   store->SetInt("business9", 1);

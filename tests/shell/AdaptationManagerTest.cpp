@@ -150,6 +150,7 @@ TEST_F(Adaptation, ResizingWhilePlayingLaysOutLikeStartingAtThatSize) {
 }
 
 TEST_F(Adaptation, ResizingThereAndBackRestoresTheLayoutAndTapsFollowTheCanvas) {
+  SkipWelcome();
   StartAt({1080, 1920});
   const platform::Rect before = Rect("main/bottom/menu");
   game->Resize(1080, 2400);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/CloseAnim.h"
+#include "shell/GuideManager.h"
 #include "shell/ResetParticle.h"
 #include "support/GameFixture.h"
 
@@ -53,4 +54,32 @@ TEST_F(AnimationHooks, ResetParticleRestartsTheFirstOneOrTwoChildren) {
   EXPECT_TRUE(holder->child(1)->particle()->playing);
   // An object with fewer children restarts what it has.
   ResetParticle(holder->child(2)).Reset2Pt();
+}
+
+// The offline panel hands over to the sign-in gift; a player not yet welcomed gets the
+// tutorial's first step instead, as at start-up.
+TEST_F(AnimationHooks, CollectedOfflineMoneyHandsOverToTheGiftOrTheWelcome) {
+  platform::Node* coins = game->Find("collected");
+  ASSERT_NE(coins, nullptr);
+  GuideManager::instance->CloseGuide(0);  // welcomed already
+  GuideManager::instance->Guide2();
+  GuideManager::instance->CloseGuide(2);
+  GuideManager::instance->CloseGuide(3);
+  GuideManager::instance->CloseGuide(4);
+  coins->SetActive(true);
+  CloseAnim(coins).GetOffLineMoney();
+  EXPECT_FALSE(coins->activeSelf());
+  EXPECT_TRUE(game->IsShown("gift")) << "the day's gift is offered";
+
+  game.reset();
+  store = std::make_shared<platform::MemoryPreferenceStore>();
+  store->SetString("OffLineMoney0", "100");  // a new player returning with earnings to collect
+  Start();
+  ASSERT_TRUE(game->IsShown("offline"));
+  ASSERT_TRUE(game->Click("offline/card/collect"));
+  game->Advance(2);
+  EXPECT_FALSE(game->IsShown("collected"));
+  EXPECT_TRUE(GuideManager::instance->PanelShown());
+  EXPECT_EQ(GuideManager::instance->ShownStep(), 0);
+  EXPECT_FALSE(game->IsShown("gift"));
 }

@@ -132,6 +132,7 @@ TEST_F(RatePrompt, HighRatingEndsPromptingForGoodButThreeStarsDoNot) {
 }
 
 TEST_F(RatePrompt, ComingBackToTheMainScreenAsksWhenDue) {
+  SkipWelcome();
   Start();
   UIManager::instance->SwitchUI(9);
   UIManager::instance->ReturnFormerUI();

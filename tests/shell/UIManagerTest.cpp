@@ -13,6 +13,7 @@ class ScreenStack : public GameFixture {
 }  // namespace
 
 TEST_F(ScreenStack, StartsOnMainWithEmptyStack) {
+  SkipWelcome();
   Start();
   EXPECT_EQ(ui().nowUIType, UIType::main);
   EXPECT_TRUE(ui().UIStack.empty());
@@ -65,6 +66,7 @@ TEST_F(ScreenStack, ReturningOnAnEmptyStackLandsOnMain) {
 }
 
 TEST_F(ScreenStack, OpenChildPanelMeansMainIsNotFree) {
+  SkipWelcome();
   Start();
   ASSERT_TRUE(game->Click("main/bottom/menu"));
   EXPECT_TRUE(game->IsShown("main/menu"));

@@ -25,6 +25,12 @@ class GameFixture : public ::testing::Test {
     game = std::make_unique<Game>(options);
     return *game;
   }
+  // A player past the tutorial who has already been offered today's gift: the game starts on
+  // the main screen with nothing over it.
+  void SkipWelcome() {
+    for (int step = 0; step < 17; ++step) store->SetInt("GuideStepSituation" + std::to_string(step), 1);
+    store->SetInt("SignPanelPopPointer", 0);
+  }
   // Stands for the process ending without a quit hook and starting again on the same store.
   Game& Restart() {
     game.reset();

@@ -1,0 +1,386 @@
+#include "shell/GuideManager.h"
+
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "economy/OffLineManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "progression/AngelManager.h"
+#include "progression/TipsManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/PopTextTipsManager.h"
+#include "shell/UIManager.h"
+
+namespace {
+
+bool Done(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
+void MarkDone(int step) { SaveData::SaveGuideStepSituation(step, 1); }
+
+void SetSpeed(platform::Node* n, float speed) {
+  if (n && n->animator()) n->animator()->speed = speed;
+}
+
+void SetAlpha(platform::Node* n, float alpha) {
+  if (n && n->image()) n->image()->color.a = alpha;
+}
+
+void ShowAll(const std::vector<platform::Node*>& nodes, bool shown) {
+  for (platform::Node* n : nodes) {
+    platform::SetActive(n, shown);
+    // Shown again, a burst plays.
+    if (shown && n && n->particle()) n->particle()->Restart();
+  }
+}
+
+constexpr int kFirstLockedStep = 7;
+constexpr int kLastLockedStep = 14;
+constexpr int kAngelStep = 13;
+
+}  // namespace
+
+GuideManager::~GuideManager() {
+  StopWaiting();
+  if (instance == this) instance = nullptr;
+}
+
+void GuideManager::Awake() {
+  instance = this;
+  if (!Done(4)) {
+    SetAlpha(turnTableTips, 0);
+    if (menuAnim && menuAnim->animator()) {
+      menuAnim->animator()->Play("MenuAnim");
+      menuAnim->animator()->speed = 0;
+    }
+  }
+  if (!Done(10)) SetAlpha(turnTableTips, 0);
+  for (int step = kFirstLockedStep; step <= kLastLockedStep; ++step)
+    if (!Done(step)) LockUnGuideBtn(step);
+}
+
+void GuideManager::Update(float) {
+  if (shown_ < 0 || !lifted_[static_cast<std::size_t>(shown_)]) return;
+  const std::size_t s = static_cast<std::size_t>(shown_);
+  platform::Node* obj = guideObj[s];
+  platform::Node* home = guideObjParent[s];
+  // Only while the step can be seen: a step under a hidden main screen waits for it.
+  if (!PanelShown()) return;
+  if (!obj->activeSelf() || (home && !home->activeInHierarchy())) CloseGuide(shown_);
+}
+
+bool GuideManager::ContentShown(int step) const {
+  platform::Node* c = guidePanelObj[static_cast<std::size_t>(step)];
+  return c && c->activeInHierarchy();
+}
+
+void GuideManager::ShowGuide(int step) {
+  if (!Valid(step)) return;
+  // Opening a shown step again changes nothing; another step shown keeps the screen.
+  if (shown_ == step || shown_ >= 0) return;
+  if (OffLineManager::instance) OffLineManager::instance->TakeOffParticle();
+  switch (step) {
+    case 0:
+      MarkDone(4);
+      break;
+    case 5:
+      PanelToTop();
+      if (UIManager::instance) UIManager::instance->SwitchUI(26);
+      MarkDone(5);
+      break;
+    case 6:
+      if (businessScroll && businessScroll->scrollView()) {
+        businessScroll->scrollView()->verticalPosition = 1;
+        platform::ApplyScroll(*businessScroll);
+        if (businessScroll->scrollView()->onValueChanged) businessScroll->scrollView()->onValueChanged(1);
+      }
+      MarkDone(6);
+      break;
+    case 9:
+    case 12: {
+      const std::vector<platform::Node*>& set = step == 9 ? clockParticle : goldParticle;
+      if (!set.empty() && set.front() && set.front()->parent()) set.front()->parent()->SetActive(true);
+      ShowAll(set, true);
+      UnlockGuidedBtn(step);
+      MarkDone(step);
+      break;
+    }
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 13:
+    case 14:
+      UnlockGuidedBtn(step);
+      MarkDone(step);
+      break;
+    case 15:
+      PanelToTop();
+      MarkDone(15);
+      break;
+    default:
+      break;
+  }
+  platform::SetActive(guidePanel, true);
+  platform::SetActive(guidePanelObj[static_cast<std::size_t>(step)], true);
+  shown_ = step;
+  Lift(step);
+  if (arrange) arrange(step);
+}
+
+void GuideManager::CloseGuide(int step) {
+  if (!Valid(step) || shown_ != step) return;
+  PutBack(step);
+  platform::SetActive(guidePanel, false);
+  platform::SetActive(guidePanelObj[static_cast<std::size_t>(step)], false);
+  shown_ = -1;
+  MarkDone(step);
+  if (OffLineManager::instance) OffLineManager::instance->TakeOnParticle();
+  switch (step) {
+    case 0:
+      ShowGuide(1);
+      StartWaiting();
+      break;
+    case 2:
+      ShowGuide(3);
+      break;
+    case 3:
+      ShowGuide(4);
+      break;
+    case 4:
+      UnlockGuidedBtn(4);
+      break;
+    case 5:
+      PanelBack();
+      // Back from the managers screen, unless something else has left it already.
+      if (UIManager::instance && UIManager::instance->nowUIType == UIType::manager)
+        UIManager::instance->ReturnFormerUI();
+      if (TipsManager::instance) TipsManager::instance->CloseManagerTips(0);
+      break;
+    case 6:
+      ShowGuide(7);
+      break;
+    case 15:
+      PanelBack();
+      break;
+    default:
+      break;
+  }
+  // The last business of the map unlocked with angels to claim: introduce them.
+  if (shown_ < 0 && !Done(kAngelStep) && BusinessManager::instance && AngelManager::instance) {
+    const int theme = SaveData::GetNowType();
+    bool all = true;
+    for (int b = theme * 10; b < theme * 10 + 10 && all; ++b) all = SaveData::GetBusinessLevel(b) > 0;
+    platform::Node* walletPanel = CalculationManager::instance ? CalculationManager::instance->guidePanel : nullptr;
+    if (all && !(walletPanel && walletPanel->activeInHierarchy()) && AngelManager::instance->CanGetAngel())
+      ShowGuide(kAngelStep);
+  }
+}
+
+void GuideManager::LockMessage() {
+  if (PopTextTipsManager::instance)
+    PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("未解锁"));
+}
+
+void GuideManager::LockUnGuideBtn(int step) {
+  switch (step) {
+    case 7:
+      platform::SetActive(taskLockPanel, true);
+      break;
+    case 8:
+      platform::SetActive(doubleLockPanel, true);
+      SetSpeed(doubleBtnAnim, 0);
+      platform::SetActive(doubleBtnTime, false);
+      break;
+    case 9:
+      for (platform::Node* n : skipLockPanel) platform::SetActive(n, true);
+      ShowAll(clockParticle, false);
+      break;
+    case 10:
+      platform::SetActive(turntableLockPanel, true);
+      break;
+    case 11:
+      platform::SetActive(rocketLockPanel, true);
+      SetSpeed(rocketBtnAnim, 0);
+      platform::SetActive(rocketBtnTime, false);
+      break;
+    case 12:
+      for (platform::Node* n : goldLockPanel) platform::SetActive(n, true);
+      ShowAll(goldParticle, false);
+      break;
+    case 13:
+      platform::SetActive(angelLockPanel, true);
+      break;
+    case 14:
+      platform::SetActive(mapLockPanel, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void GuideManager::UnlockGuidedBtn(int step) {
+  switch (step) {
+    case 4:
+      SetSpeed(menuAnim, 1);
+      break;
+    case 7:
+      platform::SetActive(taskLockPanel, false);
+      break;
+    case 8:
+      platform::SetActive(doubleLockPanel, false);
+      SetSpeed(doubleBtnAnim, 1);
+      platform::SetActive(doubleBtnTime, true);
+      break;
+    case 9:
+      for (platform::Node* n : skipLockPanel) platform::SetActive(n, false);
+      ShowAll(clockParticle, true);
+      break;
+    case 10:
+      platform::SetActive(turntableLockPanel, false);
+      SetAlpha(turnTableTips, 1);
+      break;
+    case 11:
+      platform::SetActive(rocketLockPanel, false);
+      SetSpeed(rocketBtnAnim, 1);
+      platform::SetActive(rocketBtnTime, true);
+      break;
+    case 12:
+      for (platform::Node* n : goldLockPanel) platform::SetActive(n, false);
+      ShowAll(goldParticle, true);
+      break;
+    case 13:
+      platform::SetActive(angelLockPanel, false);
+      break;
+    case 14:
+      platform::SetActive(mapLockPanel, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void GuideManager::Click() {
+  if (!PanelShown()) return;
+  if (SaveData::GetPlayerMoney(0) == "4" && !Done(2)) {
+    StartWaiting();
+  } else if (!Done(3) && Done(2)) {
+    CloseGuide(3);
+    ShowGuide(4);
+  } else if (ContentShown(4) && Done(3)) {
+    CloseGuide(4);
+  }
+}
+
+void GuideManager::ClickStep(int step) {
+  if (PanelShown() && ContentShown(step)) CloseGuide(step);
+}
+
+void GuideManager::Click6() {
+  if (PanelShown() && ContentShown(6)) {
+    CloseGuide(6);
+  } else if (!ContentShown(6) && !Done(7) && shown_ < 0) {
+    ShowGuide(7);
+  }
+}
+
+void GuideManager::Guide2() {
+  if (shown_ != 1) return;
+  StopWaiting();
+  CloseGuide(1);
+  ShowGuide(2);
+}
+
+void GuideManager::Guide3() {
+  if (PanelShown() && ContentShown(2)) CloseGuide(2);
+}
+
+void GuideManager::Guide6() {
+  // Features are introduced after the welcome.
+  if (Done(6) || !Done(0) || shown_ >= 0) return;
+  if (UIManager::instance && !UIManager::instance->MainPanelChildClose()) return;
+  ShowGuide(6);
+}
+
+void GuideManager::GuideFeature(int step) {
+  if (Done(step) || !Done(6) || shown_ >= 0) return;
+  if (UIManager::instance && !UIManager::instance->MainPanelChildClose()) return;
+  ShowGuide(step);
+}
+
+void GuideManager::Guide15() {
+  if (Done(15) || shown_ >= 0) return;
+  ShowGuide(15);
+}
+
+void GuideManager::Lift(int step) {
+  const std::size_t s = static_cast<std::size_t>(step);
+  platform::Node* obj = guideObj[s];
+  platform::Node* content = guidePanelObj[s];
+  lifted_[s] = false;
+  if (!obj || !content || !obj->parent() || !canvas) return;
+  const float w = canvas->size.x, h = canvas->size.y;
+  const platform::Placement before = platform::Place(*obj, w, h);
+  guideObjParent[s] = obj->parent();
+  guideObjIndexInParent[s] = obj->GetSiblingIndex();
+  home_[s] = {obj->position, obj->scale};
+  obj->SetParent(content, 0);
+  // Drawn where it lived, at the size it had there.
+  const platform::Placement into = platform::Place(*content, w, h);
+  obj->position = {(before.cx - into.cx) / into.scaleX, (before.cy - into.cy) / into.scaleY};
+  obj->scale = {before.scaleX / into.scaleX, before.scaleY / into.scaleY};
+  lifted_[s] = true;
+}
+
+void GuideManager::PutBack(int step) {
+  const std::size_t s = static_cast<std::size_t>(step);
+  if (!lifted_[s]) return;
+  lifted_[s] = false;
+  platform::Node* obj = guideObj[s];
+  platform::Node* home = guideObjParent[s];
+  if (!obj || !home) return;
+  const int count = static_cast<int>(home->childCount());
+  obj->SetParent(home, std::min(guideObjIndexInParent[s], count));
+  obj->position = home_[s].position;
+  obj->scale = home_[s].scale;
+}
+
+void GuideManager::RefreshLifted() {
+  if (shown_ < 0 || !lifted_[static_cast<std::size_t>(shown_)]) return;
+  PutBack(shown_);
+  Lift(shown_);
+  if (arrange) arrange(shown_);
+}
+
+void GuideManager::PanelToTop() {
+  if (!guidePanel || !canvas) return;
+  guidePanel->SetParent(canvas);
+  guidePanel->SetAsLastSibling();
+  guidePanel->scale = {1, 1};
+}
+
+void GuideManager::PanelBack() {
+  if (!guidePanel || !mainPanel) return;
+  guidePanel->SetParent(mainPanel);
+  guidePanel->SetAsLastSibling();
+  guidePanel->scale = {1, 1};
+}
+
+void GuideManager::StartWaiting() {
+  if (waiting_ != 0) return;
+  // The first check runs at once; a routine finished by it leaves no id behind.
+  constexpr platform::Scheduler::RoutineId kStarting = ~platform::Scheduler::RoutineId{0};
+  waiting_ = kStarting;
+  const platform::Scheduler::RoutineId id = platform::Engine::Get().scheduler.StartRoutine([this](float) {
+    if (cantClickBtn && cantClickBtn->activeInHierarchy()) return false;
+    waiting_ = 0;
+    CloseGuide(1);
+    ShowGuide(2);
+    return true;
+  });
+  if (waiting_ == kStarting) waiting_ = id;
+}
+
+void GuideManager::StopWaiting() {
+  if (waiting_ != 0 && platform::Engine::Installed()) platform::Engine::Get().scheduler.StopRoutine(waiting_);
+  waiting_ = 0;
+}

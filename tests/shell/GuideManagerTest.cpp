@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/CalculationManager.h"
+#include "persistence/SaveData.h"
+#include "platform/Layout.h"
+#include "shell/GuideManager.h"
+#include "shell/UIManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Tutorial : public GameFixture {
+ protected:
+  GuideManager& guide() { return *GuideManager::instance; }
+  bool StepShown(int step) { return game->IsShown("main/guide/" + std::to_string(step)) || TopStepShown(step); }
+  // Steps shown over another screen move the dark layer to the top level.
+  bool TopStepShown(int step) { return game->IsShown("guide/" + std::to_string(step)); }
+  bool Done(int step) { return SaveData::GetGuideStepSituation(step) == 1; }
+  void Credit(int64_t cash) { CalculationManager::instance->CalculateMoney(platform::BigInteger(cash), 0); }
+  // A tap where the player sees the node: whatever is topmost there answers.
+  bool TapOn(platform::Node* n) {
+    if (!n) return false;
+    const platform::Placement p = platform::Place(*n, game->canvasWidth(), game->canvasHeight());
+    return game->Tap(p.cx, p.cy);
+  }
+  bool TapOn(const std::string& path) { return TapOn(game->Find(path)); }
+  void MarkDone(std::initializer_list<int> steps) {
+    for (int s : steps) store->SetInt("GuideStepSituation" + std::to_string(s), 1);
+  }
+  // A returning player: the screens that greet them (the day's gift) are closed.
+  Game& Play() {
+    Start();
+    while (UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
+    return *game;
+  }
+  Game& PlayAgain() {
+    game.reset();
+    return Play();
+  }
+  // Closes whatever screens and panels the last tap opened.
+  void BackToMain() {
+    while (UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
+    if (guide().ShownStep() >= 0) return;
+    for (platform::Node* p : UIManager::instance->mainPanelChildPanel) platform::SetActive(p, false);
+  }
+  // Scrolls the city's list so that row b is in view, as a player's drag would.
+  void ScrollToRow(int b) {
+    platform::Node* view = game->Find("main/list/0");
+    platform::ScrollBy(*view, -100000);
+    platform::ScrollBy(*view, 440.f * static_cast<float>(b));
+  }
+  // Taps the fast-food stand, wherever the tutorial holds it, and lets its cycle finish and
+  // the money arrive.
+  void Cook() {
+    TapOn(guide().guideObj[1]->FindChild("tap"));
+    game->Advance(1.2);
+  }
+};
+
+struct Home {
+  platform::Node* parent;
+  int index;
+  platform::Vec2 position;
+  platform::Vec2 scale;
+};
+
+Home HomeOf(platform::Node* n) { return {n->parent(), n->GetSiblingIndex(), n->position, n->scale}; }
+
+void ExpectAtHome(platform::Node* n, const Home& h) {
+  EXPECT_EQ(n->parent(), h.parent);
+  EXPECT_EQ(n->GetSiblingIndex(), h.index);
+  EXPECT_FLOAT_EQ(n->position.x, h.position.x);
+  EXPECT_FLOAT_EQ(n->position.y, h.position.y);
+  EXPECT_FLOAT_EQ(n->scale.x, h.scale.x);
+  EXPECT_FLOAT_EQ(n->scale.y, h.scale.y);
+}
+
+}  // namespace
+
+TEST_F(Tutorial, FreshInstallOpensTheFirstStepAndMarksTheMenuStepDone) {
+  Start();
+  EXPECT_TRUE(StepShown(0));
+  EXPECT_TRUE(guide().PanelShown());
+  EXPECT_TRUE(Done(4)) << "a player who leaves now finds the menu animation running";
+  EXPECT_FALSE(Done(0));
+  EXPECT_FALSE(UIManager::instance->MainPanelChildClose());
+  EXPECT_EQ(game->Text("main/guide/0/bubble/text"), "欢迎来到时代大亨！从一家小快餐厅开始，建立你的商业帝国。");
+}
+
+TEST_F(Tutorial, StepsSpeakEnglishToo) {
+  options.systemLanguage = "English";
+  Start();
+  EXPECT_EQ(game->Text("main/guide/0/bubble/ok/label"), "Start");
+  EXPECT_NE(game->Text("main/guide/0/bubble/text").find("Welcome"), std::string::npos);
+  for (int step = 0; step < GuideManager::kStepCount; ++step)
+    EXPECT_FALSE(game->Text("main/guide/" + std::to_string(step) + "/bubble/text").empty()) << step;
+}
+
+// The first steps, tap by tap: welcome, cook until a level-up is affordable, level up, cook
+// again, open the menu.
+TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
+  Start();
+  ASSERT_TRUE(TapOn("main/guide/0/bubble/ok"));
+  EXPECT_TRUE(Done(0));
+  ASSERT_TRUE(StepShown(1));
+  platform::Node* row = game->Find("main/guide/1/0");
+  ASSERT_NE(row, nullptr) << "the stand is lifted above the dark layer";
+  EXPECT_FALSE(TapOn("main/list/0/business/1/unlock")) << "the rest lies under the dark layer";
+  for (int i = 0; i < 30 && StepShown(1); ++i) Cook();
+  ASSERT_TRUE(StepShown(2)) << "step 2 follows once the level-up is affordable";
+  EXPECT_TRUE(Done(1));
+  EXPECT_NE(game->Find("main/guide/2/levelUp"), nullptr);
+
+  const int level = SaveData::GetBusinessLevel(0);
+  ASSERT_TRUE(TapOn("main/guide/2/levelUp"));
+  EXPECT_EQ(SaveData::GetBusinessLevel(0), level + 1);
+  EXPECT_TRUE(Done(2));
+  ASSERT_TRUE(StepShown(3));
+
+  ASSERT_TRUE(TapOn(game->Find("main/guide/3/0/tap")));
+  EXPECT_TRUE(Done(3));
+  ASSERT_TRUE(StepShown(4));
+  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed, 0) << "the menu waits still until its step";
+
+  ASSERT_TRUE(TapOn("main/guide/4/menu"));
+  EXPECT_FALSE(guide().PanelShown());
+  EXPECT_TRUE(game->IsShown("main/menu")) << "the menu opens once the step has let go of its button";
+  EXPECT_FLOAT_EQ(game->Find("main/bottom/menu/icon")->animator()->speed, 1);
+  EXPECT_EQ(game->Find("main/bottom/menu")->parent(), game->Find("main/bottom"));
+  EXPECT_EQ(game->Find("main/list/0/business/0")->parent(), game->Find("main/list/0/business"));
+  ASSERT_TRUE(TapOn("main/menu/card/close"));
+
+  // Cooking on, the second business becomes affordable: it is shown and unlocked.
+  for (int i = 0; i < 80 && !StepShown(6); ++i) Cook();
+  ASSERT_TRUE(StepShown(6));
+  EXPECT_FLOAT_EQ(game->Find("main/list/0")->scrollView()->verticalPosition, 1);
+  ASSERT_TRUE(TapOn("main/guide/6/unlock"));
+  EXPECT_EQ(SaveData::GetBusinessLevel(1), 1);
+  EXPECT_TRUE(Done(6));
+
+  // Then the tasks, uncovered for their step.
+  ASSERT_TRUE(StepShown(7));
+  EXPECT_FALSE(guide().taskLockPanel->activeSelf());
+  ASSERT_TRUE(TapOn("main/guide/7/task"));
+  EXPECT_TRUE(Done(7));
+  EXPECT_TRUE(game->IsShown("task"));
+  BackToMain();
+  EXPECT_FALSE(guide().PanelShown());
+
+  // Each of the next businesses introduces a booster: unlock it, tap what the step shows.
+  const struct {
+    int business, step;
+    const char* lifted;
+  } boosters[] = {{2, 8, "double"}, {3, 9, "timeTools"}, {4, 10, "turntable"}, {5, 11, "rocket"}, {6, 12, "goldBuff"}};
+  for (const auto& b : boosters) {
+    SCOPED_TRACE(b.step);
+    const std::string unlock = "main/list/0/business/" + std::to_string(b.business) + "/unlock";
+    ScrollToRow(b.business);
+    Credit(5'000'000);
+    ASSERT_TRUE(TapOn(unlock)) << "the unlock button is reachable";
+    EXPECT_EQ(SaveData::GetBusinessLevel(b.business), 1);
+    ASSERT_TRUE(StepShown(b.step));
+    EXPECT_TRUE(Done(b.step)) << "feature steps are stored when they open";
+    const std::string lifted = "main/guide/" + std::to_string(b.step) + "/" + b.lifted;
+    ASSERT_NE(game->Find(lifted), nullptr);
+    EXPECT_FALSE(game->Find(lifted + "/lock")->activeSelf());
+    ASSERT_TRUE(TapOn(lifted));
+    EXPECT_FALSE(guide().PanelShown());
+    EXPECT_EQ(guide().guideObj[static_cast<std::size_t>(b.step)]->Path().rfind("main/guide", 0), std::string::npos);
+    BackToMain();
+  }
+  for (platform::Node* cover :
+       {guide().taskLockPanel, guide().doubleLockPanel, guide().skipLockPanel[0], guide().skipLockPanel[1],
+        guide().turntableLockPanel, guide().rocketLockPanel, guide().goldLockPanel[0], guide().goldLockPanel[1]})
+    EXPECT_FALSE(cover->activeSelf()) << cover->Path();
+  EXPECT_TRUE(guide().angelLockPanel->activeSelf()) << "angels still wait for their step";
+  EXPECT_TRUE(guide().mapLockPanel->activeSelf());
+}
+
+TEST_F(Tutorial, StepTwoAlsoFollowsGuide2AndTheWaitingCheckRunsEachFrame) {
+  Start();
+  guide().CloseGuide(0);
+  ASSERT_TRUE(StepShown(1));
+  guide().Guide2();
+  EXPECT_TRUE(StepShown(2));
+  // Nothing waits any more: earning the level-up money changes nothing.
+  Credit(10);
+  game->Advance(0.1);
+  EXPECT_TRUE(StepShown(2));
+}
+
+TEST_F(Tutorial, LockCoversSayLockedAndFinishedFeaturesAreNeverCovered) {
+  Start();
+  for (const char* entry : {"main/bottom/task", "main/boostBar/double", "main/boostBar/rocket",
+                            "main/boostBar/goldBuff", "main/side/timeTools", "main/side/turntable"}) {
+    SCOPED_TRACE(entry);
+    platform::Node* cover = game->Find(std::string(entry) + "/lock");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->activeSelf());
+  }
+  guide().CloseGuide(0);
+  guide().Guide2();
+  guide().CloseGuide(2);
+  guide().CloseGuide(3);  // the chain: steps 3 and 4 close, nothing shown
+  guide().CloseGuide(4);
+  ASSERT_FALSE(guide().PanelShown());
+  ASSERT_TRUE(TapOn("main/bottom/task"));
+  EXPECT_TRUE(game->IsShown("toast"));
+  EXPECT_EQ(game->Text("toast/text"), "未解锁");
+  EXPECT_FALSE(game->IsShown("task")) << "the covered entry does not open";
+}
+
+// Covers are put on at creation only for unfinished steps; those of finished steps start
+// hidden and stay so across restarts.
+TEST_F(Tutorial, FinishedStepsStayUncoveredAfterARestart) {
+  MarkDone({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  Play();
+  EXPECT_FALSE(StepShown(0));
+  for (const char* cover : {"main/bottom/task/lock", "main/boostBar/double/lock", "main/boostBar/rocket/lock",
+                            "main/boostBar/goldBuff/lock", "main/menu/card/exchange/lock", "main/side/timeTools/lock",
+                            "main/menu/card/timeTools/lock", "main/side/turntable/lock", "main/bottom/angel/lock",
+                            "main/bottom/theme/lock"}) {
+    platform::Node* n = game->Find(cover);
+    ASSERT_NE(n, nullptr) << cover;
+    EXPECT_FALSE(n->activeSelf()) << cover;
+  }
+  EXPECT_TRUE(game->IsShown("main/boostBar/double/time"));
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 1);
+}
+
+TEST_F(Tutorial, StoredStepsAreNeverShownAgain) {
+  Start();
+  guide().CloseGuide(0);
+  EXPECT_TRUE(Done(0));
+  Restart();
+  EXPECT_FALSE(guide().PanelShown()) << "a returning player is not welcomed again";
+  EXPECT_EQ(guide().ShownStep(), -1);
+  // A stored feature step does not open again.
+  MarkDone({6, 8});
+  PlayAgain();
+  guide().Guide8();
+  EXPECT_FALSE(guide().PanelShown());
+}
+
+TEST_F(Tutorial, ClosingAnyStepRelocksWhatIsStillToCome) {
+  MarkDone({0, 1, 2, 3, 4, 6});
+  Play();
+  platform::Node* rocket = game->Find("main/boostBar/rocket/lock");
+  rocket->SetActive(false);  // another component showed the rocket meanwhile
+  guide().ShowGuide(8);
+  EXPECT_FALSE(guide().doubleLockPanel->activeSelf());
+  EXPECT_TRUE(guide().doubleBtnTime->activeInHierarchy());
+  guide().Click8();
+  EXPECT_TRUE(Done(8));
+  EXPECT_TRUE(rocket->activeSelf());
+  EXPECT_FALSE(guide().doubleLockPanel->activeSelf());
+}
+
+TEST_F(Tutorial, UnlockingStepEightRestartsTheDoubleButtonAndShowsItsCountdown) {
+  MarkDone({0, 1, 2, 3, 4, 6});
+  Play();
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 0);
+  EXPECT_FALSE(game->IsShown("main/boostBar/double/time"));
+  guide().UnlockGuidedBtn(8);
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 1);
+  EXPECT_TRUE(game->IsShown("main/boostBar/double/time"));
+}
+
+TEST_F(Tutorial, TheLastStepIsStoredOnlyWhenItCloses) {
+  MarkDone({0});
+  Play();
+  guide().ShowGuide(16);
+  EXPECT_TRUE(StepShown(16));
+  EXPECT_FALSE(Done(16));
+  ASSERT_TRUE(TapOn("main/guide/16/bubble/ok"));
+  EXPECT_TRUE(Done(16));
+  EXPECT_FALSE(guide().PanelShown());
+}
+
+// Every step that lifts a control gives it back exactly where it lived, whichever way the
+// step ends: its control, its content, or the control vanishing under it.
+TEST_F(Tutorial, EveryLiftedControlGoesBackToItsParentAndPlace) {
+  enum class End { Control, Content, Hidden };
+  for (End end : {End::Control, End::Content, End::Hidden}) {
+    for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+      SCOPED_TRACE("step " + std::to_string(step) + " ending " + std::to_string(static_cast<int>(end)));
+      store = std::make_shared<platform::MemoryPreferenceStore>();
+      for (int before = 0; before < std::min(step, 5); ++before) MarkDone({before});
+      if (step >= 8) MarkDone({6});
+      PlayAgain();
+      if (step == 5) UIManager::instance->SwitchUI(26);  // the managers screen lays its rows out
+      platform::Node* obj = guide().guideObj[static_cast<std::size_t>(step)];
+      ASSERT_NE(obj, nullptr);
+      obj->SetActive(true);  // entries of features not in the scene are hidden; show them here
+      const Home home = HomeOf(obj);
+      const platform::Rect seen = platform::Place(*obj, game->canvasWidth(), game->canvasHeight()).rect;
+      guide().ShowGuide(step);
+      ASSERT_EQ(guide().ShownStep(), step);
+      ASSERT_NE(obj->parent(), home.parent);
+      const platform::Rect lifted = platform::Place(*obj, game->canvasWidth(), game->canvasHeight()).rect;
+      EXPECT_NEAR(lifted.x, seen.x, 0.01) << "lifted in place";
+      EXPECT_NEAR(lifted.y, seen.y, 0.01);
+      EXPECT_NEAR(lifted.w, seen.w, 0.01);
+      switch (end) {
+        case End::Control:
+          if (step <= 3) {
+            // The first steps end by what the control does, not by a tap on the dark.
+            if (step == 1) guide().Guide2();
+            if (step == 2) guide().Guide3();
+            if (step == 3) guide().Click();
+          } else {
+            ASSERT_TRUE(obj->button()) << "the lifted control answers";
+            obj->button()->onClick();
+          }
+          break;
+        case End::Content:
+          if (step <= 3) continue;
+          ASSERT_TRUE(guide().guidePanelObj[static_cast<std::size_t>(step)]->button());
+          guide().guidePanelObj[static_cast<std::size_t>(step)]->button()->onClick();
+          break;
+        case End::Hidden:
+          obj->SetActive(false);
+          game->Frame(Game::kFrameTime);
+          obj->SetActive(true);
+          break;
+      }
+      EXPECT_NE(guide().ShownStep(), step);
+      ExpectAtHome(obj, home);
+      if (guide().ShownStep() < 0) {
+        EXPECT_FALSE(guide().PanelShown()) << "no dark layer left behind";
+      }
+    }
+  }
+}
+
+// A step shown over the managers screen ends, and gives its control back, when that screen is
+// left by any other way.
+TEST_F(Tutorial, LeavingTheScreenOfALiftedControlEndsItsStep) {
+  MarkDone({0});
+  Play();
+  platform::Node* hire = guide().guideObj[5];
+  ASSERT_NE(hire, nullptr);
+  const Home home = HomeOf(hire);
+  guide().ShowGuide(5);
+  ASSERT_EQ(UIManager::instance->nowUIType, UIType::manager);
+  ASSERT_TRUE(TopStepShown(5));
+  UIManager::instance->ReturnFormerUI();
+  game->Frame(Game::kFrameTime);
+  EXPECT_EQ(guide().ShownStep(), -1);
+  EXPECT_FALSE(guide().PanelShown());
+  ExpectAtHome(hire, home);
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::main) << "nothing popped twice";
+  EXPECT_EQ(guide().guidePanel->parent(), game->Find("main"));
+}
+
+TEST_F(Tutorial, TheManagerStepOpensTheManagersScreenAndReturns) {
+  MarkDone({0, 6});
+  Play();
+  Credit(1000000);  // the hint that opens the step means a manager is affordable
+  guide().ShowGuide(5);
+  EXPECT_TRUE(Done(5));
+  EXPECT_TRUE(game->IsShown("manager"));
+  EXPECT_EQ(guide().guidePanel->parent(), &game->root());
+  ASSERT_TRUE(TapOn(guide().guideObj[5]));
+  EXPECT_FALSE(guide().PanelShown());
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
+  EXPECT_EQ(guide().guidePanel->parent(), game->Find("main"));
+}
+
+TEST_F(Tutorial, ResizingKeepsALiftedControlOverItsHome) {
+  MarkDone({0, 1, 2, 3});
+  Play();
+  guide().ShowGuide(4);
+  platform::Node* menu = guide().guideObj[4];
+  game->Resize(1080, 2340);
+  const platform::Rect lifted = platform::Place(*menu, game->canvasWidth(), game->canvasHeight()).rect;
+  EXPECT_NEAR(lifted.y + lifted.h / 2, 2340 - 100, 0.5) << "still on the bottom bar";
+  ASSERT_TRUE(TapOn(menu));
+  EXPECT_TRUE(game->IsShown("main/menu"));
+  EXPECT_EQ(menu->parent(), game->Find("main/bottom"));
+}
