@@ -25,6 +25,7 @@ class Feedback : public BusinessTest {
 }  // namespace
 
 TEST_F(Feedback, AnUnaffordableLevelUpShakesAndSaysNoButBuysNothing) {
+  SkipWelcome();
   SetMoney(0, "4");
   Start();
   ASSERT_TRUE(game->IsShown(Row(0, "levelUp/cantLvUp")));
