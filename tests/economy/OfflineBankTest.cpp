@@ -8,10 +8,11 @@
 
 namespace {
 
-// Business 1 automated at level 5: 3 s cycles paying 300.
+// Business 1 automated at level 5: 3 s cycles paying 300; a player past the welcome.
 class OfflineBank : public GameFixture {
  protected:
   void Automate() {
+    SkipWelcome();
     store->SetInt("business1", 5);
     store->SetInt("business1id0", 1);
   }
