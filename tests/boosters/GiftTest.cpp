@@ -189,3 +189,19 @@ TEST_F(GiftTest, TakePanelCloseButtonLeavesTheGift) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GiftTest, TapsOnCoveredDaysReachTheCoverNotTheGift) {
+  PastTheTutorialStart();
+  Start();
+  ASSERT_EQ(UIManager::instance->nowUIType, UIType::gift);
+  ASSERT_TRUE(game->Tap(540, 630));  // day 2, covered
+  EXPECT_FALSE(game->IsShown("gift/take"));
+  EXPECT_TRUE(game->IsShown("toast"));
+  ASSERT_TRUE(game->Tap(240, 630));  // day 1, available
+  EXPECT_TRUE(game->IsShown("gift/take"));
+  EXPECT_EQ(Gifts().nowDay, 0);
+}
+
+}  // namespace
