@@ -35,7 +35,7 @@ void BM_LateGameMinute(benchmark::State& state) {
   state.counters["frames"] = benchmark::Counter(3600.0 * static_cast<double>(state.iterations()),
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LateGameMinute)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LateGameMinute)->Unit(benchmark::kMillisecond);
 
 // One frame of that game (every Update, routines, animations), in steady play.
 void BM_LateGameFrame(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only those missing; apt-get update runs
-# only when something has to be installed.
+# only when something has to be installed. Packages named as arguments are wanted too
+# (nodejs, say, for bench/compare-peer.sh alone).
 set -euo pipefail
 
 packages=(
