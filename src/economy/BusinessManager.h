@@ -209,7 +209,7 @@ class BusinessManager : public platform::Behaviour {
   static constexpr const char* kAchievementState = "achievementAnim";
 
  private:
-  platform::BigInteger CurrentMoney(int theme) const;
+  const platform::BigInteger& CurrentMoney(int theme) const;
   // The row's unlocked panel and controls, or its locked cover and unlock button.
   void ShowRowUnlocked(int business, bool unlocked);
   void ShowLockedRow(int business);
@@ -237,6 +237,7 @@ class BusinessManager : public platform::Behaviour {
   // Whether double profit ran at the last frame, per theme: its end refreshes the profit labels.
   std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;
+  mutable platform::BigInteger profitScratch_;  // one cycle's profit, every frame
   // Max mode's tripling pattern per business, kept while its level stays.
   std::array<business::MaxLevelWalk, kBusinessCount> maxWalk_;
   // The level-up price label's text and the price it was made from.

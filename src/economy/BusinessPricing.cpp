@@ -116,7 +116,8 @@ float BusinessManager::CycleTime(int b) const {
 
 void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const {
   // basicProfit × level fits in 64 bits for every level the game can reach.
-  BigInteger p(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
+  BigInteger& p = profitScratch_;
+  p = BigInteger(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
   p *= SaveData::GetBusinessProfitMultiplePermanent(b);
   p *= SaveData::GetBusinessProfitMultipleTemporary(b);
   if (multiple != 1) p *= BigInteger(multiple);
@@ -124,9 +125,11 @@ void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const
 }
 
 void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
-  const auto angels = BigInteger::Parse(SaveData::GetPlayerAngel(theme));
-  if (!angels || angels->IsZero()) return;
-  BigInteger factor = *angels;
+  const BigInteger& angels = SaveData::GetPlayerAngelValue(theme);
+  if (angels.IsZero()) return;
+  // Every frame: the factor reuses its storage.
+  static BigInteger factor;
+  factor = angels;
   factor *= BigInteger(SaveData::GetAngelMultiple(theme));
   factor += BigInteger(100);
   amount *= factor;

@@ -172,10 +172,7 @@ void BusinessManager::ShowBusinessUI() {
   SwitchLvUpType();
 }
 
-BigInteger BusinessManager::CurrentMoney(int theme) const {
-  auto money = BigInteger::Parse(SaveData::GetPlayerMoney(theme));
-  return money ? std::move(*money) : BigInteger();
-}
+const BigInteger& BusinessManager::CurrentMoney(int theme) const { return SaveData::GetPlayerMoneyValue(theme); }
 
 void BusinessManager::ShowTaskTips() {
   ++taskTipsShown;

@@ -51,19 +51,20 @@ void CalculationManager::Start() {
 }
 
 void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
-  BigInteger now = ParseAmount(SaveData::GetPlayerMoney(theme));
+  // Values, not texts: the amounts stay parsed between credits; the store still gets the text.
+  BigInteger now = SaveData::GetPlayerMoneyValue(theme);
   now += money;
   if (now.Sign() < 0) {
     if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips("金钱小于0了");
     now = BigInteger();
   }
-  const std::string nowText = now.ToString();
-  SaveData::SavePlayerMoney(nowText, theme);
+  SaveData::SavePlayerMoneyValue(now, theme);
+  const std::string nowText = SaveData::GetPlayerMoney(theme);
 
   const bool current = theme == SaveData::GetNowType();
   if (money.Sign() > 0) {
-    SaveData::SavePlayerCareerMoney((ParseAmount(SaveData::GetPlayerCareerMoney(theme)) + money).ToString(), theme);
-    SaveData::SavePlayerAngelMoney((ParseAmount(SaveData::GetPlayerAngelMoney(theme)) + money).ToString(), theme);
+    SaveData::SavePlayerCareerMoneyValue(SaveData::GetPlayerCareerMoneyValue(theme) + money, theme);
+    SaveData::SavePlayerAngelMoneyValue(SaveData::GetPlayerAngelMoneyValue(theme) + money, theme);
     if (current) RefreshClaimableAngels(theme);
   }
   if (!current) return;

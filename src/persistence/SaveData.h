@@ -41,6 +41,15 @@ class SaveData {
   static void SavePlayerAngelMoney(const std::string& money, int t);
   static std::string GetPlayerAngel(int t);
   static void SavePlayerAngel(const std::string& angel, int t);
+  // The same four holdings as values, read without a parse while they are unchanged, and
+  // written from values (the store still gets the decimal text).
+  static const platform::BigInteger& GetPlayerMoneyValue(int t);
+  static void SavePlayerMoneyValue(const platform::BigInteger& money, int t);  // no flush
+  static const platform::BigInteger& GetPlayerCareerMoneyValue(int t);
+  static void SavePlayerCareerMoneyValue(const platform::BigInteger& money, int t);
+  static const platform::BigInteger& GetPlayerAngelMoneyValue(int t);
+  static void SavePlayerAngelMoneyValue(const platform::BigInteger& money, int t);
+  static const platform::BigInteger& GetPlayerAngelValue(int t);
   static std::string GetPlayerBoost(int t);
   static void SavePlayerBoost(const platform::BigInteger& factor, int t);  // multiplies the stored boost
   static std::string GetOffLineMoney(int t);
@@ -64,9 +73,9 @@ class SaveData {
   static void SaveBusinessLevel(int b, int level);
   static int GetManagerState(int b, int id);
   static void SaveManagerState(int b, int id, int state);
-  static platform::BigInteger GetBusinessProfitMultiplePermanent(int b);
+  static const platform::BigInteger& GetBusinessProfitMultiplePermanent(int b);
   static void SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple);
-  static platform::BigInteger GetBusinessProfitMultipleTemporary(int b);
+  static const platform::BigInteger& GetBusinessProfitMultipleTemporary(int b);
   static void SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple);
   static int GetBusinessSpeedMultiplePermanent(int b);
   static void SaveBusinessSpeedMultiplePermanent(int b, int Multiple);

@@ -45,10 +45,20 @@ int MainTaskLevel(int mainTask) {
   }
 }
 
+// What the production loop reads every frame, kept typed (see SaveDataStore.h).
+constexpr std::size_t kBusinesses = 20;
+savedata::Slots<int, kBusinesses> levels;
+savedata::Slots<int, kBusinesses * 3> managers;  // b * 3 + id
+savedata::Slots<platform::BigInteger, kBusinesses> profitPermanent, profitTemporary;
+savedata::Slots<int, kBusinesses> speedPermanent, speedTemporary;
+
+int ManagerSlot(int b, int id) { return b >= 0 && id >= 0 && id < 3 ? b * 3 + id : -1; }
+
 }  // namespace
 
 int SaveData::GetBusinessLevel(int b) {
-  return savedata::ReadInt(Key("business", b), b == 0 || b == 10 ? 1 : 0, 0, kMaxBusinessLevel);
+  return levels.Get(
+      b, [b] { return savedata::ReadInt(Key("business", b), b == 0 || b == 10 ? 1 : 0, 0, kMaxBusinessLevel); });
 }
 void SaveData::SaveBusinessLevel(int b, int level) {
   const int t = GetNowType();
@@ -56,7 +66,7 @@ void SaveData::SaveBusinessLevel(int b, int level) {
   // The first main tasks unlock the second, fifth and tenth business of the theme.
   const bool unlockTask = (m == 0 && b == 10 * t + 1) || (m == 1 && b == 10 * t + 4) || (m == 2 && b == 10 * t + 9);
   if (unlockTask && level >= 1 && GetBusinessLevel(b) == 0) savedata::ShowTaskHint();
-  savedata::WriteInt(Key("business", b), level);
+  savedata::WriteKept(levels, b, Key("business", b), level);
   if (CountThemeBusinessesAtLevel(MainTaskLevel(m)) >= 10) savedata::ShowTaskHint();
 }
 
@@ -69,32 +79,42 @@ int SaveData::CountThemeBusinessesAtLevel(int level) {
   return count;
 }
 
-int SaveData::GetManagerState(int b, int id) { return savedata::ReadFlag(Key("business", b, "id", id), 0); }
-void SaveData::SaveManagerState(int b, int id, int state) { savedata::WriteInt(Key("business", b, "id", id), state); }
+int SaveData::GetManagerState(int b, int id) {
+  return managers.Get(ManagerSlot(b, id), [b, id] { return savedata::ReadFlag(Key("business", b, "id", id), 0); });
+}
+void SaveData::SaveManagerState(int b, int id, int state) {
+  savedata::WriteKept(managers, ManagerSlot(b, id), Key("business", b, "id", id), state);
+}
 
-platform::BigInteger SaveData::GetBusinessProfitMultiplePermanent(int b) {
-  return savedata::ReadAmount(Key("business", b, "ProfitMultiplePermanent"), 1).Abs();
+const platform::BigInteger& SaveData::GetBusinessProfitMultiplePermanent(int b) {
+  return profitPermanent.Get(
+      b, [b] { return savedata::ReadAmount(Key("business", b, "ProfitMultiplePermanent"), 1).Abs(); });
 }
 void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple) {
+  profitPermanent.Forget(b);
   savedata::WriteAmount(Key("business", b, "ProfitMultiplePermanent"), Multiple);
 }
 
-platform::BigInteger SaveData::GetBusinessProfitMultipleTemporary(int b) {
-  return savedata::ReadAmount(Key("business", b, "ProfitMultipleTemporary"), 1).Abs();
+const platform::BigInteger& SaveData::GetBusinessProfitMultipleTemporary(int b) {
+  return profitTemporary.Get(
+      b, [b] { return savedata::ReadAmount(Key("business", b, "ProfitMultipleTemporary"), 1).Abs(); });
 }
 void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple) {
+  profitTemporary.Forget(b);
   savedata::WriteAmount(Key("business", b, "ProfitMultipleTemporary"), Multiple);
 }
 
 int SaveData::GetBusinessSpeedMultiplePermanent(int b) {
-  return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1));
+  return speedPermanent.Get(
+      b, [b] { return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1)); });
 }
 void SaveData::SaveBusinessSpeedMultiplePermanent(int b, int Multiple) {
-  savedata::WriteInt(Key("business", b, "SpeedMultiplePermanent"), Multiple);
+  savedata::WriteKept(speedPermanent, b, Key("business", b, "SpeedMultiplePermanent"), Multiple);
 }
 
 int SaveData::GetBusinessSpeedMultipleTemporary(int b) {
-  return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1));
+  return speedTemporary.Get(
+      b, [b] { return SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1)); });
 }
 void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
   BusinessManager* bm = BusinessManager::instance;
@@ -104,7 +124,7 @@ void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
     bm->productAnimIndexNow[static_cast<std::size_t>(b)] = index;
     bm->conveyorAnimIndexNow[static_cast<std::size_t>(b)] = index;
   }
-  savedata::WriteInt(Key("business", b, "SpeedMultipleTemporary"), Multiple);
+  savedata::WriteKept(speedTemporary, b, Key("business", b, "SpeedMultipleTemporary"), Multiple);
 }
 
 float SaveData::GetBusinessProductLastTime(int b) {

@@ -1,32 +1,79 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 
+using platform::BigInteger;
 using savedata::Key;
 using savedata::Store;
 
-std::string SaveData::GetPlayerMoney(int t) { return savedata::ReadHoldingText(Key("PlayerMoney", t)); }
-void SaveData::SavePlayerMoney(const std::string& money, int t) {
-  // Runs on every credit tick; the career and angel totals written right after a gain flush it.
-  Store().SetString(Key("PlayerMoney", t), money);
+namespace {
+
+// A holding as its stored text and its value, kept while the store is unchanged.
+struct Holding {
+  std::string text;
+  BigInteger value;
+};
+using Holdings = savedata::Slots<Holding, 2>;
+Holdings money, careerMoney, angelMoney, angels;
+
+const Holding& Read(Holdings& slots, const char* base, int t) {
+  return slots.Get(t, [base, t] {
+    Holding h{savedata::ReadHoldingText(Key(base, t)), {}};
+    h.value = BigInteger::Parse(h.text).value_or(BigInteger());
+    return h;
+  });
 }
 
-std::string SaveData::GetPlayerCareerMoney(int t) { return savedata::ReadHoldingText(Key("PlayerCareerMoney", t)); }
-void SaveData::SavePlayerCareerMoney(const std::string& money, int t) {
-  Store().SetString(Key("PlayerCareerMoney", t), money);
-  savedata::Flush();
+// Writes the text through; the slot keeps the value, which then needs no parse.
+void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bool flush) {
+  Holding h;
+  value.AppendTo(h.text);
+  const uint64_t before = Store().Version();
+  Store().SetString(Key(base, t), h.text);
+  savedata::Absorb(before);
+  if (value.Sign() >= 0) {
+    h.value = value;
+    slots.Put(t, std::move(h));
+  } else {
+    slots.Forget(t);  // reads back as 0
+  }
+  if (flush) savedata::Flush();
 }
 
-std::string SaveData::GetPlayerAngelMoney(int t) { return savedata::ReadHoldingText(Key("PlayerAngelMoney", t)); }
-void SaveData::SavePlayerAngelMoney(const std::string& money, int t) {
-  Store().SetString(Key("PlayerAngelMoney", t), money);
-  savedata::Flush();
+void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
+  slots.Forget(t);
+  Store().SetString(Key(base, t), text);
+  if (flush) savedata::Flush();
 }
 
-std::string SaveData::GetPlayerAngel(int t) { return savedata::ReadHoldingText(Key("PlayerAngel", t)); }
-void SaveData::SavePlayerAngel(const std::string& angel, int t) {
-  Store().SetString(Key("PlayerAngel", t), angel);
-  savedata::Flush();
+}  // namespace
+
+std::string SaveData::GetPlayerMoney(int t) { return Read(money, "PlayerMoney", t).text; }
+const BigInteger& SaveData::GetPlayerMoneyValue(int t) { return Read(money, "PlayerMoney", t).value; }
+// Runs on every credit tick; the career and angel totals written right after a gain flush it.
+void SaveData::SavePlayerMoney(const std::string& text, int t) { Write(money, "PlayerMoney", t, text, false); }
+void SaveData::SavePlayerMoneyValue(const BigInteger& value, int t) { Write(money, "PlayerMoney", t, value, false); }
+
+std::string SaveData::GetPlayerCareerMoney(int t) { return Read(careerMoney, "PlayerCareerMoney", t).text; }
+const BigInteger& SaveData::GetPlayerCareerMoneyValue(int t) { return Read(careerMoney, "PlayerCareerMoney", t).value; }
+void SaveData::SavePlayerCareerMoney(const std::string& text, int t) {
+  Write(careerMoney, "PlayerCareerMoney", t, text, true);
 }
+void SaveData::SavePlayerCareerMoneyValue(const BigInteger& value, int t) {
+  Write(careerMoney, "PlayerCareerMoney", t, value, true);
+}
+
+std::string SaveData::GetPlayerAngelMoney(int t) { return Read(angelMoney, "PlayerAngelMoney", t).text; }
+const BigInteger& SaveData::GetPlayerAngelMoneyValue(int t) { return Read(angelMoney, "PlayerAngelMoney", t).value; }
+void SaveData::SavePlayerAngelMoney(const std::string& text, int t) {
+  Write(angelMoney, "PlayerAngelMoney", t, text, true);
+}
+void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
+  Write(angelMoney, "PlayerAngelMoney", t, value, true);
+}
+
+std::string SaveData::GetPlayerAngel(int t) { return Read(angels, "PlayerAngel", t).text; }
+const BigInteger& SaveData::GetPlayerAngelValue(int t) { return Read(angels, "PlayerAngel", t).value; }
+void SaveData::SavePlayerAngel(const std::string& text, int t) { Write(angels, "PlayerAngel", t, text, true); }
 
 std::string SaveData::GetPlayerBoost(int t) { return savedata::ReadAmountText(Key("PlayerBoost", t), "1"); }
 void SaveData::SavePlayerBoost(const platform::BigInteger& factor, int t) {

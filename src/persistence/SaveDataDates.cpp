@@ -15,6 +15,25 @@ platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
   return platform::FromArray(DateTimeScript::GetDateTime_Now());
 }
 
+// The boost end moments, read every frame: the stored date is kept typed (see SaveDataStore.h);
+// an absent one still reads as the present moment each time.
+struct KeptDate {
+  savedata::StoredDate state = savedata::StoredDate::kAbsent;
+  platform::LocalDateTime t{};
+};
+savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
+
+platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
+  const KeptDate& d = slots.Get(t, [base, t] {
+    KeptDate r;
+    r.state = savedata::ReadDate(Key(base, t), r.t);
+    return r;
+  });
+  if (d.state == savedata::StoredDate::kValid) return d.t;
+  if (d.state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
+  return platform::FromArray(DateTimeScript::GetDateTime_Now());
+}
+
 }  // namespace
 
 platform::LocalDateTime SaveData::GetGatherTime() { return ReadDateOrNow("GatherNameStr"); }
@@ -26,23 +45,32 @@ platform::LocalDateTime SaveData::GetPlayedUntil() {
   platform::LocalDateTime t;
   return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};
 }
-void SaveData::SavePlayedUntil(const platform::DateArray& a) { savedata::WriteDate("PlayedUntil", a, false); }
+void SaveData::SavePlayedUntil(const platform::DateArray& a) {
+  // Written every second of play; no slot holds it, so the other slots stay.
+  const uint64_t before = savedata::Store().Version();
+  savedata::WriteDate("PlayedUntil", a, false);
+  savedata::Absorb(before);
+}
 
 platform::LocalDateTime SaveData::GetPraiseTime() { return ReadDateOrNow("PraiseTime"); }
 void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
 
-platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) { return ReadDateOrNow(Key("BusinessProfitTime", t)); }
+platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) {
+  return ReadKeptDateOrNow(profitEnds, "BusinessProfitTime", t);
+}
 void SaveData::SaveBusinessProfitTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessProfitTime", t), a);
 }
 
-platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) { return ReadDateOrNow(Key("BusinessSpeedTime", t)); }
+platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) {
+  return ReadKeptDateOrNow(speedEnds, "BusinessSpeedTime", t);
+}
 void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessSpeedTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
-  return ReadDateOrNow(Key("BusinessHalfPriceTime", t));
+  return ReadKeptDateOrNow(halfPriceEnds, "BusinessHalfPriceTime", t);
 }
 void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessHalfPriceTime", t), a);

@@ -31,11 +31,22 @@ void SaveDailyProgress(const char* base, int kind, int num, int t) {
 
 // Themes, angels and resets.
 
-int SaveData::GetNowType() { return savedata::ReadFlag("NowType", 0); }
-void SaveData::SaveNowType(int a) { savedata::WriteInt("NowType", a); }
+namespace {
+savedata::Slots<int, 1> nowType;
+savedata::Slots<int, 2> angelMultiples;
+}  // namespace
 
-int SaveData::GetAngelMultiple(int t) { return savedata::ReadCount(Key("AngelMultiple", t), 2); }
-void SaveData::SaveAngelMultiple(int multiple, int t) { savedata::WriteInt(Key("AngelMultiple", t), multiple); }
+int SaveData::GetNowType() {
+  return nowType.Get(0, [] { return savedata::ReadFlag("NowType", 0); });
+}
+void SaveData::SaveNowType(int a) { savedata::WriteKept(nowType, 0, "NowType", a); }
+
+int SaveData::GetAngelMultiple(int t) {
+  return angelMultiples.Get(t, [t] { return savedata::ReadCount(Key("AngelMultiple", t), 2); });
+}
+void SaveData::SaveAngelMultiple(int multiple, int t) {
+  savedata::WriteKept(angelMultiples, t, Key("AngelMultiple", t), multiple);
+}
 
 int SaveData::GetReviveTimes(int t) { return savedata::ReadCount(Key("ReviveTimes", t), 0); }
 void SaveData::SaveReviveTimes(int times, int t) { savedata::WriteInt(Key("ReviveTimes", t), times); }

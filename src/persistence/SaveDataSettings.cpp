@@ -33,9 +33,15 @@ void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffect
 int SaveData::GetLevelUpMode() { return savedata::ReadInt("LevelUpMode", 0, 0, 3); }
 void SaveData::SaveLevelUpMode(int mode) { savedata::WriteInt("LevelUpMode", std::clamp(mode, 0, 3)); }
 
-int SaveData::GetGuideStepSituation(int step) { return savedata::ReadFlag(Key("GuideStepSituation", step), 0); }
+namespace {
+savedata::Slots<int, 32> guideSteps;
+}  // namespace
+
+int SaveData::GetGuideStepSituation(int step) {
+  return guideSteps.Get(step, [step] { return savedata::ReadFlag(Key("GuideStepSituation", step), 0); });
+}
 void SaveData::SaveGuideStepSituation(int step, int situation) {
-  savedata::WriteInt(Key("GuideStepSituation", step), situation);
+  savedata::WriteKept(guideSteps, step, Key("GuideStepSituation", step), situation);
 }
 
 // Prize wheel.

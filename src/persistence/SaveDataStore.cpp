@@ -42,6 +42,24 @@ void Flush() {
 
 void BeginGroup() { ++openGroups; }
 
+namespace {
+uint64_t slotEpoch = 1;
+uint64_t seenVersion = 0;
+}  // namespace
+
+uint64_t SlotEpoch() {
+  const uint64_t v = Store().Version();
+  if (v != seenVersion) {
+    seenVersion = v;
+    ++slotEpoch;
+  }
+  return slotEpoch;
+}
+
+void Absorb(uint64_t versionBefore) {
+  if (versionBefore == seenVersion) seenVersion = Store().Version();
+}
+
 // The outermost group always flushes: cash written inside it carries no flush of its own.
 void EndGroup() {
   if (openGroups == 0) return;

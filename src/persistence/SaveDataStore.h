@@ -1,6 +1,7 @@
 #pragma once
 // Store access shared by the SaveData sources; nothing outside persistence/ includes this.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -60,6 +61,71 @@ inline constexpr float kLongestAbsence = 1.0e10f;
 inline float ReadSeconds(std::string_view key, float hi) {
   const float v = Store().GetFloat(key, 0.0f);
   return std::isnan(v) || v < 0 ? 0.0f : std::min(v, hi);
+}
+
+// ---- Typed values kept in memory ----
+// The getters the game calls every frame keep what they read in slots addressed by quantity
+// and index, so reading a value that did not change builds no key, searches no map and parses
+// nothing. The store stays the only truth, written through exactly as before:
+//  - a slot is current while the store's version is the one SaveData last saw; a write made
+//    elsewhere (a test writing the store, another store installed) changes the version and so
+//    empties every slot at once;
+//  - a SaveData setter on the hot path may absorb its own write (Absorb), keeping the other
+//    slots, but then forgets or refills the slot of the key it wrote.
+// The slots hold what the getter returns, clamping included; a getter whose answer depends on
+// more than the stored value is not kept.
+
+// The generation slots must carry to be current; follows the store's version.
+uint64_t SlotEpoch();
+// After one write by SaveData itself: the only change since versionBefore, unless others wrote
+// too (then every slot is emptied on the next read, as usual).
+void Absorb(uint64_t versionBefore);
+
+template <class T, std::size_t N>
+class Slots {
+ public:
+  template <class Read>
+  const T& Get(int i, Read&& read) {
+    const uint64_t epoch = SlotEpoch();
+    if (i < 0 || static_cast<std::size_t>(i) >= N) {
+      spare_ = read();
+      return spare_;
+    }
+    Slot& s = slots_[static_cast<std::size_t>(i)];
+    if (s.epoch != epoch) {
+      s.value = read();
+      s.epoch = epoch;
+    }
+    return s.value;
+  }
+  void Forget(int i) {
+    if (i >= 0 && static_cast<std::size_t>(i) < N) slots_[static_cast<std::size_t>(i)].epoch = 0;
+  }
+  // Only right after an absorbed write of exactly this value.
+  void Put(int i, T value) {
+    if (i < 0 || static_cast<std::size_t>(i) >= N) return;
+    Slot& s = slots_[static_cast<std::size_t>(i)];
+    s.value = std::move(value);
+    s.epoch = SlotEpoch();
+  }
+
+ private:
+  struct Slot {
+    T value{};
+    uint64_t epoch = 0;
+  };
+  std::array<Slot, N> slots_{};
+  T spare_{};
+};
+
+// Writes one int through to the store, absorbs it and forgets its slot; flushes as WriteInt.
+template <class T, std::size_t N>
+void WriteKept(Slots<T, N>& slots, int i, std::string_view key, int32_t value) {
+  const uint64_t before = Store().Version();
+  Store().SetInt(key, value);
+  Absorb(before);
+  slots.Forget(i);
+  Flush();
 }
 
 inline void WriteInt(std::string_view key, int32_t value) {

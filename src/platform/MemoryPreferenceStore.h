@@ -32,6 +32,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     values_.Set(key, std::string(value));
     ++unflushedWrites_;
   }
+  uint64_t Version() const override { return values_.version(); }
   bool Save() override {
     ++saves_;
     unflushedWrites_ = 0;

@@ -23,6 +23,9 @@ class PreferenceStore {
   virtual bool Save() = 0;
   // Stores that can fail to save tell why, so the player can be told.
   virtual SaveProblem saveProblem() const { return SaveProblem::none; }
+  // Changes with every change of a value, and differs between stores: equal versions mean
+  // equal contents, so values read from the store may be kept while it stays the same.
+  virtual uint64_t Version() const = 0;
 };
 
 }  // namespace platform

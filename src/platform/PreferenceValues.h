@@ -9,9 +9,13 @@ namespace platform {
 
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 
-// The in-memory map both stores read from.
+// The in-memory map both stores read from. Every change gives it a new version, unique across
+// all maps of the process, so a reader holding values it read can tell at a glance whether it
+// may still use them.
 class PreferenceValues {
  public:
+  uint64_t version() const { return version_; }
+
   bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
   template <class T>
@@ -25,6 +29,7 @@ class PreferenceValues {
     auto it = values_.find(key);
     if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
     else it->second = std::move(value);
+    version_ = NextVersion();
     return it->first;
   }
 
@@ -36,7 +41,13 @@ class PreferenceValues {
   const std::map<std::string, PreferenceValue, std::less<>>& All() const { return values_; }
 
  private:
+  static uint64_t NextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+  }
+
   std::map<std::string, PreferenceValue, std::less<>> values_;
+  uint64_t version_ = NextVersion();
 };
 
 }  // namespace platform
