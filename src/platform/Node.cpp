@@ -5,28 +5,46 @@
 namespace platform {
 
 struct PartList {
+  // The nodes carrying a part and all their ancestors, in tree order; `end` is the index just
+  // past the node's subtree, so a hidden node skips everything below it at once.
+  struct Entry {
+    Node* node;
+    std::size_t end;
+  };
   Node* root = nullptr;
-  std::vector<Node*> nodes;  // tree order once sorted; a destroyed node leaves a null
-  bool stale = false;        // parts added or nodes moved since the last sort
-  bool dying = false;        // the whole tree is going: nobody needs to be unlisted
+  std::vector<Entry> walk;  // a destroyed node leaves a null
+  bool stale = false;       // parts added or nodes moved since the last sort
+  bool dying = false;       // the whole tree is going: nobody needs to be unlisted
 };
 
 namespace {
 
-void CollectParts(Node& n, std::vector<Node*>& out) {
-  if (n.animator() || n.particle() || n.ticker()) out.push_back(&n);
-  for (const auto& c : n.children()) CollectParts(*c, out);
-}
-
-void Sort(PartList& list) {
-  list.nodes.clear();
-  CollectParts(*list.root, list.nodes);
-  list.stale = false;
-}
-
 bool Runs(const Animator* a) { return a && !a->state.empty() && !a->finished; }
 
 }  // namespace
+
+bool Node::Collect(PartList& list) {
+  auto& walk = list.walk;
+  const std::size_t at = walk.size();
+  walk.push_back({this, 0});
+  bool any = HasMovingPart();
+  for (auto& c : children_) any = c->Collect(list) || any;
+  if (!any) {
+    walk.resize(at);
+    return false;
+  }
+  inWalk_ = true;
+  walk[at].end = walk.size();
+  return true;
+}
+
+void Node::Sort(PartList& list) {
+  for (auto& e : list.walk)
+    if (e.node) e.node->inWalk_ = false;
+  list.walk.clear();
+  list.root->Collect(list);
+  list.stale = false;
+}
 
 Node::Node(std::string name) : name_(std::move(name)), ownList_(std::make_unique<PartList>()) {
   ownList_->root = this;
@@ -35,10 +53,9 @@ Node::Node(std::string name) : name_(std::move(name)), ownList_(std::make_unique
 
 Node::~Node() {
   if (ownList_) ownList_->dying = true;
-  if (!HasMovingPart() || list_->dying) return;
-  auto& nodes = list_->nodes;
-  const auto it = std::find(nodes.begin(), nodes.end(), this);
-  if (it != nodes.end()) *it = nullptr;
+  if (!inWalk_ || list_->dying) return;
+  for (auto& e : list_->walk)
+    if (e.node == this) e.node = nullptr;
 }
 
 Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
@@ -50,10 +67,7 @@ Node* Node::AddChild(std::string name) {
 
 void Node::ListPart() {
   // Called before the part is set: a node already listed keeps its place.
-  if (!HasMovingPart()) {
-    list_->nodes.push_back(this);
-    list_->stale = true;
-  }
+  if (!HasMovingPart()) list_->stale = true;
 }
 
 void Node::MoveToList(PartList* list) {
@@ -64,30 +78,40 @@ void Node::MoveToList(PartList* list) {
 void Node::AdvanceParts(float dt) {
   PartList& list = *list_;
   if (list.stale) Sort(list);
-  // Index loop over the size at the start: parts added meanwhile start next frame, and a
-  // node destroyed by an event leaves a null behind.
-  const std::size_t count = list.nodes.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Node* n = list.nodes[i];
-    if (!n) continue;
+  // As a walk of the whole tree would, minus the branches without parts: a hidden node is
+  // passed over with everything below it. Index loop over the size at the start: parts added
+  // meanwhile start next frame, and a node destroyed by an event leaves a null behind.
+  const std::size_t count = list.walk.size();
+  for (std::size_t i = 0; i < count;) {
+    Node* n = list.walk[i].node;
+    if (!n) {
+      ++i;
+      continue;
+    }
+    if (!n->active_) {
+      i = list.walk[i].end;
+      continue;
+    }
     const bool runs = Runs(n->animator_.get()) || (n->particle_ && n->particle_->playing) || n->ticker_;
-    if (!runs || !n->activeInHierarchy()) continue;
-    if (n->animator_) n->animator_->Advance(dt);
-    if (list.nodes[i] != n) continue;
-    if (n->particle_) n->particle_->Advance(dt);
-    if (n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
+    if (runs) {
+      if (n->animator_) n->animator_->Advance(dt);
+      if (list.walk[i].node == n && n->particle_) n->particle_->Advance(dt);
+      if (list.walk[i].node == n && n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
+    }
+    ++i;
   }
 }
 
 std::size_t Node::PartCount() {
   if (list_->stale) Sort(*list_);
-  return static_cast<std::size_t>(std::count_if(list_->nodes.begin(), list_->nodes.end(), [](Node* n) { return n; }));
+  return static_cast<std::size_t>(std::count_if(list_->walk.begin(), list_->walk.end(),
+                                                [](const PartList::Entry& e) { return e.node && e.node->HasMovingPart(); }));
 }
 
 void Node::SetParent(Node* newParent, int index) {
   if (!parent_ || !newParent) return;
   // Listed parts may change order, or trees.
-  if (!list_->nodes.empty()) list_->stale = true;
+  if (!list_->walk.empty()) list_->stale = true;
   if (newParent->list_ != list_) {
     newParent->list_->stale = true;
     MoveToList(newParent->list_);

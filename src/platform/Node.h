@@ -10,11 +10,12 @@ namespace platform {
 
 // Parts that move by themselves — animators, particle effects and tickers — are listed per
 // tree, so that a frame visits them and nothing else of the tree:
-//  - every tree keeps, at its root, the nodes of the tree that carry such a part; a node
-//    enters the list when the part is added and leaves it when it is destroyed or moved to
-//    another tree, whoever builds the screen;
-//  - the list is kept in tree order (re-sorted on the first frame after the tree's shape
-//    changed), so parts advance in the order a walk of the whole tree would take;
+//  - every tree keeps, at its root, the nodes of the tree that carry such a part, with their
+//    ancestors; a node enters the list when the part is added and leaves it when it is
+//    destroyed or moved to another tree, whoever builds the screen;
+//  - the list is in tree order (rebuilt on the first frame after parts were added or nodes
+//    moved), so parts advance in the order a walk of the whole tree would take, and a hidden
+//    node is passed over with its whole branch in one step;
 //  - AdvanceParts(dt) advances, of those, the ones running (an animator playing a state that
 //    has not ended, a particle effect playing, any ticker) on nodes shown on screen.
 // A per-frame refresh that only matters while something is shown (a countdown label, say)
@@ -85,6 +86,9 @@ class Node {
  private:
   Node(std::string name, Node* parent);  // a child, in its parent's tree
   void ListPart();
+  // Appends this branch's part-carrying nodes and their ancestors; false when there are none.
+  bool Collect(PartList& list);
+  static void Sort(PartList& list);
   void MoveToList(PartList* list);
   bool HasMovingPart() const { return animator_ || particle_ || ticker_; }
 
@@ -94,6 +98,7 @@ class Node {
   // Declared before the children: the root's list outlives every node that is listed in it.
   std::unique_ptr<PartList> ownList_;
   PartList* list_ = nullptr;
+  bool inWalk_ = false;  // listed in list_, as a part carrier or an ancestor of one
   std::vector<std::unique_ptr<Node>> children_;
   std::unique_ptr<Image> image_;
   std::unique_ptr<Label> label_;

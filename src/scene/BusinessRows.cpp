@@ -1,6 +1,7 @@
 #include "scene/BusinessRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/BusinessCatalogue.h"
@@ -65,8 +66,15 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
     seg->image()->fillAmount = 0;
     seg->image()->raycastTarget = false;
   }
-  slider.onValueChanged = [fill](float v) {
-    for (std::size_t k = 0; k < fill->childCount(); ++k) {
+  // Every frame while the cycle runs: only the segments between the old and the new value
+  // change, the others stay full or empty.
+  slider.onValueChanged = [fill, last = 0.f](float v) mutable {
+    const float lo = std::min(last, v) * kSegments, hi = std::max(last, v) * kSegments;
+    last = v;
+    const std::size_t n = fill->childCount();
+    const std::size_t from = static_cast<std::size_t>(std::clamp(std::floor(lo), 0.f, static_cast<float>(n)));
+    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi) + 1, 0.f, static_cast<float>(n)));
+    for (std::size_t k = from; k < to; ++k) {
       const float part = v * kSegments - static_cast<float>(k);
       fill->child(k)->image()->fillAmount = std::clamp(part, 0.f, 1.f);
     }
