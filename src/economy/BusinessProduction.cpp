@@ -35,13 +35,19 @@ const BigInteger& PerSecondThreshold() {
 }  // namespace
 
 void BusinessManager::RefreshBoostTimes() {
-  const auto now = platform::Engine::Get().clock.Now();
-  speedTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(0));
-  speedTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessSpeedTime(1));
-  profitTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessProfitTime(0));
-  profitTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessProfitTime(1));
-  halfPriceTimeTheme1 = platform::SecondsBetween(now, SaveData::GetBusinessHalfPriceTime(0));
-  halfPriceTimeTheme2 = platform::SecondsBetween(now, SaveData::GetBusinessHalfPriceTime(1));
+  // Every frame: the end moments come kept in civil seconds; one that is not stored reads as
+  // the present moment, nothing left.
+  const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
+  const auto left = [now](SaveData::BoostEnd which, int t) {
+    const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
+    return end ? static_cast<double>(*end - now) : 0.0;
+  };
+  speedTimeTheme1 = left(SaveData::BoostEnd::kSpeed, 0);
+  speedTimeTheme2 = left(SaveData::BoostEnd::kSpeed, 1);
+  profitTimeTheme1 = left(SaveData::BoostEnd::kProfit, 0);
+  profitTimeTheme2 = left(SaveData::BoostEnd::kProfit, 1);
+  halfPriceTimeTheme1 = left(SaveData::BoostEnd::kHalfPrice, 0);
+  halfPriceTimeTheme2 = left(SaveData::BoostEnd::kHalfPrice, 1);
 }
 
 void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -214,6 +215,10 @@ class SaveData {
   static platform::LocalDateTime GetBusinessSpeedTime(int t);
   static void SaveBusinessSpeedTime(const platform::DateArray& a, int t);
   static platform::LocalDateTime GetBusinessHalfPriceTime(int t);
+  // The end moments of the three boosts in civil seconds, as read every frame: empty when
+  // none is stored (the getters above then read the present moment, so nothing is left).
+  enum class BoostEnd { kProfit, kSpeed, kHalfPrice };
+  static std::optional<int64_t> GetBoostEndSeconds(BoostEnd which, int t);
   static void SaveBusinessHalfPriceTime(const platform::DateArray& a, int t);
   static platform::LocalDateTime GetDailyTaskOverTime(int t);
   static void SaveDailyTaskOverTime(const platform::DateArray& a, int t);

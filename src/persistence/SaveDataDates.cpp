@@ -2,6 +2,8 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 
+#include <array>
+
 using savedata::Key;
 
 namespace {
@@ -20,17 +22,24 @@ platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
 struct KeptDate {
   savedata::StoredDate state = savedata::StoredDate::kAbsent;
   platform::LocalDateTime t{};
+  int64_t seconds = 0;  // civil seconds of t
 };
 savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
 
-platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
+const KeptDate& ReadKept(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
   const KeptDate& d = slots.Get(t, [base, t] {
     KeptDate r;
     r.state = savedata::ReadDate(Key(base, t), r.t);
+    r.seconds = platform::CivilSeconds(r.t);
     return r;
   });
-  if (d.state == savedata::StoredDate::kValid) return d.t;
   if (d.state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
+  return d;
+}
+
+platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
+  const KeptDate& d = ReadKept(slots, base, t);
+  if (d.state == savedata::StoredDate::kValid) return d.t;
   return platform::FromArray(DateTimeScript::GetDateTime_Now());
 }
 
@@ -71,6 +80,17 @@ void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
 
 platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
   return ReadKeptDateOrNow(halfPriceEnds, "BusinessHalfPriceTime", t);
+}
+
+std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
+  static constexpr std::array<const char*, 3> kBases{"BusinessProfitTime", "BusinessSpeedTime",
+                                                     "BusinessHalfPriceTime"};
+  const std::array<savedata::Slots<KeptDate, 2>*, 3> slots{&profitEnds, &speedEnds, &halfPriceEnds};
+  const auto w = static_cast<std::size_t>(which);
+  if (w >= 3 || t < 0 || t > 1) return std::nullopt;
+  const KeptDate& d = ReadKept(*slots[w], kBases[w], t);
+  if (d.state == savedata::StoredDate::kValid) return d.seconds;
+  return std::nullopt;
 }
 void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessHalfPriceTime", t), a);

@@ -13,6 +13,11 @@ struct PartList {
   };
   Node* root = nullptr;
   std::vector<Entry> walk;  // a destroyed node leaves a null
+  // Every change of a node's active flag in this tree counts here.
+  uint64_t activity = 0;
+  // The part carriers on screen as of activity == visibleAt, in tree order.
+  std::vector<Node*> visible;
+  uint64_t visibleAt = ~uint64_t{0};
   bool stale = false;       // parts added or nodes moved since the last sort
   bool dying = false;       // the whole tree is going: nobody needs to be unlisted
 };
@@ -44,6 +49,13 @@ void Node::Sort(PartList& list) {
   list.walk.clear();
   list.root->Collect(list);
   list.stale = false;
+  list.visibleAt = ~uint64_t{0};
+}
+
+void Node::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  ++list_->activity;
 }
 
 Node::Node(std::string name) : name_(std::move(name)), ownList_(std::make_unique<PartList>()) {
@@ -56,6 +68,8 @@ Node::~Node() {
   if (!inWalk_ || list_->dying) return;
   for (auto& e : list_->walk)
     if (e.node == this) e.node = nullptr;
+  for (auto& n : list_->visible)
+    if (n == this) n = nullptr;
 }
 
 Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
@@ -78,27 +92,33 @@ void Node::MoveToList(PartList* list) {
 void Node::AdvanceParts(float dt) {
   PartList& list = *list_;
   if (list.stale) Sort(list);
-  // As a walk of the whole tree would, minus the branches without parts: a hidden node is
-  // passed over with everything below it. Index loop over the size at the start: parts added
-  // meanwhile start next frame, and a node destroyed by an event leaves a null behind.
-  const std::size_t count = list.walk.size();
-  for (std::size_t i = 0; i < count;) {
-    Node* n = list.walk[i].node;
-    if (!n) {
+  if (list.visibleAt != list.activity) {
+    // As a walk of the whole tree would, minus the branches without parts: a hidden node is
+    // passed over with everything below it.
+    list.visible.clear();
+    for (std::size_t i = 0; i < list.walk.size();) {
+      Node* n = list.walk[i].node;
+      if (n && !n->active_) {
+        i = list.walk[i].end;
+        continue;
+      }
+      if (n && n->HasMovingPart()) list.visible.push_back(n);
       ++i;
-      continue;
     }
-    if (!n->active_) {
-      i = list.walk[i].end;
-      continue;
-    }
-    const bool runs = Runs(n->animator_.get()) || (n->particle_ && n->particle_->playing) || n->ticker_;
-    if (runs) {
-      if (n->animator_) n->animator_->Advance(dt);
-      if (list.walk[i].node == n && n->particle_) n->particle_->Advance(dt);
-      if (list.walk[i].node == n && n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
-    }
-    ++i;
+    list.visibleAt = list.activity;
+  }
+  // Index loop over the size at the start: a node destroyed by an event leaves a null behind,
+  // and one hidden by an event is checked again.
+  const uint64_t activity = list.activity;
+  const std::size_t count = list.visible.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Node* n = list.visible[i];
+    if (!n) continue;
+    if (!Runs(n->animator_.get()) && !(n->particle_ && n->particle_->playing) && !n->ticker_) continue;
+    if (list.activity != activity && !n->activeInHierarchy()) continue;
+    if (n->animator_) n->animator_->Advance(dt);
+    if (list.visible[i] == n && n->particle_) n->particle_->Advance(dt);
+    if (list.visible[i] == n && n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
   }
 }
 

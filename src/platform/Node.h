@@ -17,7 +17,10 @@ namespace platform {
 //    moved), so parts advance in the order a walk of the whole tree would take, and a hidden
 //    node is passed over with its whole branch in one step;
 //  - AdvanceParts(dt) advances, of those, the ones running (an animator playing a state that
-//    has not ended, a particle effect playing, any ticker) on nodes shown on screen.
+//    has not ended, a particle effect playing, any ticker) on nodes shown on screen. Which
+//    parts are on screen is worked out again only after a node was shown or hidden, so a
+//    steady frame goes straight through the parts that can move. A part shown by an event
+//    during the frame starts on the next one.
 // A per-frame refresh that only matters while something is shown (a countdown label, say)
 // belongs in a ticker on that node: it then costs nothing while the node is hidden.
 struct PartList;
@@ -46,7 +49,7 @@ class Node {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
   bool activeSelf() const { return active_; }
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool activeInHierarchy() const;
 
   // Path lookup below this node, "a/b/c"; nullptr when absent.

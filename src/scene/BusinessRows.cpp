@@ -73,7 +73,7 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
     last = v;
     const std::size_t n = fill->childCount();
     const std::size_t from = static_cast<std::size_t>(std::clamp(std::floor(lo), 0.f, static_cast<float>(n)));
-    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi) + 1, 0.f, static_cast<float>(n)));
+    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi), 0.f, static_cast<float>(n)));
     for (std::size_t k = from; k < to; ++k) {
       const float part = v * kSegments - static_cast<float>(k);
       fill->child(k)->image()->fillAmount = std::clamp(part, 0.f, 1.f);
