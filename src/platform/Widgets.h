@@ -88,6 +88,7 @@ struct Animator {
   void Advance(float dt) {
     if (state.empty() || finished) return;
     time += dt * speed;
+    if (stateLengths.empty()) return;  // a looping state, the common case
     auto it = stateLengths.find(state);
     if (it != stateLengths.end() && time >= it->second) {
       finished = true;

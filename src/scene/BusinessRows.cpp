@@ -1,6 +1,7 @@
 #include "scene/BusinessRows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -59,26 +60,27 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
   track->image()->raycastTarget = false;
   Node* fill = Box(bar, "progress1", {0, 0}, {714, 76});
   const float segW = 714.f / kSegments;
+  std::array<platform::Image*, kSegments> segments{};
   for (int k = 0; k < kSegments; ++k) {
     Node* seg = Panel(fill, "segment" + std::to_string(k), {-357 + segW * (k + 0.5f), 0}, {segW - 6, 72},
                       m.progressGreen[1].sprite, m.progressGreen[1].color);
     seg->image()->fill = platform::Image::Fill::Horizontal;
     seg->image()->fillAmount = 0;
     seg->image()->raycastTarget = false;
+    segments[static_cast<std::size_t>(k)] = seg->image();
   }
-  // Every frame while the cycle runs: only the segments between the old and the new value
-  // change, the others stay full or empty.
-  slider.onValueChanged = [fill, last = 0.f](float v) mutable {
-    const float lo = std::min(last, v) * kSegments, hi = std::max(last, v) * kSegments;
-    last = v;
-    const std::size_t n = fill->childCount();
-    const std::size_t from = static_cast<std::size_t>(std::clamp(std::floor(lo), 0.f, static_cast<float>(n)));
-    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi), 0.f, static_cast<float>(n)));
-    for (std::size_t k = from; k < to; ++k) {
-      const float part = v * kSegments - static_cast<float>(k);
-      fill->child(k)->image()->fillAmount = std::clamp(part, 0.f, 1.f);
-    }
-  };
+  // The segments follow the slider once a frame while the bar is on screen, so the bars of
+  // the map not shown cost nothing; only the segments the value crossed are repainted.
+  fill->AddTicker([value = &slider.value, segments, painted = 0.f](float) mutable {
+    const float v = *value;
+    if (v == painted) return;
+    const float lo = std::min(painted, v) * kSegments, hi = std::max(painted, v) * kSegments;
+    painted = v;
+    const std::size_t from = static_cast<std::size_t>(std::clamp(std::floor(lo), 0.f, float{kSegments}));
+    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi), 0.f, float{kSegments}));
+    for (std::size_t k = from; k < to; ++k)
+      segments[k]->fillAmount = std::clamp(v * kSegments - static_cast<float>(k), 0.f, 1.f);
+  });
   Node* full = Panel(bar, "progressMax", {0, 0}, {714, 76}, "shine", Rgb(0xfff3a0, 0.95f));
   full->image()->raycastTarget = false;
   full->AddAnimator().Play("progressMax");

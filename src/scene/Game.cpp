@@ -53,6 +53,8 @@ Game::Game(GameOptions options)
 
 Game::~Game() {
   // Managers go first, while the engine they may reach in their destructors still exists.
+  updaters_.clear();
+  fixedUpdaters_.clear();
   while (!managers_.empty()) managers_.pop_back();
   root_.reset();
   LanguageManager::Reset();
@@ -62,13 +64,26 @@ Game::~Game() {
 
 void Game::Frame(float dt) {
   scheduler_.BeginFrame(dt);
-  for (auto& m : managers_) m->Update(dt);
+  RunHook(updaters_, [dt](platform::Behaviour& m) { m.Update(dt); }, &platform::Behaviour::idleUpdate);
   scheduler_.RunDue();
   root_->AdvanceParts(dt);
 }
 
 void Game::FixedStep() {
-  for (auto& m : managers_) m->FixedUpdate();
+  RunHook(fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); }, &platform::Behaviour::idleFixedUpdate);
+}
+
+template <class Hook>
+void Game::RunHook(std::vector<platform::Behaviour*>& list, Hook hook, bool (platform::Behaviour::*idle)() const) {
+  // Index loop over the count at the start: a manager added meanwhile joins next time.
+  const std::size_t count = list.size();
+  bool anyIdle = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    platform::Behaviour& m = *list[i];
+    hook(m);
+    anyIdle = anyIdle || (m.*idle)();
+  }
+  if (anyIdle) std::erase_if(list, [idle](platform::Behaviour* m) { return (m->*idle)(); });
 }
 
 void Game::Advance(double seconds) {

@@ -55,11 +55,16 @@ class Game {
   T& AddManager(Args&&... args) {
     auto m = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *m;
+    updaters_.push_back(m.get());
+    fixedUpdaters_.push_back(m.get());
     managers_.push_back(std::move(m));
     return ref;
   }
 
  private:
+  template <class Hook>
+  static void RunHook(std::vector<platform::Behaviour*>& list, Hook hook, bool (platform::Behaviour::*idle)() const);
+
   GameOptions options_;
   platform::TextResources resources_;
   platform::Random random_;
@@ -67,4 +72,7 @@ class Game {
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<platform::Node> root_;
   std::vector<std::unique_ptr<platform::Behaviour>> managers_;
+  // The managers whose Update / FixedUpdate does something, in scene order: one found to
+  // have only the base hook is dropped after its first call (see platform/Behaviour.h).
+  std::vector<platform::Behaviour*> updaters_, fixedUpdaters_;
 };
