@@ -117,10 +117,10 @@ float BusinessManager::CycleTime(int b) const {
 void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const {
   // basicProfit × level fits in 64 bits for every level the game can reach.
   BigInteger& p = profitScratch_;
-  p = BigInteger(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
+  p.Assign(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
   p *= SaveData::GetBusinessProfitMultiplePermanent(b);
   p *= SaveData::GetBusinessProfitMultipleTemporary(b);
-  if (multiple != 1) p *= BigInteger(multiple);
+  if (multiple != 1) p *= int64_t{multiple};
   sum += p;
 }
 
@@ -130,8 +130,8 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
   // Every frame: the factor reuses its storage.
   static BigInteger factor;
   factor = angels;
-  factor *= BigInteger(SaveData::GetAngelMultiple(theme));
-  factor += BigInteger(100);
+  factor *= int64_t{SaveData::GetAngelMultiple(theme)};
+  factor += int64_t{100};
   amount *= factor;
-  amount /= BigInteger(100);
+  amount /= int64_t{100};
 }

@@ -153,9 +153,9 @@ void BusinessManager::Update(float dt) {
     BigInteger& frameSum = t == 0 ? allProfitTheme1Temp : allProfitTheme2Temp;
     if (frameSum.IsZero()) continue;
     ApplyAngelFactor(frameSum, t);
-    if (DoubleProfitRunning(t)) frameSum *= BigInteger(2);
+    if (DoubleProfitRunning(t)) frameSum *= int64_t{2};
     (t == 0 ? allProfitTheme1 : allProfitTheme2) += frameSum;
-    frameSum = BigInteger();
+    frameSum.Assign(0);  // keeps its storage for the next frame
   }
 }
 
@@ -166,8 +166,8 @@ void BusinessManager::FixedUpdate() {
       wallet->CalculateMoney(allProfitTheme1.Sign() < 0 ? allProfitTheme1.Abs() : allProfitTheme1, 0);
       wallet->CalculateMoney(allProfitTheme2.Sign() < 0 ? allProfitTheme2.Abs() : allProfitTheme2, 1);
     }
-    allProfitTheme1 = BigInteger();
-    allProfitTheme2 = BigInteger();
+    allProfitTheme1.Assign(0);
+    allProfitTheme2.Assign(0);
     fixedTime = 0;
   } else {
     ++fixedTime;

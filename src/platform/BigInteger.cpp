@@ -4,6 +4,8 @@
 
 namespace platform {
 
+static_assert(sizeof(long) == sizeof(int64_t), "the machine-integer operations pass int64_t as long");
+
 namespace {
 
 const mpz_class& MaxMagnitude() {
@@ -150,6 +152,37 @@ BigInteger& BigInteger::operator/=(const BigInteger& o) {
   mpz_tdiv_q(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
   return *this;
 }
+
+BigInteger& BigInteger::operator+=(int64_t v) {
+  if (v >= 0)
+    mpz_add_ui(v_.get_mpz_t(), v_.get_mpz_t(), static_cast<unsigned long>(v));
+  else if (v > std::numeric_limits<int64_t>::min())
+    mpz_sub_ui(v_.get_mpz_t(), v_.get_mpz_t(), static_cast<unsigned long>(-v));
+  else
+    return *this += BigInteger(v);
+  Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::operator*=(int64_t v) {
+  mpz_mul_si(v_.get_mpz_t(), v_.get_mpz_t(), static_cast<long>(v));
+  Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::operator/=(int64_t v) {
+  if (v == 0) {
+    v_ = 0;
+    return *this;
+  }
+  if (v > 0) {
+    mpz_tdiv_q_ui(v_.get_mpz_t(), v_.get_mpz_t(), static_cast<unsigned long>(v));
+    return *this;
+  }
+  return *this /= BigInteger(v);
+}
+
+void BigInteger::Assign(int64_t v) { mpz_set_si(v_.get_mpz_t(), static_cast<long>(v)); }
 
 BigInteger BigInteger::operator-() const {
   BigInteger r;

@@ -44,6 +44,11 @@ class BigInteger {
   BigInteger& operator-=(const BigInteger& o);
   BigInteger& operator*=(const BigInteger& o);
   BigInteger& operator/=(const BigInteger& o);  // truncating; division by zero leaves the value 0
+  // The same with a machine integer, without a temporary: the frame's sums reuse their storage.
+  BigInteger& operator+=(int64_t v);
+  BigInteger& operator*=(int64_t v);
+  BigInteger& operator/=(int64_t v);
+  void Assign(int64_t v);
   BigInteger operator-() const;
 
   friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
