@@ -1,8 +1,8 @@
+#include <array>
+
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
-
-#include <array>
 
 using savedata::Key;
 
@@ -50,15 +50,23 @@ void SaveData::SaveGatherTime(const platform::DateArray& a) { savedata::WriteDat
 
 bool SaveData::HasGatherTime() { return savedata::Store().HasKey("GatherNameStrnowyear"); }
 
+namespace {
+savedata::Slots<platform::LocalDateTime, 1> playedUntil;  // what the getter returns
+}  // namespace
+
 platform::LocalDateTime SaveData::GetPlayedUntil() {
-  platform::LocalDateTime t;
-  return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};
+  return playedUntil.Get(0, [] {
+    platform::LocalDateTime t;
+    return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};
+  });
 }
 void SaveData::SavePlayedUntil(const platform::DateArray& a) {
-  // Written every second of play; no slot holds it, so the other slots stay.
+  // Written and read every second of play: the slot takes the new moment, the others stay.
   const uint64_t before = savedata::Store().Version();
   savedata::WriteDate("PlayedUntil", a, false);
   savedata::Absorb(before);
+  const platform::LocalDateTime t = platform::FromArray(a);
+  playedUntil.Put(0, savedata::IsValid(t) ? t : platform::LocalDateTime{});
 }
 
 platform::LocalDateTime SaveData::GetPraiseTime() { return ReadDateOrNow("PraiseTime"); }
@@ -85,7 +93,7 @@ platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
 std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
   static constexpr std::array<const char*, 3> kBases{"BusinessProfitTime", "BusinessSpeedTime",
                                                      "BusinessHalfPriceTime"};
-  const std::array<savedata::Slots<KeptDate, 2>*, 3> slots{&profitEnds, &speedEnds, &halfPriceEnds};
+  static const std::array<savedata::Slots<KeptDate, 2>*, 3> slots{&profitEnds, &speedEnds, &halfPriceEnds};
   const auto w = static_cast<std::size_t>(which);
   if (w >= 3 || t < 0 || t > 1) return std::nullopt;
   const KeptDate& d = ReadKept(*slots[w], kBases[w], t);

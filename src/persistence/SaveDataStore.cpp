@@ -20,6 +20,8 @@ void LogDamaged(std::string_view key, std::string_view stored, std::string_view 
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+}  // namespace
+
 bool IsValid(const platform::LocalDateTime& t) {
   using namespace std::chrono;
   // Ranges first: chrono's year and month keep only what fits their small storage.
@@ -27,8 +29,6 @@ bool IsValid(const platform::LocalDateTime& t) {
   const year_month_day ymd{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
   return ymd.ok() && InRange(t.hour, 0, 23) && InRange(t.minute, 0, 59) && InRange(t.second, 0, 59);
 }
-
-}  // namespace
 
 namespace {
 // Open write groups; writes inside one are flushed once, when the outermost group closes.
@@ -41,20 +41,6 @@ void Flush() {
 }
 
 void BeginGroup() { ++openGroups; }
-
-namespace {
-uint64_t slotEpoch = 1;
-uint64_t seenVersion = 0;
-}  // namespace
-
-uint64_t SlotEpoch() {
-  const uint64_t v = Store().Version();
-  if (v != seenVersion) {
-    seenVersion = v;
-    ++slotEpoch;
-  }
-  return slotEpoch;
-}
 
 void Absorb(uint64_t versionBefore) {
   if (versionBefore == seenVersion) seenVersion = Store().Version();

@@ -76,7 +76,16 @@ inline float ReadSeconds(std::string_view key, float hi) {
 // more than the stored value is not kept.
 
 // The generation slots must carry to be current; follows the store's version.
-uint64_t SlotEpoch();
+inline uint64_t slotEpoch = 1;
+inline uint64_t seenVersion = 0;
+inline uint64_t SlotEpoch() {
+  const uint64_t v = Store().Version();
+  if (v != seenVersion) {
+    seenVersion = v;
+    ++slotEpoch;
+  }
+  return slotEpoch;
+}
 // After one write by SaveData itself: the only change since versionBefore, unless others wrote
 // too (then every slot is emptied on the next read, as usual).
 void Absorb(uint64_t versionBefore);
@@ -142,6 +151,8 @@ platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger
 void WriteAmount(std::string_view key, const platform::BigInteger& value);
 
 enum class StoredDate { kAbsent, kDamaged, kValid };
+// Whether a date's six components make a real moment, as ReadDate checks them.
+bool IsValid(const platform::LocalDateTime& t);
 // Reads the six components under prefix; out is set only for kValid.
 StoredDate ReadDate(std::string_view prefix, platform::LocalDateTime& out);
 // Writes the six components and, unless told otherwise, flushes once.

@@ -22,7 +22,12 @@ class Engine {
  public:
   Engine(PreferenceStore& store, WallClock& clock, TextResources& resources, Random& random, Scheduler& scheduler,
          AudioPlayer& audio, ScreenInfo screen)
-      : store(store), clock(clock), resources(resources), random(random), scheduler(scheduler), audio(audio),
+      : store(store),
+        clock(clock),
+        resources(resources),
+        random(random),
+        scheduler(scheduler),
+        audio(audio),
         screen(std::move(screen)) {}
 
   static Engine& Get() { return *current_; }

@@ -7,6 +7,7 @@ namespace platform {
 // A store that lives only in memory; Save() counts flushes so tests can see them.
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
+  MemoryPreferenceStore() : PreferenceStore(values_.versionCounter()) {}
   bool HasKey(std::string_view key) const override { return values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
     const int32_t* v = values_.Get<int32_t>(key);
@@ -32,7 +33,6 @@ class MemoryPreferenceStore final : public PreferenceStore {
     values_.Set(key, std::string(value));
     ++unflushedWrites_;
   }
-  uint64_t Version() const override { return values_.version(); }
   bool Save() override {
     ++saves_;
     unflushedWrites_ = 0;

@@ -18,8 +18,8 @@ struct PartList {
   // The part carriers on screen as of activity == visibleAt, in tree order.
   std::vector<Node*> visible;
   uint64_t visibleAt = ~uint64_t{0};
-  bool stale = false;       // parts added or nodes moved since the last sort
-  bool dying = false;       // the whole tree is going: nobody needs to be unlisted
+  bool stale = false;  // parts added or nodes moved since the last sort
+  bool dying = false;  // the whole tree is going: nobody needs to be unlisted
 };
 
 namespace {
@@ -124,8 +124,9 @@ void Node::AdvanceParts(float dt) {
 
 std::size_t Node::PartCount() {
   if (list_->stale) Sort(*list_);
-  return static_cast<std::size_t>(std::count_if(list_->walk.begin(), list_->walk.end(),
-                                                [](const PartList::Entry& e) { return e.node && e.node->HasMovingPart(); }));
+  return static_cast<std::size_t>(std::count_if(list_->walk.begin(), list_->walk.end(), [](const PartList::Entry& e) {
+    return e.node && e.node->HasMovingPart();
+  }));
 }
 
 void Node::SetParent(Node* newParent, int index) {

@@ -25,7 +25,15 @@ class PreferenceStore {
   virtual SaveProblem saveProblem() const { return SaveProblem::none; }
   // Changes with every change of a value, and differs between stores: equal versions mean
   // equal contents, so values read from the store may be kept while it stays the same.
-  virtual uint64_t Version() const = 0;
+  // Read on every kept read, hence no virtual call.
+  uint64_t Version() const { return *version_; }
+
+ protected:
+  // version: the implementation's counter, bumped on every change (PreferenceValues keeps one).
+  explicit PreferenceStore(const uint64_t& version) : version_(&version) {}
+
+ private:
+  const uint64_t* version_;
 };
 
 }  // namespace platform

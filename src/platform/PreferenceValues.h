@@ -15,6 +15,7 @@ using PreferenceValue = std::variant<int32_t, float, std::string>;
 class PreferenceValues {
  public:
   uint64_t version() const { return version_; }
+  const uint64_t& versionCounter() const { return version_; }
 
   bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -27,8 +28,10 @@ class PreferenceValues {
   // Returns the stored entry's key so callers can remember it without another copy.
   const std::string& Set(std::string_view key, PreferenceValue value) {
     auto it = values_.find(key);
-    if (it == values_.end()) it = values_.emplace(std::string(key), std::move(value)).first;
-    else it->second = std::move(value);
+    if (it == values_.end())
+      it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+      it->second = std::move(value);
     version_ = NextVersion();
     return it->first;
   }

@@ -280,7 +280,8 @@ struct SqlitePreferenceStore::Connection {
   }
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)), compactAt_(kMinCompact) {
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
+    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
   staged_.reserve(kMinCompact);
   if (file_.has_parent_path()) {
     std::error_code ec;

@@ -43,7 +43,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void SetFloat(std::string_view key, float value) override;
   void SetString(std::string_view key, std::string_view value) override;
 
-  uint64_t Version() const override { return values_.version(); }
   bool Save() override;  // commits every staged write in one transaction; false if that failed
   bool Checkpoint();     // folds the WAL into the main file durably (for entering the background / power loss)
   // Copies the save, once it passes SQLite's quick check, to "<file>.backup" with the online

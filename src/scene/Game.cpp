@@ -64,13 +64,15 @@ Game::~Game() {
 
 void Game::Frame(float dt) {
   scheduler_.BeginFrame(dt);
-  RunHook(updaters_, [dt](platform::Behaviour& m) { m.Update(dt); }, &platform::Behaviour::idleUpdate);
+  RunHook(
+      updaters_, [dt](platform::Behaviour& m) { m.Update(dt); }, &platform::Behaviour::idleUpdate);
   scheduler_.RunDue();
   root_->AdvanceParts(dt);
 }
 
 void Game::FixedStep() {
-  RunHook(fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); }, &platform::Behaviour::idleFixedUpdate);
+  RunHook(
+      fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); }, &platform::Behaviour::idleFixedUpdate);
 }
 
 template <class Hook>

@@ -1,0 +1,108 @@
+// SaveData keeps the values the frame reads typed in memory; the store stays the truth.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "persistence/SaveData.h"
+#include "platform/ManualClock.h"
+#include "platform/PreferenceValues.h"
+#include "scene/Game.h"
+#include "scene/LateGameSave.h"
+
+namespace {
+
+// A memory store that counts how often it is read.
+class CountingStore final : public platform::PreferenceStore {
+ public:
+  CountingStore() : PreferenceStore(values_.versionCounter()) {}
+  bool HasKey(std::string_view key) const override { return ++reads, values_.Has(key); }
+  int32_t GetInt(std::string_view key, int32_t def) const override {
+    ++reads;
+    const int32_t* v = values_.Get<int32_t>(key);
+    return v ? *v : def;
+  }
+  float GetFloat(std::string_view key, float def) const override {
+    ++reads;
+    const float* v = values_.Get<float>(key);
+    return v ? *v : def;
+  }
+  std::string GetString(std::string_view key, std::string_view def) const override {
+    ++reads;
+    const std::string* v = values_.Get<std::string>(key);
+    return v ? *v : std::string(def);
+  }
+  void SetInt(std::string_view key, int32_t value) override { values_.Set(key, value); }
+  void SetFloat(std::string_view key, float value) override { values_.Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { values_.Set(key, std::string(value)); }
+  bool Save() override { return true; }
+
+  mutable long reads = 0;
+
+ private:
+  platform::PreferenceValues values_;
+};
+
+class SaveDataSlots : public ::testing::Test {
+ protected:
+  void Start() {
+    GameOptions o;
+    o.store = store;
+    o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
+    game = std::make_unique<Game>(o);
+  }
+  std::shared_ptr<CountingStore> store = std::make_shared<CountingStore>();
+  std::unique_ptr<Game> game;
+};
+
+TEST_F(SaveDataSlots, SteadyLateGameFramesReadNothingFromTheStore) {
+  WriteLateGameSave(*store);
+  Start();
+  game->Advance(2.5);
+  const long before = store->reads;
+  // Frames across a second (the moment played is saved and read again) between credit ticks:
+  // twenty automated businesses, boosts, labels, animations.
+  for (int i = 0; i < 40; ++i) game->Frame(Game::kFrameTime);
+  EXPECT_EQ(store->reads, before);
+}
+
+TEST_F(SaveDataSlots, AWriteMadeStraightToTheStoreIsReadBack) {
+  Start();
+  EXPECT_EQ(SaveData::GetBusinessLevel(3), 0);
+  EXPECT_EQ(SaveData::GetPlayerMoneyValue(0), platform::BigInteger(0));
+  store->SetInt("business3", 42);
+  store->SetString("PlayerMoney0", "12345678901234567890123");
+  EXPECT_EQ(SaveData::GetBusinessLevel(3), 42);
+  EXPECT_EQ(SaveData::GetPlayerMoneyValue(0).ToString(), "12345678901234567890123");
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), "12345678901234567890123");
+}
+
+TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
+  Start();
+  SaveData::SavePlayerMoneyValue(platform::BigInteger::Pow(10, 40), 1);
+  EXPECT_EQ(store->GetString("PlayerMoney1", ""), "1" + std::string(40, '0'));
+  EXPECT_EQ(SaveData::GetPlayerMoneyValue(1), platform::BigInteger::Pow(10, 40));
+  // A negative holding is stored as given and reads back as none.
+  SaveData::SavePlayerCareerMoneyValue(platform::BigInteger(-5), 0);
+  EXPECT_EQ(store->GetString("PlayerCareerMoney0", ""), "-5");
+  EXPECT_EQ(SaveData::GetPlayerCareerMoney(0), "0");
+  EXPECT_TRUE(SaveData::GetPlayerCareerMoneyValue(0).IsZero());
+  SaveData::SaveManagerState(4, 1, 7);
+  EXPECT_EQ(store->GetInt("business4id1", 0), 7);
+  EXPECT_EQ(SaveData::GetManagerState(4, 1), 1);  // a state is 0 or 1
+  SaveData::SaveBusinessSpeedMultipleTemporary(4, -3);
+  EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(4), 3);  // by its magnitude
+}
+
+TEST_F(SaveDataSlots, AnotherGameOnAnotherStoreSeesItsOwnValues) {
+  store->SetInt("business2", 9);
+  Start();
+  EXPECT_EQ(SaveData::GetBusinessLevel(2), 9);
+  game.reset();
+  store = std::make_shared<CountingStore>();
+  store->SetInt("business2", 3);
+  Start();
+  EXPECT_EQ(SaveData::GetBusinessLevel(2), 3);
+}
+
+}  // namespace
