@@ -62,10 +62,13 @@ void CountingAmount::Step(float dt) {
   }
   const int k = static_cast<int>(std::lround(EaseOut(time_ / kSeconds) * kSteps));
   shown_ = span_;
-  shown_ *= BigInteger(k);
-  shown_ /= BigInteger(kSteps);
+  shown_ *= int64_t{k};
+  shown_ /= int64_t{kSteps};
   shown_ += from_;
+  // Every frame while counting: the short notation needs the length and six leading digits,
+  // not a full decimal conversion of an amount of hundreds of digits.
   digits_.clear();
-  shown_.AppendTo(digits_);
+  if (shown_.Sign() < 0) digits_.push_back('-');
+  shown_.AppendLeadingDigits(digits_, 6);
   platform::SetText(label_, NumberManager::SwitchNum(digits_));
 }

@@ -1,5 +1,6 @@
 #include "platform/BigInteger.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -97,6 +98,39 @@ void BigInteger::AppendTo(std::string& out) const {
   out.resize(old + mpz_sizeinbase(v_.get_mpz_t(), 10) + 2);
   mpz_get_str(out.data() + old, 10, v_.get_mpz_t());
   out.resize(old + std::char_traits<char>::length(out.data() + old));
+}
+
+void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
+  const mpz_srcptr v = v_.get_mpz_t();
+  // Either exact or one too many.
+  const std::size_t estimate = mpz_sizeinbase(v, 10);
+  constexpr std::size_t kShort = 40;  // below this the plain conversion is as quick
+  if (estimate <= keep + kShort) {
+    const std::size_t old = out.size();
+    out.resize(old + estimate + 2);
+    mpz_get_str(out.data() + old, 10, v);
+    out.resize(old + std::char_traits<char>::length(out.data() + old));
+    if (!out.empty() && out[old] == '-') out.erase(old, 1);
+    for (std::size_t i = old + keep; i < out.size(); ++i) out[i] = '0';
+    return;
+  }
+  // v / 10^e has keep + 1 or keep + 2 digits, the leading ones of v; the rest become zeros.
+  const std::size_t e = estimate - keep - 2;
+  thread_local std::size_t powerExponent = 0;
+  thread_local mpz_class power = 1;
+  if (powerExponent != e) {
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, e);
+    powerExponent = e;
+  }
+  thread_local mpz_class head;
+  mpz_tdiv_q(head.get_mpz_t(), v, power.get_mpz_t());
+  mpz_abs(head.get_mpz_t(), head.get_mpz_t());
+  char digits[64];
+  mpz_get_str(digits, 10, head.get_mpz_t());
+  const std::size_t headLength = std::char_traits<char>::length(digits);
+  const std::size_t shown = std::min(keep, headLength);
+  out.append(digits, shown);
+  out.append(headLength - shown + e, '0');
 }
 
 int64_t BigInteger::ToInt64() const {

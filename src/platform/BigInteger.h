@@ -29,6 +29,10 @@ class BigInteger {
   // (no sign, every digit valid for the base; a value beyond the capacity saturates).
   std::string ToString(int base) const;
   static BigInteger FromDigits(std::string_view digits, int base);
+  // The decimal text of the magnitude with every digit past the first `keep` written as 0:
+  // the same length and leading digits as ToString() for the cost of one short division, for
+  // labels that show a few significant digits of an amount that changes every frame.
+  void AppendLeadingDigits(std::string& out, std::size_t keep) const;
   // Bits of the magnitude; 0 for zero.
   std::size_t BitLength() const { return IsZero() ? 0 : mpz_sizeinbase(v_.get_mpz_t(), 2); }
   // Appends the decimal text to out, reusing its storage.

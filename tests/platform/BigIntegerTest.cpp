@@ -1,8 +1,9 @@
-#include "platform/BigInteger.h"
-
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "platform/BigInteger.h"
 
 using platform::BigInteger;
 
@@ -13,11 +14,22 @@ TEST(BigInteger, ParseAcceptsOnlyOptionalMinusAndDigits) {
     std::string value;
   };
   const Case cases[] = {
-      {"0", true, "0"},       {"-8", true, "-8"},     {"000123", true, "123"},
-      {"", false, ""},        {"-", false, ""},       {"+5", false, ""},
-      {" 5", false, ""},      {"5 ", false, ""},      {"1e5", false, ""},
-      {"12a", false, ""},     {"--1", false, ""},     {"0x10", false, ""},
-      {std::string("1\0" "2", 3), false, ""},
+      {"0", true, "0"},
+      {"-8", true, "-8"},
+      {"000123", true, "123"},
+      {"", false, ""},
+      {"-", false, ""},
+      {"+5", false, ""},
+      {" 5", false, ""},
+      {"5 ", false, ""},
+      {"1e5", false, ""},
+      {"12a", false, ""},
+      {"--1", false, ""},
+      {"0x10", false, ""},
+      {std::string("1\0"
+                   "2",
+                   3),
+       false, ""},
   };
   for (const Case& c : cases) {
     auto v = BigInteger::Parse(c.text);
@@ -53,4 +65,29 @@ TEST(BigInteger, ResultsBeyondCapacitySaturateKeepingSign) {
   EXPECT_EQ(*BigInteger::Parse(std::string(5000, '7')), max);
   EXPECT_EQ(*BigInteger::Parse("-" + std::string(5000, '7')), -max);
   EXPECT_EQ(*BigInteger::Parse(std::string(4000, '0') + "12"), BigInteger(12));
+}
+
+TEST(BigInteger, LeadingDigitsKeepTheLengthAndTheFirstDigits) {
+  std::mt19937 rng(3);
+  for (int digits : {1, 5, 6, 7, 30, 46, 47, 48, 49, 100, 301, 999, 1000, 1926}) {
+    for (int round = 0; round < 20; ++round) {
+      std::string text(1, static_cast<char>('1' + rng() % 9));
+      for (int i = 1; i < digits; ++i) text.push_back(static_cast<char>('0' + rng() % 10));
+      if (round == 1) text = "1" + std::string(static_cast<std::size_t>(digits - 1), '0');  // a power of ten
+      if (round == 2) text = std::string(static_cast<std::size_t>(digits), '9');
+      const BigInteger v = *BigInteger::Parse(text);
+      if (v > BigInteger::Max()) continue;
+      std::string expected = text;
+      for (std::size_t i = 6; i < expected.size(); ++i) expected[i] = '0';
+      std::string got = "x";
+      v.AppendLeadingDigits(got, 6);
+      EXPECT_EQ(got, "x" + expected) << text;
+      got.clear();
+      (-v).AppendLeadingDigits(got, 6);
+      EXPECT_EQ(got, expected) << "magnitude of -" << text;
+    }
+  }
+  std::string zero;
+  BigInteger().AppendLeadingDigits(zero, 6);
+  EXPECT_EQ(zero, "0");
 }
