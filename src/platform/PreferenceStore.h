@@ -25,15 +25,19 @@ class PreferenceStore {
   virtual SaveProblem saveProblem() const { return SaveProblem::none; }
   // Changes with every change of a value, and differs between stores: equal versions mean
   // equal contents, so values read from the store may be kept while it stays the same.
-  // Read on every kept read, hence no virtual call.
-  uint64_t Version() const { return *version_; }
+  // Read on every kept read, hence no virtual call. A store that keeps no counter reads as
+  // changed every time, so nothing read from it is ever kept.
+  uint64_t Version() const { return version_ ? *version_ : ++unversioned_; }
 
  protected:
+  PreferenceStore() = default;
   // version: the implementation's counter, bumped on every change (PreferenceValues keeps one).
   explicit PreferenceStore(const uint64_t& version) : version_(&version) {}
 
  private:
-  const uint64_t* version_;
+  const uint64_t* version_ = nullptr;
+  // Far above the values a PreferenceValues counter takes.
+  static inline uint64_t unversioned_ = uint64_t{1} << 63;
 };
 
 }  // namespace platform
