@@ -29,7 +29,7 @@ SdlAudio::SdlAudio() {
   Mix_ReserveChannels(1);
   Mix_Volume(kMusicChannel, kMusicVolume);
   for (const char* name : {"open", "close", "expand", "achieve", "angelReset", "buy", "sign", "takeGold", "openReward",
-                           "turnTable", "ufo"})
+                           "turnTable", "ufo", "coin", "unlock", "refuse"})
     Get(effects_, name, false);
 }
 

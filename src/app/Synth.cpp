@@ -195,6 +195,21 @@ std::vector<int16_t> SynthEffect(std::string_view name, int rate) {
     }
     return t.Stereo(0.3f);
   }
+  if (name == "unlock") {
+    // A rising chime with a sparkle on top.
+    Track t(rate, 0.8f);
+    const int notes[] = {C5, G5, C6, E5 + 12};
+    for (int i = 0; i < 4; ++i) t.Bell(i * 0.07f, Note(notes[i]), 0.4f, 0.45f);
+    t.Noise(0.2f, 0.4f, 0.06f, 9, 0.6f, true);
+    return t.Stereo(0.55f);
+  }
+  if (name == "refuse") {
+    // Two soft low notes, falling: "not yet".
+    Track t(rate, 0.3f);
+    t.Tone(0, 0.11f, Note(-5), Note(-6), 0.6f, 18, 0.5f);
+    t.Tone(0.12f, 0.16f, Note(-10), Note(-11), 0.6f, 16, 0.5f);
+    return t.Stereo(0.4f);
+  }
   if (name == "whoosh") {
     Track t(rate, 0.35f);
     t.Noise(0, 0.35f, 1, 8);

@@ -46,6 +46,8 @@ void BuildAdaptation(Game& game, Node& main, UIManager& ui, AdaptationManager& a
   a.mainPanel = backdrop;
   a.business = main.FindChild("list");
   a.menu = main.FindChild("menu");
+  a.manager0 = game.Find("manager/0/list/content");
+  a.manager1 = game.Find("manager/1/list/content");
   if (Node* popups = main.FindChild("milestone")) {
     a.upper.push_back(popups);
     for (const auto& popup : popups->children()) a.narrow.push_back(popup.get());

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Synth, EveryEffectIsAShortAudibleStereoSound) {
   for (const char* name : {"open", "close", "expand", "achieve", "angelReset", "buy", "takeGold", "sign", "openReward",
-                           "turnTable", "ufo", "whoosh", "something new"}) {
+                           "turnTable", "ufo", "whoosh", "unlock", "refuse", "something new"}) {
     const std::vector<int16_t> pcm = app::SynthEffect(name, 22050);
     ASSERT_EQ(pcm.size() % 2, 0u) << name;
     EXPECT_GT(pcm.size(), 2u * 22050 / 50) << name;

@@ -57,6 +57,10 @@ TEST_F(Adaptation, TheTwoCommonShapesAreCorrectedOnCreation) {
     EXPECT_FLOAT_EQ(game->Find("toast")->position.y, c.toastY);
     EXPECT_FLOAT_EQ(game->Find("toast")->scale.x, c.narrow);
     EXPECT_FLOAT_EQ(game->Find("main/milestone/0")->scale.x, c.narrow);
+    // On 9:16 the city's manager buttons move 4 units left; the old town's stay.
+    const float shift = c.zoom == 1.18f ? 4 : 0;
+    EXPECT_FLOAT_EQ(game->Find("manager/0/list/content/0/cash")->position.x, 320 - shift);
+    EXPECT_FLOAT_EQ(game->Find("manager/1/list/content/30/cash")->position.x, 320);
   }
 }
 
