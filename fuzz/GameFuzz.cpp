@@ -98,8 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            "main/boostBar/lvUpType", "main/list/0/business/0/levelUp", "main/boostBar/goldBuff",
                            "main/list/0/business/0/goldBuff", "offline/card/collect"})
     game.Click(path);
+  game.Back();
   game.Pause();
   game.Resume();
   game.Advance(0.5);
+  game.Quit();
   return 0;
 }

@@ -1,5 +1,6 @@
-// The durable store opened on a mutated file: it loads, moves the file aside as damaged or
-// refuses with a StoreError; it never crashes, and what it loads can be written back.
+// The durable store opened on a mutated file (and as often on a mutated backup): it loads,
+// restores, moves the file aside as damaged or refuses with a StoreError; it never crashes, and
+// what it loads can be written back and backed up.
 #include <unistd.h>
 
 #include <cstdint>
@@ -37,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
+  // Half the inputs also stand as the backup, which a damaged save is restored from.
+  if (size > 0 && (data[size - 1] & 1) != 0) fs::copy_file(file, Dir() / "save.db.backup");
   try {
     platform::SqlitePreferenceStore store(file);
     (void)store.GetInt("business0", 1);
@@ -45,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.SetInt("business0", 2);
     store.SetString("PlayerMoney0", "123");
     store.Save();
+    store.Backup();
   } catch (const platform::StoreError&) {
   }
   Clear();
