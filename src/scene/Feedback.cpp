@@ -178,6 +178,16 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
     }
   }
 
+  // Collecting the offline offer sends coins from where it was shown to the counter.
+  if (Node* collected = game.Find("collected"); collected && collected->animator()) {
+    Node* source = collected;
+    collected->AddTicker([state, source, last = -1.f](float) mutable {
+      const float t = source->animator()->time;
+      if (last < 0 || t < last) state->coins.Launch(*source, SaveData::GetNowType());
+      last = t;
+    });
+  }
+
   m.onTapPaid = [state, &m](int b, const platform::BigInteger& paid) {
     const std::size_t i = static_cast<std::size_t>(b);
     // Only what the player sees: the other map's rows are hidden.
@@ -195,5 +205,4 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
     ShowPop(state->pops[i], LanguageManager::Instance().GetValue("新店开张！"));
     PlayClip("unlock");
   };
-  (void)game;
 }

@@ -25,7 +25,9 @@ void BuildOfflinePanel(Game& game, Node& root, Node& screen, OffLineManager& off
   LocalizedText(game, card, "title", {0, -440}, {640, 100}, "离线收益", 58, theme::Ink())->label()->bold = true;
   Glyph(card, "icon", {0, -250}, 220, "💰", theme::Gold());
   offline.offLineTimeText = Text(card, "time", {0, -90}, {820, 80}, "", 40, Rgb(0x6b5a45));
-  offline.offLineMoneyText = Text(card, "money", {0, 10}, {820, 120}, "", 86, theme::Green());
+  Glyph(card, "cash", {-230, 10}, 100, "💰", theme::Gold());
+  offline.offLineMoneyText =
+      Text(card, "money", {130, 10}, {600, 120}, "", 86, theme::Green(), platform::TextAlign::Left);
   offline.offLineMoneyText->label()->bold = true;
 
   Node* collect = ButtonNode(card, "collect", {0, 170}, {560, 120}, "round:60", theme::Accent(0),
@@ -43,8 +45,10 @@ void BuildOfflinePanel(Game& game, Node& root, Node& screen, OffLineManager& off
   Glyph(dia, "icon", {-100, 0}, 56, "💎", theme::Dia());
   Text(dia, "label", {30, 0}, {220, 90}, "10 ×2", 42, theme::White());
 
-  Node* collected = Box(&root, "collected", {0, -700}, {600, 300});
-  Glyph(collected, "coins", {0, 0}, 260, "💰", theme::Gold());
+  // Where the offer was: it rises and fades below the counter while coins fly to the cash
+  // icon, so the counter is seen counting up.
+  Node* collected = Box(&root, "collected", {0, -120}, {600, 300});
+  Glyph(collected, "coins", {0, 0}, 200, "💰", theme::Gold());
   collected->SetActive(false);
   auto& anim = collected->AddAnimator();
   for (const char* state : {"Offline", "Offline1920", "Offline1756"}) anim.stateLengths[state] = kCollectedSeconds;

@@ -56,14 +56,15 @@ void BuildScene(Game& game) {
 
   BuildMainScreenFront(game, *main, ui, wallet);
 
-  // Feedback: pop-ups and coins of a tapped cycle, the unlock celebration, refused taps.
-  BuildFeedback(game, *main, businesses);
-
   BuildScreenPanels(game, root, ui);
   BuildOfflinePanel(game, root, *ui.UIPanel[static_cast<int>(UIType::offline)], offline);
   offline.business7 = businesses.business7;
   offline.business8 = businesses.business8;
   for (platform::Node* p : businesses.businessParticle) offline.particle.push_back(p);
+
+  // Feedback: pop-ups and coins of a tapped cycle and of the offline offer, the unlock
+  // celebration, refused taps.
+  BuildFeedback(game, *main, businesses);
 
   // Rewards that bring players back: the prize wheel, the tasks, the sign-in gift and the UFO.
   auto& wheel = game.AddManager<TurnTableManager>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "economy/NumberManager.h"
+
 #include "economy/BusinessManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
@@ -97,6 +99,24 @@ TEST_F(Offline, TimeTravelIgnoresBoostsAndTappedBusinesses) {
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "0");  // credits nothing by itself
 }
 
+TEST_F(Offline, CollectingSendsCoinsToTheCounterWhichCountsUpToTheNewCash) {
+  AutomateBusiness1();
+  store->SetString("PlayerMoney0", "100");
+  LeftSecondsAgo(10000);
+  Start();
+  ASSERT_TRUE(game->IsShown("offline"));
+  EXPECT_EQ(game->Text("main/top0/money"), "100");
+  ASSERT_TRUE(game->Click("offline/card/collect"));
+  const std::string stored = SaveData::GetPlayerMoney(0);
+  game->Frame(1.0f / 60);
+  EXPECT_TRUE(game->IsShown("main/coins"));
+  EXPECT_TRUE(game->IsShown("collected"));
+  EXPECT_NE(game->Text("main/top0/money"), NumberManager::SwitchNum(stored));
+  for (int f = 0; f < 120; ++f) game->Frame(1.0f / 60);
+  EXPECT_FALSE(game->IsShown("main/coins"));
+  EXPECT_EQ(game->Text("main/top0/money"), NumberManager::SwitchNum(SaveData::GetPlayerMoney(0)));
+}
+
 TEST_F(Offline, StartOffersTheAbsenceInThePanel) {
   AutomateBusiness1();
   store->SetFloat("BusinessProductLastTime1", 1.5f);
@@ -104,7 +124,9 @@ TEST_F(Offline, StartOffersTheAbsenceInThePanel) {
   options.systemLanguage = "English";
   Start();
   ASSERT_TRUE(game->IsShown("offline"));
-  EXPECT_EQ(game->Text("offline/card/money"), "$999900");
+  // The amount stands beside the game's cash icon, as on the counter.
+  EXPECT_EQ(game->Text("offline/card/money"), "999900");
+  EXPECT_EQ(game->Find("offline/card/cash")->image()->sprite, game->Find("main/top0/cashIcon")->image()->sprite);
   EXPECT_EQ(game->Text("offline/card/time"), "You were away for 02:46:40");
   EXPECT_FLOAT_EQ(countdown(kAuto), 1.5f);
   ASSERT_TRUE(game->Click("offline/card/collect"));
