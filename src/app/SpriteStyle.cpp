@@ -18,12 +18,22 @@ constexpr NamedPicture kNamedPictures[] = {{"common-rewards-coin", "🏅"},
                                            {"common-rewards-key", "🔑"},
                                            {"common-rewards-skip", "💰"}};
 
+// Symbols the icon face draws too finely to read at icon sizes, and the clearer ones drawn
+// for them: the cherub becomes a haloed face, the medal a numbered gold medal.
+constexpr NamedPicture kClearerGlyphs[] = {{"👼", "😇"}, {"🏅", "🥇"}};
+
+std::string_view Clearer(std::string_view glyph) {
+  for (const NamedPicture& p : kClearerGlyphs)
+    if (p.name == glyph) return p.glyph;
+  return glyph;
+}
+
 }  // namespace
 
 std::string_view GlyphOf(std::string_view sprite) {
-  if (sprite.starts_with("glyph:")) return sprite.substr(6);
+  if (sprite.starts_with("glyph:")) return Clearer(sprite.substr(6));
   for (const NamedPicture& p : kNamedPictures)
-    if (p.name == sprite) return p.glyph;
+    if (p.name == sprite) return Clearer(p.glyph);
   return {};
 }
 

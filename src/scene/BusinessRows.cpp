@@ -54,15 +54,15 @@ Node* Shade(Node* parent, std::string name, platform::Vec2 size, float alpha) {
 
 void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s) {
   const std::size_t i = static_cast<std::size_t>(b);
-  Node* bar = Box(panel, "progress", {125, -120}, {730, 92});
+  Node* bar = Box(panel, "progress", {125, -88}, {730, 84});
   auto& slider = bar->AddSlider();
-  Node* track = Panel(bar, "progress0", {0, 0}, {730, 92}, m.progressGreen[0].sprite, m.progressGreen[0].color);
+  Node* track = Panel(bar, "progress0", {0, 0}, {730, 84}, m.progressGreen[0].sprite, m.progressGreen[0].color);
   track->image()->raycastTarget = false;
-  Node* fill = Box(bar, "progress1", {0, 0}, {714, 76});
+  Node* fill = Box(bar, "progress1", {0, 0}, {714, 68});
   const float segW = 714.f / kSegments;
   std::array<platform::Image*, kSegments> segments{};
   for (int k = 0; k < kSegments; ++k) {
-    Node* seg = Panel(fill, "segment" + std::to_string(k), {-357 + segW * (k + 0.5f), 0}, {segW - 6, 72},
+    Node* seg = Panel(fill, "segment" + std::to_string(k), {-357 + segW * (k + 0.5f), 0}, {segW - 6, 64},
                       m.progressGreen[1].sprite, m.progressGreen[1].color);
     seg->image()->fill = platform::Image::Fill::Horizontal;
     seg->image()->fillAmount = 0;
@@ -81,11 +81,11 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
     for (std::size_t k = from; k < to; ++k)
       segments[k]->fillAmount = std::clamp(v * kSegments - static_cast<float>(k), 0.f, 1.f);
   });
-  Node* full = Panel(bar, "progressMax", {0, 0}, {714, 76}, "shine", Rgb(0xfff3a0, 0.95f));
+  Node* full = Panel(bar, "progressMax", {0, 0}, {714, 68}, "shine", Rgb(0xfff3a0, 0.95f));
   full->image()->raycastTarget = false;
   full->AddAnimator().Play("progressMax");
   full->SetActive(false);
-  Node* profit = Text(bar, "profit", {0, 0}, {690, 80}, "0", 46, theme::White());
+  Node* profit = Text(bar, "profit", {0, 0}, {690, 74}, "0", 44, theme::White());
   profit->label()->bold = true;
   m.productProgress[i] = bar;
   m.progress0[i] = track;
@@ -124,7 +124,10 @@ void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
   milestone->image()->raycastTarget = false;
   m.achievementProgress[i] = milestone;
 
-  Node* manager = Panel(panel, "manager", {-262, -150}, {76, 76}, m.nonManager.sprite, m.nonManager.color);
+  // The manager's badge sits on the icon's shoulder, clear of the profit bar.
+  Node* managerBg = Panel(panel, "managerBg", {-296, -132}, {78, 78}, "circle", Rgb(0xffffff, 0.95f));
+  managerBg->image()->raycastTarget = false;
+  Node* manager = Panel(panel, "manager", {-296, -132}, {62, 62}, m.nonManager.sprite, m.nonManager.color);
   manager->image()->raycastTarget = false;
   m.managerIma[i] = manager;
   Node* badge = Panel(panel, "goldBadge", {-486, -160}, {96, 52}, "round:26", theme::Gold());
@@ -133,18 +136,22 @@ void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
   badge->SetActive(false);
   m.goldBuffLable[i] = badge;
 
-  LocalizedText(game, panel, "name", {145, -188}, {690, 40}, business::kTrackNames[i], 32, s.soft, TextAlign::Left);
+  Node* name =
+      LocalizedText(game, panel, "name", {105, -163}, {650, 52}, business::kTrackNames[i], 40, s.ink, TextAlign::Left);
+  name->label()->bold = true;
   BuildProgressBar(m, panel, b, s);
 
-  Node* belt = Panel(panel, "belt", {125, -20}, {730, 56}, "round:28", s.belt);
+  Node* belt = Panel(panel, "belt", {125, 0}, {730, 50}, "round:25", s.belt);
   belt->image()->raycastTarget = false;
   belt->AddAnimator().Play("conveyor");
   m.conveyorAnimator[i] = belt;
-  Node* product = Glyph(belt, "product", {0, 0}, 48, business::kTrackGlyphs[i], s.icon);
+  // The belt carries what the business makes; its caption says so.
+  LocalizedText(game, belt, "caption", {-255, 0}, {200, 40}, "生产线", 26, theme::White(), TextAlign::Left);
+  Node* product = Glyph(belt, "product", {0, 0}, 44, business::kTrackGlyphs[i], s.icon);
   product->AddAnimator().Play("product");
   m.productAnimator[i] = product;
 
-  Node* timer = Panel(panel, "timer", {400, 100}, {180, 130}, "round:30", Rgb(0x000000, t == 0 ? 0.08f : 0.1f));
+  Node* timer = Panel(panel, "timer", {400, 112}, {180, 130}, "round:30", Rgb(0x000000, t == 0 ? 0.08f : 0.1f));
   timer->image()->raycastTarget = false;
   Glyph(timer, "clock", {0, -34}, 40, "⏱", s.soft);
   m.businessProductLastTimeText[i] = Text(timer, "countdown", {0, 22}, {176, 56}, "00:00:00", 34, s.ink);
@@ -154,7 +161,7 @@ void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
 void BuildLevelUp(BusinessManager& m, Node* row, int b, const RowStyle& s) {
   const std::size_t i = static_cast<std::size_t>(b);
   Node* button =
-      ButtonNode(row, "levelUp", {35, 100}, {550, 130}, "round:34", s.button, [&m, b] { m.BusinessLvUpClick(b); });
+      ButtonNode(row, "levelUp", {35, 112}, {550, 130}, "round:34", s.button, [&m, b] { m.BusinessLvUpClick(b); });
   m.LvUpNum[i] = Text(button, "count", {-130, -32}, {260, 50}, "x1", 34, s.buttonInk, TextAlign::Left);
   m.LvUpMoneyText[i] = Text(button, "price", {40, 22}, {440, 70}, "0", 52, s.buttonInk, TextAlign::Center);
   m.LvUpMoneyText[i]->label()->bold = true;
@@ -186,19 +193,26 @@ void BuildCover(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
   m.businessUnlockBg[i] = cover;
 }
 
-void BuildGoldMarker(BusinessManager& m, Node* row, int b) {
+// The offer says what it gives (profit ×8) and what it costs (10 gold medals).
+void BuildGoldMarker(Game& game, BusinessManager& m, Node* row, int b) {
   Node* marker =
       ButtonNode(row, "goldBuff", {0, 0}, {1020, 410}, "round:40", Rgb(0xffc531, 0.35f), [&m, b] { m.BuyGoldBuff(b); });
-  Node* chip = Panel(marker, "chip", {0, 0}, {420, 130}, "round:65", Rgb(0xffc531));
+  Node* chip = Panel(marker, "chip", {0, 0}, {600, 150}, "round:75", Rgb(0xffc531));
   chip->image()->raycastTarget = false;
-  Text(chip, "text", {-40, 0}, {300, 100}, "x8  10", 56, Rgb(0x5a3a00))->label()->bold = true;
-  Glyph(chip, "gold", {150, 0}, 70, "🏅", Rgb(0x8a5a00));
+  Node* gives = LocalizedText(game, chip, "gives", {-110, -24}, {340, 56}, "利润", 40, Rgb(0x5a3a00));
+  gives->label()->bold = true;
+  Text(chip, "text", {-110, 30}, {340, 64}, "x8", 60, Rgb(0x5a3a00))->label()->bold = true;
+  Node* price = Panel(chip, "price", {170, 0}, {220, 110}, "round:55", Rgb(0x5a3a00));
+  price->image()->raycastTarget = false;
+  Text(price, "amount", {-36, 0}, {120, 80}, "10", 54, theme::White())->label()->bold = true;
+  Glyph(price, "gold", {52, 0}, 64, "🏅", theme::Gold());
   marker->SetActive(false);
   m.goldBuff[static_cast<std::size_t>(b)] = marker;
 }
 
+// A decoration rides in its card's top-right corner, beside the name and above the bars.
 Node* Decoration(Node* content, const std::string& name, platform::Vec2 pos, const std::string& glyph, Color c) {
-  Node* n = Glyph(content, name, pos, 110, glyph, c);
+  Node* n = Glyph(content, name, pos, 64, glyph, c);
   n->AddAnimator().Play(name);
   return n;
 }
@@ -226,7 +240,7 @@ void BuildList(Game& game, BusinessManager& m, Node* main, int t) {
     BuildPanel(game, m, row, b, s);
     BuildLevelUp(m, row, b, s);
     BuildCover(game, m, row, b, s);
-    BuildGoldMarker(m, row, b);
+    BuildGoldMarker(game, m, row, b);
   }
   if (t == 0) {
     const Color sparkle = Rgb(0xfff6c0, 0.9f);
@@ -238,19 +252,19 @@ void BuildList(Game& game, BusinessManager& m, Node* main, int t) {
       effect.Restart();
       m.businessParticle[static_cast<std::size_t>(k)] = p;
     }
-    m.business7 = Decoration(content, "business7", {455, RowCentre(7) - 150}, "🏗", Rgb(0x2e8bff));
-    m.business8 = Decoration(content, "business8", {455, RowCentre(8) - 150}, "🚚", Rgb(0x2e8bff));
+    m.business7 = Decoration(content, "business7", {462, RowCentre(7) - 168}, "🏗", Rgb(0x2e8bff));
+    m.business8 = Decoration(content, "business8", {462, RowCentre(8) - 168}, "🚚", Rgb(0x2e8bff));
   } else {
-    m.business12 = Decoration(content, "business12", {455, RowCentre(2) - 150}, "🏮", Rgb(0xc8553d));
-    m.business13 = Decoration(content, "business13", {455, RowCentre(3) - 150}, "♨", Rgb(0xc8553d));
-    m.business19 = Decoration(content, "business19", {455, RowCentre(9) - 150}, "🎲", Rgb(0xc8553d));
+    m.business12 = Decoration(content, "business12", {462, RowCentre(2) - 168}, "🏮", Rgb(0xc8553d));
+    m.business13 = Decoration(content, "business13", {462, RowCentre(3) - 168}, "♨", Rgb(0xc8553d));
+    m.business19 = Decoration(content, "business19", {462, RowCentre(9) - 168}, "🎲", Rgb(0xc8553d));
   }
   view->SetActive(t == 0);
   platform::ApplyScroll(*view);
 }
 
 Node* Chip(Node* strip, const std::string& name, float x, const std::string& glyph, Color iconColor) {
-  Node* chip = Panel(strip, name, {x, 0}, {250, 110}, "round:55", Rgb(0xffffff, 0.14f));
+  Node* chip = Panel(strip, name, {x, 0}, {250, 110}, "round:55", Rgb(0xffffff, 0.18f));
   chip->image()->raycastTarget = false;
   Glyph(chip, "icon", {-82, 0}, 64, glyph, iconColor);
   return Text(chip, "time", {30, 0}, {180, 70}, "00:00:00", 36, theme::White());
@@ -258,7 +272,7 @@ Node* Chip(Node* strip, const std::string& name, float x, const std::string& gly
 
 void BuildStrip(BusinessManager& m, Node* main) {
   Node* strip = Panel(main, "boostBar", {0, kListTop + kListHeight + kStripHeight / 2 - 960}, {1080, kStripHeight},
-                      "round:0", Rgb(0x000000, 0.42f));
+                      "round:0", Rgb(0x0b1220, 0.72f));
   m.menuBg = strip;
   Node* mode = ButtonNode(strip, "lvUpType", {-405, 0}, {210, 120}, m.UpType[0], theme::Accent(0),
                           [&m] { m.SwichiLvUpTypeClick(); });

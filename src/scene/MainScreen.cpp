@@ -20,8 +20,9 @@ constexpr float kTop = -960;
 Node* Chip(Node* bar, const std::string& name, float x, const std::string& glyph, platform::Color iconColor) {
   Node* chip = Panel(bar, name + "Chip", {x, 78}, {236, 70}, "round:35", Rgb(0x000000, 0.28f));
   chip->image()->raycastTarget = false;
-  Glyph(chip, "icon", {-84, 0}, 56, glyph, iconColor);
-  return Text(chip, name, {24, 0}, {170, 64}, "0", 40, theme::White(), TextAlign::Left);
+  Glyph(chip, "icon", {-82, 0}, 54, glyph, iconColor);
+  // The value's box starts clear of the icon; long values shrink inside it.
+  return Text(chip, name, {36, 0}, {150, 64}, "0", 40, theme::White(), TextAlign::Left);
 }
 
 void BuildTopBar(Node* main, CalculationManager& wallet) {
@@ -30,12 +31,13 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
     bar->SetActive(t == 0);
     Glyph(bar, "cashIcon", {-440, -48}, 92, "💰", theme::Gold());
     // Each theme keeps its own cash; only the current theme's bar shows.
-    Node* money = Text(bar, "money", {30, -48}, {760, 110}, "0", 84, theme::White());
+    // Between the cash icon and the angel chip, never under either.
+    Node* money = Text(bar, "money", {-10, -48}, {620, 110}, "0", 84, theme::White());
     money->label()->bold = true;
     wallet.playerMoneyText[t] = money;
-    Node* angels = Panel(bar, "angels", {430, -48}, {170, 70}, "round:35", Rgb(0xffffff, 0.16f));
-    Glyph(angels, "icon", {-52, 0}, 52, "👼", Rgb(0xfff2b0));
-    wallet.angelNumInMain[t] = Text(angels, "count", {22, 0}, {110, 60}, "+0", 34, Rgb(0xfff2b0), TextAlign::Left);
+    Node* angels = Panel(bar, "angels", {420, -48}, {200, 76}, "round:38", Rgb(0xffffff, 0.16f));
+    Glyph(angels, "icon", {-62, 0}, 56, "👼", Rgb(0xfff2b0));
+    wallet.angelNumInMain[t] = Text(angels, "count", {34, 0}, {116, 60}, "+0", 34, Rgb(0xfff2b0), TextAlign::Left);
   }
   // The shared counters sit on a strip drawn over both bars.
   Node* strip = Box(main, "counters", {0, kTop + 150}, {1080, 300});
@@ -63,10 +65,10 @@ constexpr EntrySlot kBottomSlots[] = {{"manager", "经理", "👔"},
 // The column on the right edge above the strip.
 constexpr EntrySlot kSideSlots[] = {{"gift", "签到", "🎁"}, {"turntable", "转盘", "🎡"}, {"timeTools", "时光机", "⏳"}};
 // The menu, two columns.
-constexpr EntrySlot kMenuSlots[] = {{"music", "音乐", "🎵"},       {"effects", "音效", "🔊"},
-                                    {"timeTools", "时光机", "⏳"},   {"boost", "利润加成", "📈"},
-                                    {"exchange", "兑换金牌", "🏅"},  {"achievement", "成就", "🏆"},
-                                    {"career", "生涯", "📊"},      {"rate", "评价", "⭐"},
+constexpr EntrySlot kMenuSlots[] = {{"music", "音乐", "🎵"},           {"effects", "音效", "🔊"},
+                                    {"timeTools", "时光机", "⏳"},     {"boost", "利润加成", "📈"},
+                                    {"exchange", "兑换金牌", "🏅"}, {"achievement", "成就", "🏆"},
+                                    {"career", "生涯", "📊"},          {"rate", "评价", "⭐"},
                                     {"feedback", "反馈", "💬"}};
 
 // Returns the menu button, wired once the menu exists.
@@ -87,8 +89,10 @@ Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
   float y = -220;
   for (const EntrySlot& e : kSideSlots) {
     Node* slot = ButtonNode(side, e.name, {0, y}, {120, 120}, "circle", Rgb(0xffffff, 0.92f), {});
-    Glyph(slot, "icon", {0, -8}, 70, e.glyph, theme::Accent(0));
-    LocalizedText(game, slot, "label", {0, 46}, {140, 36}, e.key, 26, theme::Ink());
+    Glyph(slot, "icon", {0, -10}, 70, e.glyph, theme::Accent(0));
+    // The caption sits on a dark pill of its own: readable over cards and scenery alike.
+    Panel(slot, "labelBg", {0, 50}, {136, 38}, "round:19", Rgb(0x000000, 0.62f))->image()->raycastTarget = false;
+    LocalizedText(game, slot, "label", {0, 50}, {124, 34}, e.key, 26, theme::White());
     slot->SetActive(false);
     y += 150;
   }
@@ -124,8 +128,8 @@ Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
 Node* BuildMainScreen(Game&, Node& root, UIManager& ui, CalculationManager& wallet) {
   Node* main = Box(&root, "main", {0, 0}, {1080, 1920});
   for (int t = 0; t < 2; ++t) {
-    Node* bg = Panel(main, "background" + std::to_string(t), {0, 0}, {1080, 1920}, "bg:" + std::to_string(t),
-                     theme::White());
+    Node* bg =
+        Panel(main, "background" + std::to_string(t), {0, 0}, {1080, 1920}, "bg:" + std::to_string(t), theme::White());
     bg->image()->raycastTarget = false;
     bg->SetActive(t == 0);
   }

@@ -19,7 +19,7 @@ namespace {
 
 int64_t OfferedMoney(const std::string& output) {
   std::smatch m;
-  const std::regex offer(R"(offline/card/money = \$(\d+))");
+  const std::regex offer(R"(offline/card/money = (\d+))");
   return std::regex_search(output, m, offer) ? std::stoll(m[1]) : -1;
 }
 

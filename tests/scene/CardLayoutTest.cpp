@@ -1,0 +1,68 @@
+// Geometry a player notices: icons never over the numbers they label, decorations inside
+// their cards and clear of the bars.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Layout.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class CardLayout : public GameFixture {
+ protected:
+  platform::Rect RectOf(const std::string& path) {
+    const platform::Node* n = game->Find(path);
+    EXPECT_NE(n, nullptr) << path;
+    if (!n) return {};
+    return platform::Place(*n, game->root().size.x, game->root().size.y).rect;
+  }
+  static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+  static bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+  }
+};
+
+}  // namespace
+
+TEST_F(CardLayout, TopBarIconsStayClearOfTheirValues) {
+  Start();
+  const std::pair<const char*, const char*> pairs[] = {
+      {"main/top0/cashIcon", "main/top0/money"},
+      {"main/top0/angels/icon", "main/top0/angels/count"},
+      {"main/top0/angels", "main/top0/money"},
+      {"main/counters/diaChip/icon", "main/counters/diaChip/dia"},
+      {"main/counters/goldChip/icon", "main/counters/goldChip/gold"},
+      {"main/counters/boostChip/icon", "main/counters/boostChip/boost"},
+      {"main/counters/moneyBoxChip/icon", "main/counters/moneyBoxChip/moneyBox"}};
+  for (const auto& [icon, value] : pairs) EXPECT_FALSE(Overlap(RectOf(icon), RectOf(value))) << icon << " / " << value;
+}
+
+TEST_F(CardLayout, ManagerBadgeAndDecorationsStayInsideTheirCardAndOffTheBars) {
+  Start();
+  for (int b = 0; b < 10; ++b) {
+    const std::string row = "main/list/0/business/" + std::to_string(b) + "/panel";
+    EXPECT_FALSE(Overlap(RectOf(row + "/manager"), RectOf(row + "/progress"))) << b;
+    EXPECT_FALSE(Overlap(RectOf(row + "/name"), RectOf(row + "/progress"))) << b;
+  }
+  struct Decoration {
+    const char* path;
+    int business;
+  };
+  const Decoration decorations[] = {{"main/list/0/business/business7", 7},
+                                    {"main/list/0/business/business8", 8},
+                                    {"main/list/1/business/business12", 12},
+                                    {"main/list/1/business/business13", 13},
+                                    {"main/list/1/business/business19", 19}};
+  for (const Decoration& d : decorations) {
+    const std::string row =
+        "main/list/" + std::to_string(d.business / 10) + "/business/" + std::to_string(d.business) + "/panel";
+    const platform::Rect r = RectOf(d.path);
+    EXPECT_TRUE(Inside(r, RectOf(row))) << d.path;
+    for (const char* part : {"/progress", "/belt", "/timer"})
+      EXPECT_FALSE(Overlap(r, RectOf(row + part))) << d.path << part;
+  }
+}
