@@ -146,12 +146,13 @@ void Host::Handle(const SDL_Event& e) {
       float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
       ToPixels(x, y);
       const Viewport vp = CurrentViewport();
+      const double at = (e.type == SDL_MOUSEMOTION ? e.motion.timestamp : e.button.timestamp) / 1000.0;
       if (e.type == SDL_MOUSEBUTTONDOWN)
-        input_.Down(x, y, vp);
+        input_.Down(x, y, vp, at);
       else if (e.type == SDL_MOUSEBUTTONUP)
-        input_.Up(x, y, vp);
+        input_.Up(x, y, vp, at);
       else
-        input_.Move(x, y, vp);
+        input_.Move(x, y, vp, at);
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -178,12 +179,13 @@ void Host::Handle(const SDL_Event& e) {
       }
       const Viewport vp = CurrentViewport();
       const float x = e.tfinger.x * vp.outputWidth, y = e.tfinger.y * vp.outputHeight;
+      const double at = e.tfinger.timestamp / 1000.0;
       if (e.type == SDL_FINGERDOWN) {
-        input_.Down(x, y, vp);
+        input_.Down(x, y, vp, at);
       } else if (e.type == SDL_FINGERMOTION) {
-        input_.Move(x, y, vp);
+        input_.Move(x, y, vp, at);
       } else {
-        input_.Up(x, y, vp);
+        input_.Up(x, y, vp, at);
         fingerDown_ = false;
       }
       break;
@@ -230,6 +232,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     last = frameStart;
     const bool running = !lifecycle_.paused();
     if (running) {
+      // A flung list glides on between events.
+      input_.Step(static_cast<float>(elapsed));
       stepper.Step(game_, elapsed);
       sinceBackup += elapsed;
       if (sinceBackup >= kBackupEverySeconds) {

@@ -1,5 +1,6 @@
 #include "app/PointerInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Layout.h"
@@ -54,36 +55,52 @@ platform::Node* PointerInput::ScrollTarget(float x, float y) const {
   return hit ? ScrollViewOf(hit) : TopmostScrollView(root_, x, y);
 }
 
-void PointerInput::Down(float px, float py, const Viewport& vp) {
+void PointerInput::Down(float px, float py, const Viewport& vp, double seconds) {
+  // A finger on a gliding list stops it, and that press clicks nothing.
+  caught_ = fling_ && std::abs(velocity_) > kFlingMinSpeed;
+  StopFling();
   down_ = true;
   dragging_ = false;
   startX_ = vp.ToRefX(px);
   startY_ = lastY_ = vp.ToRefY(py);
+  sampleCount_ = 0;
+  Sample(Now(seconds), startY_);
   platform::Node* hit = NodeAt(startX_, startY_);
   pressed_ = hit && hit->button() ? hit : nullptr;
   scroll_ = hit ? ScrollViewOf(hit) : ScrollTarget(startX_, startY_);
 }
 
-void PointerInput::Move(float px, float py, const Viewport& vp) {
+void PointerInput::Move(float px, float py, const Viewport& vp, double seconds) {
   if (!down_) return;
   const float x = vp.ToRefX(px), y = vp.ToRefY(py);
+  Sample(Now(seconds), y);
   if (!dragging_ && std::hypot(x - startX_, y - startY_) > kDragSlop) {
     dragging_ = true;
     lastY_ = startY_;
   }
   if (!dragging_) return;
   // The scroll view may have gone (screen switched) since the press.
-  if (scroll_ && InTree(root_, scroll_) && scroll_->activeInHierarchy()) platform::ScrollBy(*scroll_, lastY_ - y);
+  if (scroll_ && InTree(root_, scroll_) && scroll_->activeInHierarchy()) DragBy(*scroll_, lastY_ - y);
   lastY_ = y;
 }
 
-bool PointerInput::Up(float px, float py, const Viewport& vp) {
+bool PointerInput::Up(float px, float py, const Viewport& vp, double seconds) {
   if (!down_) return false;
-  Move(px, py, vp);
+  Move(px, py, vp, seconds);
   const bool wasDrag = dragging_;
   platform::Node* pressed = pressed_;
+  platform::Node* list = scroll_;
+  const bool caught = caught_;
+  const float speed = wasDrag ? ReleaseSpeed(Now(seconds)) : 0;
   Cancel();
-  if (wasDrag || !pressed) return false;
+  if (wasDrag && list && InTree(root_, list) && list->activeInHierarchy()) {
+    // Let go while moving: the list glides on; pulled past its end: it springs back.
+    if (std::abs(speed) >= kFlingMinSpeed || stretch_ != 0) {
+      fling_ = list;
+      velocity_ = std::abs(speed) >= kFlingMinSpeed ? std::clamp(speed, -kMaxSpeed, kMaxSpeed) : 0;
+    }
+  }
+  if (wasDrag || !pressed || caught) return false;
   // Released over the node it was pressed on: that is a click.
   if (NodeAt(vp.ToRefX(px), vp.ToRefY(py)) != pressed) return false;
   if (!Clickable(pressed)) {
@@ -102,6 +119,113 @@ void PointerInput::Cancel() {
   dragging_ = false;
   pressed_ = nullptr;
   scroll_ = nullptr;
+  caught_ = false;
+}
+
+void PointerInput::Sample(double t, float y) {
+  if (sampleCount_ == kSamples) {
+    for (int i = 1; i < kSamples; ++i) samples_[i - 1] = samples_[i];
+    --sampleCount_;
+  }
+  samples_[sampleCount_++] = {t, y};
+}
+
+float PointerInput::ReleaseSpeed(double t) const {
+  // Over the last tenth of a second: a finger that stopped before lifting flings nothing.
+  constexpr double kWindow = 0.1;
+  if (sampleCount_ < 2) return 0;
+  const PointerSample& last = samples_[sampleCount_ - 1];
+  if (t - last.t > kWindow) return 0;
+  int first = sampleCount_ - 1;
+  while (first > 0 && last.t - samples_[first - 1].t <= kWindow) --first;
+  const double span = last.t - samples_[first].t;
+  if (span <= 1e-3) return 0;
+  return static_cast<float>((samples_[first].y - last.y) / span);
+}
+
+void PointerInput::DragBy(platform::Node& view, float distance) {
+  platform::ScrollView* s = view.scrollView();
+  if (!s) return;
+  if (stretched_ != &view) {
+    stretch_ = 0;
+    stretched_ = &view;
+  }
+  // Pulling back from a stretch first takes the stretch up.
+  if (stretch_ != 0 && (stretch_ > 0) != (distance > 0)) {
+    const float back = std::abs(distance) < std::abs(stretch_) ? distance : -stretch_;
+    stretch_ += back;
+    distance -= back;
+    ApplyStretch();
+    if (distance == 0) return;
+  }
+  const float before = s->verticalPosition;
+  platform::ScrollBy(view, distance);
+  const bool atEnd = s->verticalPosition == before && (distance > 0 ? before <= 0 : before >= 1);
+  if (!atEnd) return;
+  // The further it is stretched, the less it gives.
+  const float give = 0.5f * (1 - std::min(std::abs(stretch_) / kMaxStretch, 1.f));
+  stretch_ = std::clamp(stretch_ + distance * give, -kMaxStretch, kMaxStretch);
+  ApplyStretch();
+}
+
+void PointerInput::ApplyStretch() {
+  if (!stretched_) return;
+  platform::ApplyScroll(*stretched_);
+  if (platform::ScrollView* s = stretched_->scrollView(); s && s->content) s->content->position.y -= stretch_;
+}
+
+void PointerInput::StopFling() {
+  if (stretched_ && stretch_ != 0) {
+    stretch_ = 0;
+    if (InTree(root_, stretched_)) ApplyStretch();
+  }
+  fling_ = nullptr;
+  velocity_ = 0;
+}
+
+void PointerInput::Step(float dt) {
+  clock_ += dt;
+  if (!fling_) return;
+  if (!InTree(root_, fling_) || !fling_->activeInHierarchy() || !fling_->scrollView()) {
+    fling_ = nullptr;
+    stretched_ = nullptr;
+    stretch_ = 0;
+    velocity_ = 0;
+    return;
+  }
+  if (stretched_ != fling_) {
+    stretched_ = fling_;
+    stretch_ = 0;
+  }
+  // A critically damped spring brings a stretched list back without wobbling.
+  constexpr float kSpring = 160, kDamping = 25.3f;
+  constexpr float kMaxStep = 1.f / 120;
+  platform::ScrollView& s = *fling_->scrollView();
+  for (float left = std::min(dt, 0.1f); left > 0; left -= kMaxStep) {
+    const float h = std::min(left, kMaxStep);
+    if (stretch_ == 0) {
+      const float before = s.verticalPosition;
+      platform::ScrollBy(*fling_, velocity_ * h);
+      velocity_ *= std::exp(-kFriction * h);
+      const bool atEnd = s.verticalPosition == before && (velocity_ > 0 ? before <= 0 : before >= 1);
+      // At the end the glide runs on into a short stretch, then springs back.
+      if (atEnd && velocity_ != 0) {
+        velocity_ = std::clamp(velocity_, -3000.f, 3000.f);
+        stretch_ = velocity_ * h;
+      } else if (std::abs(velocity_) < kStopSpeed) {
+        StopFling();
+        return;
+      }
+    } else {
+      velocity_ += (-kSpring * stretch_ - kDamping * velocity_) * h;
+      stretch_ += velocity_ * h;
+      if (std::abs(stretch_) < 0.5f && std::abs(velocity_) < kStopSpeed) {
+        StopFling();
+        return;
+      }
+    }
+  }
+  ApplyStretch();
 }
 
 void PointerInput::Wheel(float px, float py, float notches, const Viewport& vp) {

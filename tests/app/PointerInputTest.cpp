@@ -114,3 +114,112 @@ TEST(PointerInput, WheelScrollsTheViewUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flick: the finger moves `distance` reference units up over `seconds`, then lifts.
+void Flick(app::PointerInput& input, const app::Viewport& vp, float fromRefY, float distance, double seconds) {
+  const float x = 270;
+  double t = 10;
+  input.Down(x, vp.ToPixelY(fromRefY), vp, t);
+  for (int i = 1; i <= 6; ++i) {
+    t += seconds / 6;
+    input.Move(x, vp.ToPixelY(fromRefY - distance * i / 6), vp, t);
+  }
+  input.Up(x, vp.ToPixelY(fromRefY - distance), vp, t);
+}
+
+float ContentY(const List& l) { return l.view->scrollView()->content->position.y; }
+
+}  // namespace
+
+TEST(PointerInput, AFlickKeepsTheListGlidingUntilItSlowsToAStop) {
+  List l;
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  app::PointerInput input(*l.root);
+  Flick(input, vp, 900, 200, 0.1);  // 2000 units a second
+  const float released = l.view->scrollView()->verticalPosition;
+  EXPECT_NEAR(released, 0.9f, 1e-3);
+  EXPECT_TRUE(input.moving());
+  float last = released;
+  int frames = 0;
+  for (; frames < 600 && input.moving(); ++frames) {
+    input.Step(1.0f / 60);
+    EXPECT_LE(l.view->scrollView()->verticalPosition, last) << "always onwards";
+    last = l.view->scrollView()->verticalPosition;
+  }
+  EXPECT_FALSE(input.moving());
+  EXPECT_GT(frames, 30) << "a glide, not a jump";
+  // About speed / friction further on, and at rest exactly where the scroll view says.
+  EXPECT_NEAR((released - last) * 2000, 2000 / app::PointerInput::kFriction, 60);
+  const float rest = ContentY(l);
+  platform::ApplyScroll(*l.view);
+  EXPECT_FLOAT_EQ(ContentY(l), rest);
+}
+
+TEST(PointerInput, AFingerThatStoppedBeforeLiftingFlingsNothing) {
+  List l;
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  app::PointerInput input(*l.root);
+  const float x = 270;
+  input.Down(x, vp.ToPixelY(900), vp, 1.0);
+  input.Move(x, vp.ToPixelY(700), vp, 1.1);
+  input.Up(x, vp.ToPixelY(700), vp, 1.5);
+  EXPECT_FALSE(input.moving());
+}
+
+TEST(PointerInput, AGlideIntoTheEndBouncesSoftlyAndRestsAtTheEnd) {
+  List l;
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  app::PointerInput input(*l.root);
+  platform::ScrollView& s = *l.view->scrollView();
+  s.verticalPosition = 0;
+  platform::ApplyScroll(*l.view);
+  const float endY = ContentY(l);
+  s.verticalPosition = 0.1f;  // 200 units from the bottom
+  platform::ApplyScroll(*l.view);
+  Flick(input, vp, 900, 60, 0.02);  // 3000 units a second towards the bottom
+  float furthest = 0;
+  for (int f = 0; f < 600 && input.moving(); ++f) {
+    input.Step(1.0f / 60);
+    furthest = std::max(furthest, endY - ContentY(l));
+  }
+  EXPECT_FALSE(input.moving());
+  EXPECT_GT(furthest, 10) << "it runs a little past the end";
+  EXPECT_LT(furthest, app::PointerInput::kMaxStretch) << "a soft bounce, not a leap";
+  EXPECT_FLOAT_EQ(l.view->scrollView()->verticalPosition, 0);
+  EXPECT_FLOAT_EQ(ContentY(l), endY) << "and rests at the end";
+}
+
+TEST(PointerInput, PullingPastTheEndStretchesAndSpringsBackOnRelease) {
+  List l;
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  app::PointerInput input(*l.root);
+  const float topY = ContentY(l);
+  const float x = 270;
+  input.Down(x, vp.ToPixelY(600), vp, 1.0);
+  input.Move(x, vp.ToPixelY(900), vp, 1.2);  // pulled down at the top: 300 units
+  EXPECT_FLOAT_EQ(l.view->scrollView()->verticalPosition, 1);
+  const float stretched = ContentY(l) - topY;
+  EXPECT_GT(stretched, 50);
+  EXPECT_LT(stretched, 300) << "it gives less than the finger moves";
+  input.Up(x, vp.ToPixelY(900), vp, 1.5);
+  EXPECT_TRUE(input.moving());
+  for (int f = 0; f < 600 && input.moving(); ++f) input.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(ContentY(l), topY);
+}
+
+TEST(PointerInput, ATapOnAGlidingListStopsItWithoutClicking) {
+  List l;
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  app::PointerInput input(*l.root);
+  Flick(input, vp, 900, 300, 0.1);
+  input.Step(1.0f / 60);
+  ASSERT_TRUE(input.moving());
+  const float at = l.view->scrollView()->verticalPosition;
+  input.Down(270, vp.ToPixelY(300), vp, 20);
+  EXPECT_FALSE(input.moving());
+  EXPECT_FALSE(input.Up(270, vp.ToPixelY(300), vp, 20.05));
+  EXPECT_EQ(l.clicks, 0);
+  EXPECT_FLOAT_EQ(l.view->scrollView()->verticalPosition, at);
+}

@@ -55,7 +55,7 @@ class SaveProcess : public ::testing::Test {
 
 int64_t Offered(const std::string& output) {
   std::smatch m;
-  return std::regex_search(output, m, std::regex(R"(offline/card/money = \$(\d+))")) ? std::stoll(m[1]) : -1;
+  return std::regex_search(output, m, std::regex(R"(offline/card/money = (\d+))")) ? std::stoll(m[1]) : -1;
 }
 
 TEST_F(SaveProcess, AnotherRunningCopyHoldingTheSaveIsRefusedAndTheSaveLeftAlone) {
