@@ -1,5 +1,6 @@
 #include "bridge/VexNativeCallbacks.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,6 +18,8 @@ struct Mailbox {
   bool sceneRunning = false;
   std::thread::id gameThread;
   std::vector<std::pair<std::string, std::string>> messages;
+  // Set with the first queued message, so an empty frame costs one atomic read, no lock.
+  std::atomic<bool> waiting{false};
 };
 
 Mailbox& Box() {
@@ -32,6 +35,7 @@ VexNativeCallbacks::~VexNativeCallbacks() {
   // What arrives for a scene that has gone is dropped with it.
   box.sceneRunning = false;
   box.messages.clear();
+  box.waiting = false;
 }
 
 void VexNativeCallbacks::Awake() {
@@ -40,15 +44,17 @@ void VexNativeCallbacks::Awake() {
   box.sceneRunning = true;
   box.gameThread = std::this_thread::get_id();
   box.messages.clear();
+  box.waiting = false;
 }
 
 void VexNativeCallbacks::Update(float) {
   Mailbox& box = Box();
+  if (!box.waiting.load(std::memory_order_acquire)) return;
   std::vector<std::pair<std::string, std::string>> due;
   {
     std::lock_guard lock(box.mutex);
-    if (box.messages.empty()) return;
     due.swap(box.messages);
+    box.waiting = false;
   }
   // Outside the lock: a handler may call the platform, which may answer at once.
   for (const auto& [method, argument] : due) Dispatch(method, argument);
@@ -74,6 +80,7 @@ bool VexNativeCallbacks::Deliver(std::string_view method, std::string_view argum
     std::lock_guard lock(box.mutex);
     if (box.sceneRunning && std::this_thread::get_id() != box.gameThread) {
       box.messages.emplace_back(method, argument);
+      box.waiting.store(true, std::memory_order_release);
       return true;
     }
   }

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bridge/VexCommonUtils.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexManager.h"
+#include "bridge/VexNativeCallbacks.h"
 #include "bridge/VexPlatform.h"
 #include "persistence/SaveData.h"
 #include "platform/LocalDateTime.h"
@@ -45,6 +48,23 @@ TEST_F(BridgeInGame, TheMenusFeedbackAnswersOnTheDesktop) {
   game->Click("main/bottom/menu");
   ASSERT_TRUE(game->Click("main/menu/card/feedback"));
   EXPECT_EQ(game->Text("toast/text"), "The feedback page opens on the phone");
+}
+
+TEST_F(BridgeInGame, MessagesFromOtherThreadsArePaidOnTheGamesThreadInTheNextFrame) {
+  store->SetInt("PlayerDia", 0);
+  Start();
+  VexManager::instance->ChooseADType("ADDia,0");
+  std::vector<std::thread> platformThreads;
+  for (const char* code : {"1", "2", "x"})
+    platformThreads.emplace_back([code] { VexNativeCallbacks::Deliver("OnVideoAdsCompleted", code); });
+  for (auto& t : platformThreads) t.join();
+  EXPECT_EQ(VexNativeCallbacks::Pending(), 3u);
+  EXPECT_EQ(SaveData::GetPlayerDia(), 0);
+  game->Frame(1.0f / 60);
+  EXPECT_EQ(VexNativeCallbacks::Pending(), 0u);
+  EXPECT_EQ(SaveData::GetPlayerDia(), 5) << "three completions of one video pay it once";
+  EXPECT_TRUE(VexNativeCallbacks::Deliver("OnBannerReceivedAd", "")) << "the game's own thread is served at once";
+  EXPECT_FALSE(VexNativeCallbacks::Deliver("NoSuchMessage", ""));
 }
 
 TEST_F(BridgeInGame, TheGameChoosesThePlatformAndTheKey) {
