@@ -53,6 +53,12 @@ class ProgressionTest : public ::testing::Test {
   }
 
   void SetInt(const std::string& key, int v) { store->SetInt(key, v); }
+  // A player past the tutorial who has already been offered today's gift: nothing covers the
+  // main screen at start.
+  void SkipWelcome() {
+    for (int step = 0; step < 17; ++step) SetInt("GuideStepSituation" + std::to_string(step), 1);
+    SetInt("SignPanelPopPointer", 0);
+  }
   int GetInt(const std::string& key, int def = 0) const { return store->GetInt(key, def); }
   void SetMoney(int theme, const std::string& amount) {
     store->SetString("PlayerMoney" + std::to_string(theme), amount);

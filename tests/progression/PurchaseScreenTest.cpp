@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/Layout.h"
 #include "progression/ProgressionFixture.h"
 #include "shell/UIManager.h"
 
@@ -40,5 +41,40 @@ INSTANTIATE_TEST_SUITE_P(Phones, PurchaseScreenShapes,
                          ::testing::Values(Shape{"design", 1080, 1920}, Shape{"tall", 1080, 2340},
                                            Shape{"tablet", 1536, 2048}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class PurchaseScreenTaps : public ProgressionTest {
+ protected:
+  // Taps the middle of a node as a finger would: whatever lies on top there answers.
+  bool TapOn(const std::string& path) {
+    const platform::Node* n = game->Find(path);
+    if (!n) return false;
+    const platform::Rect r = platform::Place(*n, 1080, 1920).rect;
+    return game->Tap(r.x + r.w / 2, r.y + r.h / 2);
+  }
+};
+
+TEST_F(PurchaseScreenTaps, AFingerHiresBuysAndComesBack) {
+  SkipWelcome();
+  SetMoney(0, "300000");
+  Start();
+  ASSERT_TRUE(TapOn("main/bottom/manager"));
+  ASSERT_TRUE(game->IsShown("manager/0"));
+  EXPECT_FALSE(TapOn("manager/0/list/content/1/cash")) << "a covered row does not answer";
+  ASSERT_TRUE(TapOn("manager/0/list/content/0/cash"));
+  EXPECT_TRUE(Hired(0, 0));
+  ASSERT_TRUE(TapOn("manager/back"));
+  ASSERT_TRUE(TapOn("main/bottom/upgrade"));
+  ASSERT_TRUE(game->IsShown("upgrade/list/content/0"));
+  ASSERT_TRUE(TapOn("upgrade/list/content/0/buy"));
+  EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(0), platform::BigInteger(3));
+  ASSERT_TRUE(TapOn("upgrade/tabs/angel"));
+  ASSERT_TRUE(TapOn("upgrade/tabs/cash"));
+  ASSERT_TRUE(TapOn("upgrade/back"));
+  EXPECT_TRUE(game->IsShown("main"));
+}
 
 }  // namespace
