@@ -21,7 +21,7 @@ namespace {
 // Each step's text; steps 0 and 16 also carry a button.
 constexpr const char* kStepText[GuideManager::kStepCount] = {
     "欢迎来到时代大亨！从一家小快餐厅开始，建立你的商业帝国。",
-    "点击快餐厅开始生产，每完成一次就有收入。攒够钱就能升级！",
+    "点击快餐厅开始生产，每轮都有收入。攒够钱就能升级！",
     "钱够了！点击升级，让每次生产赚得更多。",
     "升级成功！再点一次快餐厅，看看利润涨了多少。",
     "更多功能都在菜单里，点开看看吧。",
@@ -106,15 +106,21 @@ void Arrange(GuideManager& guide, int step) {
     const float limit = halfH - kBubbleHeight / 2 - 20;
     bubble->position = {0, std::clamp(y, -limit, limit)};
   }
-  if (hand) {
-    // On a business row the hand points at the tap area over the icon.
-    Node* target = obj->FindChild("tap") ? obj->FindChild("tap") : obj;
-    float x = obj->position.x, y = obj->position.y;
+  // A business row brings its own pointing hand.
+  if (hand && obj->FindChild("tap")) {
+    hand->SetActive(false);
+  } else if (hand) {
+    // On a locked cover the hand points at its unlock plate; from below, so the finger ends
+    // on the target.
+    Node* target = obj->FindChild("plate");
+    if (!target) target = obj;
+    float x = obj->position.x, y = obj->position.y, h = obj->size.y * obj->scale.y;
     if (target != obj) {
       x += target->position.x * obj->scale.x;
       y += target->position.y * obj->scale.y;
+      h = target->size.y * obj->scale.y;
     }
-    hand->position = {x + 40, y + 70};
+    hand->position = {x + 30, y + std::min(h * 0.35f, 90.f) + 50};
     hand->SetActive(true);
   }
 }
