@@ -4,6 +4,7 @@
 
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
+#include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 
 namespace app {
@@ -52,6 +53,57 @@ void AddManagerPurchases(Game&, int theme, std::vector<Purchase>& out) {
     const double worth = code == 0 ? kAutomationWorth : kPriceCutWorth[std::min(code, 2)];
     p.gainLog10 = income + std::log10(worth);
     out.push_back(std::move(p));
+  }
+}
+
+void AddUpgradePurchases(Game&, int theme, std::vector<Purchase>& out) {
+  UpgradeManager* u = UpgradeManager::instance;
+  if (!u) return;
+  const std::size_t t = static_cast<std::size_t>(theme);
+  double themeIncome = -1e9;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+    const double r = RowIncomeLog10(b);
+    if (r > -1e8)
+      themeIncome = r > themeIncome ? r + std::log10(1 + std::pow(10.0, themeIncome - r))
+                                    : themeIncome + std::log10(1 + std::pow(10.0, r - themeIncome));
+  }
+  for (int list = 0; list < 2; ++list) {
+    const bool angel = list == 1;
+    const auto& nums = angel ? u->angelUpgradeNum[t] : u->moneyUpgradeNum[t];
+    const auto& types = angel ? u->angelUpgradeType[t] : u->moneyUpgradeType[t];
+    const auto& amounts = angel ? u->angelUpgradeMultiple[t] : u->moneyUpgradeMultiple[t];
+    const auto& businesses = angel ? u->angelUpgradeBusiness[t] : u->moneyUpgradeBusiness[t];
+    for (std::size_t k = 0; k < nums.size() && k < static_cast<std::size_t>(UpgradeManager::kRowSlots); ++k) {
+      const int i = static_cast<int>(k);
+      const bool bought = angel ? SaveData::GetAngelUpgradeUnlockSituation(i, theme) >= 1
+                                : SaveData::GetMoneyUpgradeUnlockSituation(i, theme) >= 1;
+      if (bought || !u->buyButton[k]) continue;
+      const int business = businesses[k];
+      if (business < 20 && SaveData::GetBusinessLevel(business) < 1) continue;
+      const auto price = platform::BigInteger::Parse(nums[k]);
+      if (!price) continue;
+      const double income = business >= 20 ? themeIncome : RowIncomeLog10(business);
+      if (income < -1e8) continue;
+      double worth = 0.05;  // an angel bonus with few angels
+      if (types[k] == UpgradeManager::kProfitMultiple) worth = std::max(1, amounts[k]) - 1.0;
+      if (types[k] == UpgradeManager::kFreeLevels && business < 20)
+        worth = static_cast<double>(amounts[k]) / std::max(1, SaveData::GetBusinessLevel(business));
+      if (types[k] == UpgradeManager::kAngelBonus) {
+        const double angels = Log10(platform::BigInteger::Parse(SaveData::GetPlayerAngel(theme)).value_or(0));
+        if (angels > -1e8) worth = std::max(0.05, std::pow(10.0, std::min(6.0, angels)) * amounts[k] / 100.0);
+      }
+      Purchase p;
+      p.what = std::string(angel ? "angel upgrade " : "upgrade ") + std::to_string(i);
+      p.kind = kUpgrade;
+      p.inAngels = angel;
+      p.price = *price;
+      p.clicks = {"main/bottom/upgrade"};
+      if (angel) p.clicks.push_back("upgrade/tabs/angel");
+      p.clicks.push_back(u->buyButton[k]->Path());
+      p.after = {"upgrade/back"};
+      p.gainLog10 = income + std::log10(std::max(1e-6, worth));
+      out.push_back(std::move(p));
+    }
   }
 }
 

@@ -57,6 +57,27 @@ std::pair<int, int> NextMilestone(int b, int level) {
   return {0, 1};
 }
 
+// Clicks that buy exactly `count` levels of row b: hundreds, tens and ones, each in its mode;
+// the mode button steps x1 → x10 → x100 → Max → x1.
+std::vector<std::string> LevelUpClicks(int b, int count, int mode) {
+  std::vector<std::string> clicks;
+  const struct {
+    int size;
+    int mode;
+  } units[] = {{100, 2}, {10, 1}, {1, 0}};
+  for (const auto& u : units) {
+    const int n = count / u.size;
+    count %= u.size;
+    if (n == 0) continue;
+    while (mode != u.mode) {
+      clicks.emplace_back("main/boostBar/lvUpType");
+      mode = (mode + 1) % 4;
+    }
+    for (int i = 0; i < n; ++i) clicks.push_back(RowPath(b, "levelUp"));
+  }
+  return clicks;
+}
+
 }  // namespace
 
 double Log10(const platform::BigInteger& v) {
@@ -75,6 +96,7 @@ double PlayerBot::IncomeLog10(int theme) {
 PlayerBot::PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy)
     : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {
   AddSource(AddManagerPurchases);
+  AddSource(AddUpgradePurchases);
 }
 
 void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(what)}); }
@@ -181,18 +203,21 @@ void PlayerBot::CollectPurchases(int theme, std::vector<Purchase>& out) {
     }
     const double income = RowIncomeLog10(b);
     if (income <= kNone / 2) continue;
-    // The count the button offers now (the bot keeps the mode at x1 unless cash is plentiful).
-    const int count = std::max(1, m.lvUpNum[static_cast<std::size_t>(b)]);
-    Purchase p;
-    p.what = "level " + std::to_string(b);
-    p.kind = kLevelUp;
-    p.clicks = {RowPath(b, "levelUp")};
-    p.price = m.ShowBusinessLvUpPrice(b, count);
-    double factor = static_cast<double>(count) / level;
+    // One level, and the levels up to the next milestone, which a player saves up for.
     const auto [milestone, multiple] = NextMilestone(b, level);
-    if (milestone > 0 && milestone <= level + count) factor += multiple - 1;
-    p.gainLog10 = income + std::log10(factor);
-    out.push_back(std::move(p));
+    for (const int count : {1, milestone - level}) {
+      if (count < 1) continue;
+      Purchase p;
+      p.what = "level " + std::to_string(b);
+      p.kind = kLevelUp;
+      p.clicks = LevelUpClicks(b, count, m.LvUpType());
+      p.price = m.ShowBusinessLvUpPrice(b, count);
+      double factor = static_cast<double>(count) / level;
+      if (milestone > 0 && milestone <= level + count) factor += multiple - 1;
+      p.gainLog10 = income + std::log10(factor);
+      out.push_back(std::move(p));
+      if (milestone - level <= 1) break;
+    }
   }
   for (const Source& s : sources_) s(game_, theme, out);
 }
@@ -207,6 +232,11 @@ bool PlayerBot::BuyBest(int theme) {
   // The purchase that pays for itself soonest, counting the wait to afford it: buying a cheap
   // level now beats waiting for a better deal that the level brings closer.
   double bestSeconds = std::numeric_limits<double>::infinity();
+  double bestWait = 0;
+  // Meanwhile, what can be bought now and pays for itself before the best deal is affordable
+  // does not delay it.
+  const Purchase* quick = nullptr;
+  double quickPayback = std::numeric_limits<double>::infinity();
   bool anyAffordable = false;
   for (const Purchase& p : scratch_) {
     const bool affordable = p.inAngels ? wallet.AngelEnough(p.price, theme) : wallet.MoneyEnough(p.price, theme);
@@ -223,7 +253,12 @@ bool PlayerBot::BuyBest(int theme) {
     const double payback = std::pow(10.0, std::clamp(price - p.gainLog10, -300.0, 300.0));
     if (wait + payback < bestSeconds) {
       bestSeconds = wait + payback;
+      bestWait = wait;
       best = &p;
+    }
+    if (affordable && payback < quickPayback) {
+      quickPayback = payback;
+      quick = &p;
     }
   }
   if (anyAffordable) {
@@ -232,10 +267,8 @@ bool PlayerBot::BuyBest(int theme) {
     longestDrought_ = second_ - droughtSince_;
     longestDroughtStart_ = droughtSince_;
   }
+  if (best && bestWait > 0) best = quick && quickPayback < bestWait ? quick : nullptr;
   if (!best) return false;
-  const bool affordable =
-      best->inAngels ? wallet.AngelEnough(best->price, theme) : wallet.MoneyEnough(best->price, theme);
-  if (!affordable) return false;
   bool bought = true;
   for (const std::string& click : best->clicks)
     if (!(bought = game_.Click(click))) break;

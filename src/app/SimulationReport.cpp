@@ -148,9 +148,14 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
   out << "  first exchange: " << (s.firstExchange < 0 ? "never" : ClockText(s.firstExchange)) << '\n';
   for (std::size_t i = 1; i < s.exchanges.size(); ++i)
     out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - s.exchanges[i - 1]) << '\n';
-  int gifts = 0;
-  for (const BotEvent& e : bot.events()) gifts += e.what == "gift" ? 1 : 0;
-  out << "  sign-in gifts taken: " << gifts << '\n';
+  int gifts = 0, managers = 0, upgrades = 0;
+  for (const BotEvent& e : bot.events()) {
+    gifts += e.what == "gift" ? 1 : 0;
+    managers += StartsWith(e.what, "manager ") ? 1 : 0;
+    upgrades += StartsWith(e.what, "upgrade ") || StartsWith(e.what, "angel upgrade ") ? 1 : 0;
+  }
+  out << "  managers hired: " << managers << ", upgrades bought: " << upgrades << ", sign-in gifts taken: " << gifts
+      << '\n';
   out << "  longest stretch with nothing affordable: " << ClockText(s.longestDrought) << " (from "
       << ClockText(s.longestDroughtStart) << ")\n";
 }
