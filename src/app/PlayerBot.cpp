@@ -139,6 +139,17 @@ void PlayerBot::Think() {
     for (int b = 0; b < 20 && !automated_; ++b) automated_ = SaveData::GetManagerState(b, 0) >= 1;
     if (automated_) Note("first automation");
   }
+  if (!exchangeOffered_) {
+    // Sixteen angels pending with the whole city open: the first exchange is on offer.
+    static const platform::BigInteger kSixteenAngels(int64_t{23149600000000});
+    bool allOpen = true;
+    for (int b = 0; b < 10; ++b) allOpen = allOpen && SaveData::GetBusinessLevel(b) >= 1;
+    const auto earned = platform::BigInteger::Parse(SaveData::GetPlayerAngelMoney(0));
+    if (allOpen && earned && *earned >= kSixteenAngels) {
+      exchangeOffered_ = true;
+      Note("exchange available");
+    }
+  }
   const int revives = SaveData::GetReviveTimes(0) + SaveData::GetReviveTimes(1);
   if (revives > exchanges_) {
     exchanges_ = revives;

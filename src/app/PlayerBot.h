@@ -82,6 +82,7 @@ class PlayerBot {
   int exchanges_ = 0;
   bool automated_ = false;
   bool claiming_ = false;
+  bool exchangeOffered_ = false;
   double nextTaskCheck_ = 0;
 };
 

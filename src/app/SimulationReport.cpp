@@ -85,8 +85,9 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
   script << "set terminal pngcairo size 1400,800 font 'Sans,11'\n"
          << "set output " << Quoted(png.string()) << "\n"
          << "set title " << Quoted(title) << "\n"
-         << "set xlabel 'hours of play'\nset ylabel 'digits'\nset y2label 'levels, managers, upgrades'\n"
-         << "set ytics nomirror\nset y2tics\nset grid\nset key top left\nset datafile separator ','\n";
+         << "set xlabel 'hours of play'\nset ylabel 'digits of cash, income, angels; managers and upgrades owned'\n"
+         << "set y2label 'levels of all businesses'\nset key top left opaque box\n"
+         << "set ytics nomirror\nset y2tics\nset grid\nset datafile separator ','\n";
   int arrow = 1;
   for (const BotEvent& e : events) {
     const bool unlock = StartsWith(e.what, "unlock");
@@ -97,7 +98,8 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
     script << "set arrow " << arrow++ << " from " << e.second / 3600 << ", graph 0 to " << e.second / 3600
            << ", graph 1 nohead lc rgb '" << colour << "' dt " << (unlock ? 3 : 1) << "\n";
     if (!unlock)
-      script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.96 rotate left font ',9'\n";
+      script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.03 rotate left offset -0.8,0 tc rgb '" << colour
+             << "' font ',10'\n";
   }
   script << "$data << EOD\n";
   for (const TimelineRow& r : rows)
@@ -107,9 +109,9 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
          << "plot $data using 1:2 with lines lw 2 title 'cash (digits)', "
          << "$data using 1:3 with lines lw 2 title 'income per second (digits)', "
          << "$data using 1:7 with lines lw 2 title 'angels (digits)', "
-         << "$data using 1:4 axes x1y2 with lines title 'levels', "
-         << "$data using 1:5 axes x1y2 with steps title 'managers', "
-         << "$data using 1:6 axes x1y2 with steps title 'upgrades'\n";
+         << "$data using 1:5 with steps lw 2 title 'managers', "
+         << "$data using 1:6 with steps lw 2 title 'upgrades', "
+         << "$data using 1:4 axes x1y2 with lines dt 2 title 'levels (right axis)'\n";
   // A fixed command; everything variable travels inside the script on its input.
   FILE* gp = popen("gnuplot 2>&1", "w");
   if (!gp) {
@@ -131,7 +133,8 @@ PacingSummary Summarise(const PlayerBot& bot) {
   for (const BotEvent& e : bot.events()) {
     if (StartsWith(e.what, "unlock ")) s.unlocks.emplace_back(std::stoi(e.what.substr(7)), e.second);
     if (StartsWith(e.what, "first automation") && s.firstAutomation < 0) s.firstAutomation = e.second;
-    if (StartsWith(e.what, "exchange")) {
+    if (e.what == "exchange available" && s.exchangeAvailable < 0) s.exchangeAvailable = e.second;
+    if (StartsWith(e.what, "exchange ") && e.what != "exchange available") {
       if (s.firstExchange < 0) s.firstExchange = e.second;
       s.exchanges.push_back(e.second);
     }
@@ -145,6 +148,7 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
   out << "played " << ClockText(bot.second()) << ", " << bot.purchases() << " purchases\n";
   for (const auto& [b, t] : s.unlocks) out << "  business " << b << " unlocked at " << ClockText(t) << '\n';
   out << "  first automation: " << (s.firstAutomation < 0 ? "never" : ClockText(s.firstAutomation)) << '\n';
+  out << "  first exchange available: " << (s.exchangeAvailable < 0 ? "never" : ClockText(s.exchangeAvailable)) << '\n';
   out << "  first exchange: " << (s.firstExchange < 0 ? "never" : ClockText(s.firstExchange)) << '\n';
   for (std::size_t i = 1; i < s.exchanges.size(); ++i)
     out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - s.exchanges[i - 1]) << '\n';

@@ -36,6 +36,7 @@ struct PacingSummary {
   std::vector<std::pair<int, double>> unlocks;  // business, second
   double firstAutomation = -1;
   double firstExchange = -1;
+  double exchangeAvailable = -1;  // sixteen angels pending with every city business open
   std::vector<double> exchanges;
   double longestDrought = 0;
   double longestDroughtStart = 0;

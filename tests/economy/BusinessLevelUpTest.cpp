@@ -207,20 +207,33 @@ TEST_F(BusinessLevelUp, AnUnaffordableLevelUpIsCoveredAndCannotBePressed) {
   EXPECT_EQ(Money(0), "0");
 }
 
+// The first row k of track b from which two profit rows follow each other (the tables are
+// tuned, so tests look their rows up instead of assuming them).
+std::size_t TwoProfitRows(const BusinessManager& bm, int b) {
+  const auto& rewards = bm.achievementLevelMultiple[static_cast<std::size_t>(b)];
+  for (std::size_t k = 0; k + 2 < rewards.size(); ++k)
+    if (rewards[k] >= 1 && rewards[k + 1] >= 1) return k;
+  return rewards.size();
+}
+
 TEST_F(BusinessLevelUp, APurchasePassingTwoThresholdsPaysBothAndShowsOnePopup) {
-  SetLevel(1, 290);  // business 1 track: …, 200 speed, 300 profit, 400 profit, …
   Start();
-  const auto& levels = bm->achievementLevel[1];
-  const auto& rewards = bm->achievementLevelMultiple[1];
-  ASSERT_EQ(levels[4], 300);
-  ASSERT_EQ(levels[5], 400);
-  SetInt("BusinessLevelLayer1", 4);
-  bm->BusinessLvUp(1, 120);  // 290 → 410
-  EXPECT_EQ(SaveData::GetBusinessLevelLayer(1), 6);
-  EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(1), BigInteger(rewards[4] * rewards[5]));
+  const std::size_t k = TwoProfitRows(*bm, 1);
+  ASSERT_LT(k, bm->achievementLevel[1].size());
+  const int first = bm->achievementLevel[1][k];
+  const int second = bm->achievementLevel[1][k + 1];
+  const int rewardFirst = bm->achievementLevelMultiple[1][k];
+  const int rewardSecond = bm->achievementLevelMultiple[1][k + 1];
+  game.reset();
+  SetLevel(1, first - 10);
+  SetInt("BusinessLevelLayer1", static_cast<int>(k));
+  Start();
+  bm->BusinessLvUp(1, second - first + 20);  // past both thresholds
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(1), static_cast<int>(k) + 2);
+  EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(1), BigInteger(rewardFirst * rewardSecond));
   EXPECT_TRUE(game->IsShown("main/milestone/0"));
   EXPECT_EQ(game->Text("main/milestone/0/text"), "饮品店利润提升");
-  EXPECT_EQ(game->Text("main/milestone/0/multiple"), "x" + std::to_string(rewards[5]));
+  EXPECT_EQ(game->Text("main/milestone/0/multiple"), "x" + std::to_string(rewardSecond));
   EXPECT_EQ(game->Find("main/milestone/0/ring/icon")->image()->sprite, "glyph:🥤");
   // The popup goes away by itself at the end of its animation.
   game->Advance(3.0);
@@ -230,13 +243,23 @@ TEST_F(BusinessLevelUp, APurchasePassingTwoThresholdsPaysBothAndShowsOnePopup) {
 TEST_F(BusinessLevelUp, ASecondPopupWhileOneShowsIsDroppedButStillPays) {
   SetLevel(0, 20);
   Start();
-  bm->BusinessLvUp(0, 10);  // 25: speed ×2
+  const auto& levels = bm->achievementLevel[0];
+  const auto& rewards = bm->achievementLevelMultiple[0];
+  ASSERT_EQ(rewards[0], -2) << "the first row of the first business doubles its speed";
+  bm->BusinessLvUp(0, levels[0] - 20);
   EXPECT_EQ(game->Text("main/milestone/0/text"), "快餐厅速度提升");
-  bm->BusinessLvUp(0, 30);  // 50: speed ×2 again, popup still showing
-  EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(0), 4);
+  bm->BusinessLvUp(0, levels[1] - levels[0]);  // the next row, popup still showing
+  EXPECT_EQ(SaveData::GetBusinessLevelLayer(0), 2);
+  const int second = rewards[1];
+  if (second < 0) {
+    EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(0), 2 * -second);
+  } else {
+    EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(0), 2);
+    EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(0), BigInteger(second));
+  }
   EXPECT_EQ(game->Text("main/milestone/0/text"), "快餐厅速度提升");
   EXPECT_EQ(game->Text("main/milestone/0/multiple"), "x2");
-  EXPECT_EQ(bm->productAnimIndexNow[0], 2);
+  EXPECT_EQ(bm->productAnimIndexNow[0], SaveData::GetBusinessSpeedMultipleTemporary(0) / 2);
 }
 
 TEST_F(BusinessLevelUp, TheLastRowOfATrackIsNeverPaid) {
@@ -369,12 +392,18 @@ TEST_F(BusinessLevelUp, TheManagerIconShowsTheStrongestHiredManager) {
 }
 
 TEST_F(BusinessLevelUp, TheMilestoneBarFillsBetweenThresholds) {
-  SetLevel(0, 10);
-  SetLevel(1, 150);
-  SetInt("BusinessLevelLayer1", 3);  // between 100 and 200
   Start();
-  EXPECT_FLOAT_EQ(bm->achievementProgress[0]->image()->fillAmount, 10.0f / 25.0f);
-  EXPECT_FLOAT_EQ(bm->achievementProgress[1]->image()->fillAmount, 0.5f);
+  const auto& levels = bm->achievementLevel[1];
+  const int from = levels[2], to = levels[3];
+  const float firstRow = static_cast<float>(bm->achievementLevel[0][0]);
+  game.reset();
+  SetLevel(0, 10);
+  SetLevel(1, from + (to - from) / 2);
+  SetInt("BusinessLevelLayer1", 3);  // between rows 2 and 3
+  Start();
+  EXPECT_FLOAT_EQ(bm->achievementProgress[0]->image()->fillAmount, 10.0f / firstRow);
+  EXPECT_FLOAT_EQ(bm->achievementProgress[1]->image()->fillAmount,
+                  static_cast<float>((to - from) / 2) / static_cast<float>(to - from));
 }
 
 struct EstimateCase {
