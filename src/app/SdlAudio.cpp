@@ -1,5 +1,6 @@
 #include "app/SdlAudio.h"
 
+#include "app/QuietStderr.h"
 #include "app/Synth.h"
 
 namespace app {
@@ -12,6 +13,8 @@ constexpr int kMusicVolume = MIX_MAX_VOLUME * 2 / 5;
 }  // namespace
 
 SdlAudio::SdlAudio() {
+  // Opening tries every sound system in turn; what each says on the way is not for the player.
+  const QuietStderr quiet;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = SDL_GetError();

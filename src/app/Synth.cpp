@@ -156,21 +156,6 @@ std::vector<int16_t> SynthEffect(std::string_view name, int rate) {
     t.Bell(0.08f, Note(C6 + 16), 0.6f, 0.37f);
     return t.Stereo(0.5f);
   }
-  if (name == "refuse") {
-    // Two short low notes falling: the sound of "not yet".
-    Track t(rate, 0.3f);
-    t.Tone(0, 0.11f, 311, 294, 0.55f, 14, 0.9f);
-    t.Tone(0.12f, 0.16f, 233, 220, 0.55f, 12, 0.9f);
-    return t.Stereo(0.45f);
-  }
-  if (name == "unlock") {
-    Track t(rate, 0.8f);
-    const int notes[] = {G5 - 12, C5, E5, G5};
-    for (int i = 0; i < 4; ++i) t.Tone(i * 0.06f, 0.3f, Note(notes[i]), Note(notes[i]), 0.4f, 7, 0.6f);
-    t.Bell(0.24f, Note(C6 + 7), 0.35f, 0.5f);
-    t.Noise(0.2f, 0.3f, 0.12f, 12);
-    return t.Stereo(0.6f);
-  }
   if (name == "openReward") {
     Track t(rate, 0.7f);
     t.Noise(0, 0.25f, 0.4f, 10);

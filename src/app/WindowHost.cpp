@@ -107,7 +107,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
 
   auto audio = std::make_shared<SdlAudio>();
   // The game plays on without sound; say so once.
-  if (!audio->open()) err << "tycoon: no audio device, playing silently: " << audio->error() << '\n';
+  if (!audio->open()) err << "tycoon: sound is off: no audio device (" << audio->error() << ")\n";
 
   GameOptions o = BaseOptions(cl);
   // The game lays itself out for the pixels it really gets.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/SdlAudio.h"
 
@@ -34,6 +37,34 @@ TEST(SdlAudio, WithoutADeviceTheGameIsSilent) {
   audio.PlayEffect("open");
   audio.StopMusic();
   unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, OpeningSaysNothingOnTheTerminalWhateverTheSoundSystemsReport) {
+  // The sound libraries may write while they try their devices (ALSA without a card writes
+  // eight lines); none of it reaches the terminal. Whatever else writes meanwhile still does.
+  std::FILE* capture = std::tmpfile();
+  ASSERT_NE(capture, nullptr);
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  for (const char* driver : {"alsa", "no-such-driver", "dummy"}) {
+    UseAudioDriver(driver);
+    {
+      app::SdlAudio audio;
+      std::fputs("", stderr);
+    }
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  std::fputs("after\n", stderr);
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::rewind(capture);
+  std::string text;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, capture)) text += buf;
+  std::fclose(capture);
+  EXPECT_EQ(text, "after\n");
 }
 
 }  // namespace
