@@ -217,8 +217,8 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
 void BusinessManager::SetCountdownLabel(int b, float seconds) {
   const std::size_t i = static_cast<std::size_t>(b);
   const float cycle = businessProductTime[i];
-  if (cycle > 0 && cycle < 1) {
-    // A countdown would read 00:00:00 all along: the cycle's length says more.
+  if (cycle > 0 && cycle <= 1) {
+    // A countdown of whole seconds would read 00:00:00 all along: the cycle's length says more.
     if (countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle) return;
     countdownShown_[i] = kSpeedShown;
     speedShownFor_[i] = cycle;

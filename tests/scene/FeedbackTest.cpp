@@ -95,13 +95,13 @@ TEST_F(Feedback, AnUnlockCelebrates) {
   EXPECT_TRUE(Played("unlock"));
 }
 
-TEST_F(Feedback, ACycleShorterThanASecondShowsItsLengthInsteadOfACountdownAtZero) {
+TEST_F(Feedback, ACycleOfASecondOrLessShowsItsLengthInsteadOfACountdownAtZero) {
   struct Case {
     int speed;  // temporary speed multiple of business 0, whose own cycle is one second
     const char* language;
     const char* shown;
   };
-  const Case cases[] = {{1, "ChineseSimplified", "00:00:01"},
+  const Case cases[] = {{1, "ChineseSimplified", "1 秒"},
                         {2, "ChineseSimplified", "0.5 秒"},
                         {4, "ChineseSimplified", "0.25 秒"},
                         {2, "English", "0.5 s"},
@@ -115,9 +115,7 @@ TEST_F(Feedback, ACycleShorterThanASecondShowsItsLengthInsteadOfACountdownAtZero
     ASSERT_TRUE(game->Click(Row(0, "tap")));
     for (int f = 0; f < 10; ++f) {
       game->Frame(1.0f / 60);
-      if (c.speed > 1) {
-        EXPECT_EQ(game->Text(Row(0, "panel/timer/countdown")), c.shown) << c.speed;
-      }
+      EXPECT_EQ(game->Text(Row(0, "panel/timer/countdown")), c.shown) << c.speed;
     }
     game.reset();
   }
