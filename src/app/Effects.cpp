@@ -71,7 +71,8 @@ EffectKind KindOf(std::string_view s) {
   if (Has(s, "Tips")) return EffectKind::Pulse;
   if (Has(s, "product")) return EffectKind::Slide;
   if (Has(s, "conveyor")) return EffectKind::None;
-  if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline")) return EffectKind::Fly;
+  if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline") || Has(s, "Angel"))
+    return EffectKind::Fly;
   if (Has(s, "Show") || Has(s, "Open") || Has(s, "In") || Has(s, "Pop") || Has(s, "Reward") || Has(s, "Gift") ||
       Has(s, "BoxAnim") || Has(s, "chievement"))
     return EffectKind::Enter;

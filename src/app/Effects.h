@@ -20,7 +20,7 @@ enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse, Shake, Bump 
 
 // The look chosen by keywords of the state name: "Shake" swings sideways (a refused tap),
 // "Bump" swells for a moment (something arrived), "Close"/"Out"/"Hide" fade out,
-// "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline" fly up, "Show"/"Open"/
+// "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline"/"Angel" fly up, "Show"/"Open"/
 // "In"/"Pop"/"Reward"/"Gift", box openings and milestone popups scale in, a "product" rides along its belt (a
 // "conveyor" itself stays still), "Stop" holds; any other state pulses gently.
 EffectKind KindOf(std::string_view state);

@@ -127,11 +127,26 @@ void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const
 void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
   const BigInteger& angels = SaveData::GetPlayerAngelValue(theme);
   if (angels.IsZero()) return;
-  // Every frame: the factor reuses its storage.
+  // Every frame: the factor and the amount before it reuse their storage.
   static BigInteger factor;
+  static BigInteger before;
   factor = angels;
   factor *= int64_t{SaveData::GetAngelMultiple(theme)};
   factor += int64_t{100};
+  before = amount;
   amount *= factor;
-  amount /= int64_t{100};
+  if (amount != BigInteger::Max() && amount != -BigInteger::Max()) {
+    amount /= int64_t{100};
+    return;
+  }
+  // The product passed the capacity, the result need not: with before = 100q + r and
+  // factor = 100f + g, before·factor/100 = q·factor + r·f + r·g/100, each term within the result.
+  const BigInteger hundred(100);
+  const BigInteger q = before / hundred;
+  const BigInteger r = before - q * hundred;
+  const BigInteger f = factor / hundred;
+  const BigInteger g = factor - f * hundred;
+  amount = q * factor;
+  amount += r * f;
+  amount += r * g / hundred;
 }

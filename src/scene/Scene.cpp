@@ -13,15 +13,24 @@
 #include "economy/CalculationManager.h"
 #include "economy/GameManager.h"
 #include "economy/OffLineManager.h"
+#include "progression/AchievementsManager.h"
+#include "progression/AngelManager.h"
+#include "progression/CareerManager.h"
+#include "progression/ThemeManager.h"
+#include "progression/TipsManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "scene/AchievementScreen.h"
 #include "scene/AdaptationLayout.h"
+#include "scene/AngelScreen.h"
 #include "scene/BoosterScreens.h"
 #include "scene/BusinessRows.h"
+#include "scene/CareerScreen.h"
 #include "scene/Feedback.h"
 #include "scene/Game.h"
 #include "scene/GiftScreen.h"
 #include "scene/GuideScreen.h"
+#include "scene/HintDots.h"
 #include "scene/MainScreen.h"
 #include "scene/ManagerScreen.h"
 #include "scene/OfflinePanel.h"
@@ -29,6 +38,7 @@
 #include "scene/SaveNoticePanels.h"
 #include "scene/ShellScreens.h"
 #include "scene/TaskScreen.h"
+#include "scene/ThemeScreen.h"
 #include "scene/TurnTableScreen.h"
 #include "scene/UFOLayer.h"
 #include "scene/UpgradeScreen.h"
@@ -92,6 +102,19 @@ void BuildScene(Game& game) {
   BuildExchangeScreen(game, *ui.UIPanel[static_cast<int>(UIType::exchange)], ui, exchange);
   BuildBoostTimePanels(game, root, ui, tools);
   BuildMoneyBoxPanel(game, root, ui, tools);
+
+  // Progression: hints, angels and the reset, the maps, milestones and career. The hints come
+  // first so that their dots exist when the other screens register their map-specific parts.
+  auto& tips = game.AddManager<TipsManager>();
+  BuildHintDots(game, *main, wallet, tips);
+  auto& angels = game.AddManager<AngelManager>();
+  BuildAngelScreens(game, ui, angels, tips);
+  auto& themes = game.AddManager<ThemeManager>();
+  BuildThemeScreen(game, *main, ui, themes, tips);
+  auto& achievements = game.AddManager<AchievementsManager>();
+  BuildAchievementScreens(game, ui, achievements, tips);
+  auto& career = game.AddManager<CareerManager>();
+  BuildCareerScreen(game, ui, career, tips);
 
   BuildGetDiaPanel(game, root, ui);
 

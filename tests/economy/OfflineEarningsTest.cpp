@@ -102,6 +102,8 @@ TEST_F(Offline, TimeTravelIgnoresBoostsAndTappedBusinesses) {
 TEST_F(Offline, CollectingSendsCoinsToTheCounterWhichCountsUpToTheNewCash) {
   AutomateBusiness1();
   store->SetString("PlayerMoney0", "100");
+  // Past the managers' tutorial step, which the first affordable manager would open over the coins.
+  store->SetInt("GuideStepSituation5", 1);
   LeftSecondsAgo(10000);
   Start();
   ASSERT_TRUE(game->IsShown("offline"));

@@ -159,6 +159,14 @@ TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
     const std::string unlock = "main/list/0/business/" + std::to_string(b.business) + "/unlock";
     ScrollToRow(b.business);
     Credit(5'000'000);
+    // The first manager within reach lights its hint, which opens the managers' step once.
+    if (StepShown(5)) {
+      ASSERT_TRUE(TapOn(guide().guideObj[5]));
+      EXPECT_TRUE(Done(5));
+      EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
+      ScrollToRow(b.business);
+      Credit(5'000'000);
+    }
     ASSERT_TRUE(TapOn(unlock)) << "the unlock button is reachable";
     EXPECT_EQ(SaveData::GetBusinessLevel(b.business), 1);
     ASSERT_TRUE(StepShown(b.step));

@@ -1,0 +1,168 @@
+// The exchange of pending angels: with a reset of the map or keeping progress for dia, the
+// paid and video claims, and the offer of a higher angel percentage.
+#include <string>
+
+#include "economy/BusinessManager.h"
+#include "economy/CalculationManager.h"
+#include "economy/NumberManager.h"
+#include "persistence/DateTimeScript.h"
+#include "persistence/SaveData.h"
+#include "platform/Engine.h"
+#include "progression/AngelManager.h"
+#include "progression/UpgradeManager.h"
+#include "progression/WorkerManager.h"
+#include "shell/UIManager.h"
+
+using platform::BigInteger;
+
+namespace {
+
+// Upgrade rows whose unlock flags an exchange clears.
+constexpr int kUpgradeRows = 15;
+// The manager hint starts by looking at the angel managers, which begin at row 10.
+constexpr int kManagerTipsAngelStart = 10;
+
+bool DiaEnough(int dia) { return CalculationManager::instance && CalculationManager::instance->DiaEnough(dia); }
+
+void SpendDia(int dia) {
+  if (CalculationManager::instance) CalculationManager::instance->CalculateDia(-dia);
+}
+
+}  // namespace
+
+void AngelManager::ShowAngelConfirmPanel() {
+  reset = true;
+  keepProgressPrice_ = 0;
+  if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::main));
+  platform::SetText(angelConfirmNumText, "+" + NumberManager::SwitchNum(angelCanGetNum.ToString()));
+  platform::SetActive(angelConfirmPanel, true);
+}
+
+void AngelManager::CloseAngelConfirmPanel() {
+  platform::SetActive(angelConfirmPanel, false);
+  reset = true;
+  keepProgressPrice_ = 0;
+}
+
+void AngelManager::DontResetBtnClick() {
+  if (!DiaEnough(diaNeedPay)) {
+    ShortOfDia();
+    return;
+  }
+  ShowAngelConfirmPanel();
+  reset = false;
+  keepProgressPrice_ = diaNeedPay;
+}
+
+void AngelManager::PayDiaBtnClick() {
+  const int price = kPaidClaimDia + (reset ? 0 : keepProgressPrice_);
+  if (!DiaEnough(price)) {
+    ShortOfDia();
+    return;
+  }
+  SaveData::FlushGroup purchase;
+  SpendDia(kPaidClaimDia);
+  GetAngel(true);
+}
+
+void AngelManager::BuyMultiple() {
+  if (!DiaEnough(kBottleDia)) {
+    ShortOfDia();
+    return;
+  }
+  SaveData::FlushGroup purchase;
+  SpendDia(kBottleDia);
+  AddAngelMultiple();
+}
+
+void AngelManager::AddAngelMultiple() {
+  // An absolute percentage: whatever upgrades raised it to, the offer sets seven.
+  SaveData::SaveAngelMultiple(kBottleMultiple, SaveData::GetNowType());
+  ShowAngelPanel();
+}
+
+void AngelManager::ResetTheme(int t) {
+  SaveData::SavePlayerMoney("0", t);
+  BusinessManager* bm = BusinessManager::instance;
+  for (int b = 10 * t; b < 10 * t + 10; ++b) {
+    SaveData::SaveBusinessLevel(b, 0);
+    SaveData::SaveBusinessProfitMultipleTemporary(b, BigInteger(1));
+    SaveData::SaveBusinessSpeedMultipleTemporary(b, 1);
+    for (int id = 0; id < 3; ++id) SaveData::SaveManagerState(b, id, 0);
+    SaveData::SaveBusinessLevelLayer(b, 0);
+    SaveData::SaveBusinessProductLastTime(b, 0);
+    if (bm) {
+      // The running cycle goes with the level: nothing is left to pay when the row comes back.
+      const std::size_t i = static_cast<std::size_t>(b);
+      bm->businessProductLastTime[i] = 0;
+      bm->businessSwitchProductState[i] = true;
+      bm->lvUpMoney[i] = BigInteger();
+      bm->LvUp100Money[i] = BigInteger();
+    }
+  }
+  SaveData::SaveBusinessLevelLayer(20 + t, 0);
+  SaveData::SaveUpgradeTimes(0, t);
+  SaveData::SaveMoneyUpgradeLayer(0, t);
+  SaveData::SaveAngelUpgradeLayer(0, t);
+  for (int i = 0; i < kUpgradeRows; ++i) {
+    SaveData::SaveMoneyUpgradeUnlockSituation(i, 0, t);
+    SaveData::SaveAngelUpgradeUnlockSituation(i, 0, t);
+  }
+  SaveData::SaveManagerTipsSituationMoney(0, t);
+  SaveData::SaveManagerTipsSituationAngel(kManagerTipsAngelStart, t);
+  SaveData::SaveUpgradeTipsSituationMoney(0, t);
+  SaveData::SaveUpgradeTipsSituationAngel(0, t);
+}
+
+void AngelManager::GetAngel(bool pay) {
+  // The whole exchange, the dia it costs included, reaches the store in one commit.
+  SaveData::FlushGroup exchange;
+  CalculationManager* wallet = CalculationManager::instance;
+  if (!reset && keepProgressPrice_ > 0) {
+    if (!DiaEnough(keepProgressPrice_)) {
+      ShortOfDia();
+      return;
+    }
+    SpendDia(keepProgressPrice_);
+    keepProgressPrice_ = 0;
+  }
+  if (pay) {
+    angelCanGetNum *= BigInteger(12);
+    angelCanGetNum /= BigInteger(10);
+  }
+  const int t = SaveData::GetNowType();
+  if (reset) {
+    ResetTheme(t);
+    if (wallet) {
+      wallet->CalculateAngel(angelCanGetNum, t);
+      wallet->angelNum = BigInteger();
+    }
+    if (BusinessManager* bm = BusinessManager::instance) {
+      bm->allProfitTheme1 = BigInteger();
+      bm->allProfitTheme2 = BigInteger();
+      bm->ShowBusinessUI();
+    }
+    if (UpgradeManager::instance) UpgradeManager::instance->ResetBusiness();
+    if (WorkerManager::instance) WorkerManager::instance->ResetBusiness();
+  } else if (wallet) {
+    wallet->CalculateAngel(angelCanGetNum, t);
+    wallet->angelNum = BigInteger();
+  }
+  if (wallet) platform::SetText(wallet->angelNumInMain[static_cast<std::size_t>(t)], "+0");
+  platform::SetActive(angelConfirmPanel, false);
+  SaveData::SaveAngelUnlockFirst(1);
+  SaveData::SaveReviveTimes(SaveData::GetReviveTimes(t) + 1, t);
+  SaveData::SavePlayerAngelMoney("0", t);
+  const platform::DateArray end = DateTimeScript::GetNewDateTime(0, 0, 0, kCooldownHours, 0, 0);
+  SaveData::SaveAngelExchangeTime(end, t);
+  exchangeEnd_[static_cast<std::size_t>(t)] = platform::FromArray(end);
+  canExchange = false;
+  PlayAngelAnim();
+}
+
+void AngelManager::PlayAngelAnim() {
+  if (!flyAngelAnim) return;
+  flyAngelAnim->SetActive(true);
+  if (flyAngelAnim->animator()) flyAngelAnim->animator()->Play(kFlyState);
+  if (flyAngelBurst && flyAngelBurst->particle()) flyAngelBurst->particle()->Restart();
+}

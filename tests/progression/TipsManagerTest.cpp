@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "persistence/SaveData.h"
+#include "progression/TipsManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Hints : public GameFixture {
+ protected:
+  TipsManager& tips() { return *TipsManager::instance; }
+  bool Lit(const std::string& path) const { return game->Find(path) && game->Find(path)->activeSelf(); }
+  static std::string Dot(const char* slot, int t) {
+    return std::string("main/bottom/") + slot + "/tips" + std::to_string(t);
+  }
+  static std::string Menu(int t) { return "main/bottom/menu/tips" + std::to_string(t); }
+  // Lit on the map shown; the slot itself may still wait for its feature.
+  bool OnMap(const char* slot, int t) const { return Lit(Dot(slot, t)); }
+  void Switch(int theme) {
+    ASSERT_TRUE(game->Click("main/bottom/theme"));
+    ASSERT_TRUE(game->Click("theme/card" + std::to_string(theme)));
+  }
+};
+
+TEST_F(Hints, StartRestoresOnlyTheFirstMapsHints) {
+  store->SetInt("TaskTipsState0", 1);
+  store->SetInt("TaskTipsState1", 1);
+  Start();
+  EXPECT_TRUE(Lit(Dot("task", 0)));
+  EXPECT_TRUE(OnMap("task", 0));
+  EXPECT_FALSE(Lit(Dot("task", 1))) << "the other map's hints wait for its switch";
+}
+
+TEST_F(Hints, SwitchRestoresTheNewMapsHintsAndHidesTheOldOnes) {
+  store->SetInt("TaskTipsState0", 1);
+  store->SetInt("TaskTipsState1", 1);
+  Start();
+  Switch(1);
+  EXPECT_TRUE(Lit(Dot("task", 1)));
+  EXPECT_TRUE(OnMap("task", 1));
+  EXPECT_FALSE(OnMap("task", 0)) << "the first map's dots go with its buttons";
+  EXPECT_EQ(SaveData::GetTaskTipsState(0), 1) << "still lit for when the player returns";
+  tips().CloseTaskTable(1);
+
+  Switch(0);
+  EXPECT_TRUE(OnMap("task", 0));
+  EXPECT_FALSE(OnMap("task", 1));
+  Switch(1);
+  EXPECT_FALSE(Lit(Dot("task", 1))) << "put out on its own map, it stays out";
+}
+
+TEST_F(Hints, LitHintsComeBackAfterARestart) {
+  Start();
+  tips().ShowTaskTable(0);
+  Restart();
+  EXPECT_TRUE(Lit(Dot("task", 0)));
+  tips().CloseTaskTable(0);
+  Restart();
+  EXPECT_FALSE(Lit(Dot("task", 0)));
+}
+
+TEST_F(Hints, StoredManagerAndUpgradeHintsAreDecidedAgainByTheWallet) {
+  // Restored first, then the cash refresh asks the managers and upgrades: with nothing to
+  // hire or buy the dots go out and the states are stored as out.
+  store->SetInt("ManagerTipsState0", 1);
+  store->SetInt("UpgradeTipsState1", 1);
+  Start();
+  EXPECT_FALSE(Lit(Dot("manager", 0)));
+  EXPECT_EQ(SaveData::GetManagerTipsState(0), 0);
+  Switch(1);
+  EXPECT_FALSE(Lit(Dot("upgrade", 1)));
+  EXPECT_EQ(SaveData::GetUpgradeTipsState(1), 0);
+  EXPECT_FALSE(game->IsShown(Menu(1)));
+}
+
+TEST_F(Hints, MenuDotFollowsTheMapThatLitIt) {
+  Start();
+  tips().ShowUpgradeTips(0);
+  EXPECT_TRUE(game->IsShown(Menu(0)));
+  EXPECT_TRUE(OnMap("upgrade", 0));
+}
+
+TEST_F(Hints, ClosingAnUnlitHintChangesNothing) {
+  Start();
+  const int flushes = store->saves();
+  tips().CloseManagerTips(0);
+  tips().CloseUpgradeTips(1);
+  EXPECT_EQ(store->saves(), flushes);
+  EXPECT_FALSE(store->HasKey("ManagerTipsState0"));
+}
+
+TEST_F(Hints, MenuDotStaysWhileEitherOfItsHintsIsLit) {
+  Start();
+  tips().ShowUpgradeTips(0);
+  tips().ShowManagerTips(0);
+  tips().CloseManagerTips(0);
+  EXPECT_TRUE(Lit(Menu(0)));
+  EXPECT_EQ(SaveData::GetManagerTipsState(0), 0);
+  tips().CloseUpgradeTips(0);
+  EXPECT_FALSE(Lit(Menu(0)));
+  EXPECT_EQ(SaveData::GetUpgradeTipsState(0), 0);
+}
+
+TEST_F(Hints, ALitHintRefreshedEveryTickWritesOnce) {
+  Start();
+  tips().ShowManagerTips(0);
+  const int flushes = store->saves();
+  for (int i = 0; i < 20; ++i) tips().ShowManagerTips(0);
+  EXPECT_EQ(store->saves(), flushes);
+  EXPECT_EQ(SaveData::GetManagerTipsState(0), 1);
+}
+
+TEST_F(Hints, WheelDotIsOneForBothMaps) {
+  Start();
+  tips().ShowTurnTable();
+  EXPECT_TRUE(Lit("main/side/turntable/tips"));
+  tips().CloseTurnTable();
+  EXPECT_FALSE(Lit("main/side/turntable/tips"));
+}
+
+}  // namespace
