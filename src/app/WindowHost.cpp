@@ -1,6 +1,7 @@
 #include "app/WindowHost.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string_view>
 
@@ -31,6 +32,15 @@ bool SoftwareGl(SDL_Renderer* renderer) {
   const std::string_view n(reinterpret_cast<const char*>(name));
   return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos || n.find("Software") != n.npos ||
          n.find("swrast") != n.npos;
+}
+
+// Without a DRM render node there is no graphics hardware to drive: OpenGL would be Mesa's
+// CPU rasteriser, which costs tens of megabytes (LLVM) and a tenth of a second to find out.
+bool HasRenderNode() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
 }
 
 struct SdlVideo {
@@ -89,7 +99,11 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
-  RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  RendererPtr renderer;
+  if (HasRenderNode() || std::getenv("TYCOON_TRY_GL") != nullptr)
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  else
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (renderer && SoftwareGl(renderer.get())) {
     renderer.reset();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Figures of the real window under Xvfb: launch to the first frame on screen, CPU over ten
+# seconds on the idle main screen of a fresh save and while three automated businesses cycle,
+# and resident memory. Each figure is the median of RUNS launches (default 3): the machine may
+# be shared, and one busy moment should not decide it.
+# Usage: bench/window-figures.sh [TYCOON_BINARY] [WIDTHxHEIGHT]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+bin=${1:-}
+size=${2:-540x960}
+runs=${RUNS:-3}
+window_seconds=${SECONDS_MEASURED:-10}
+
+scripts/install-deps.sh sqlite3
+if [ -z "$bin" ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release --target tycoon >/dev/null
+  bin=$root/build/release/src/app/tycoon
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own.
+display=""
+for n in $(seq 91 120); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+Xvfb "$display" -screen 0 1280x2400x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 0.5
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+# Three automated businesses on the city map, all else fresh.
+automated_save() {
+  local file=$1
+  sqlite3 "$file" <<'SQL'
+CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;
+INSERT INTO prefs VALUES('business0', 0, 25), ('business1', 0, 25), ('business2', 0, 25),
+  ('business0id0', 0, 1), ('business1id0', 0, 1), ('business2id0', 0, 1),
+  ('PlayerMoney0', 2, '100000'), ('GatherNameStrnowyear', 0, 2026);
+SQL
+}
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_mb() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+
+# One launch: prints "launch_ms cpu_percent rss_mb".
+measure() {
+  local save=$1
+  local log=$work/log.$RANDOM
+  local start
+  start=$(date +%s%N)
+  TYCOON_TIMING=1 "$bin" --save "$save" --size "$size" --language zh >"$log" 2>&1 &
+  local pid=$!
+  local launch=""
+  for _ in $(seq 400); do
+    if grep -q "first frame" "$log" 2>/dev/null; then
+      launch=$(( ($(date +%s%N) - start) / 1000000 ))
+      break
+    fi
+    sleep 0.005
+  done
+  sleep 2  # settle: start-up work, the offline panel, textures
+  local hz
+  hz=$(getconf CLK_TCK)
+  local t0 c0 t1 c1
+  t0=$(date +%s%N)
+  c0=$(ticks "$pid")
+  sleep "$window_seconds"
+  c1=$(ticks "$pid")
+  t1=$(date +%s%N)
+  local rss
+  rss=$(rss_mb "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v l="${launch:-nan}" -v c=$((c1 - c0)) -v hz="$hz" -v dt=$((t1 - t0)) -v r="$rss" \
+    'BEGIN { printf "%s %.2f %s\n", l, 100 * c / hz / (dt / 1e9), r }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+report() {
+  local name=$1 results=$2
+  printf '%-34s launch %6s ms   CPU %6s %%   resident %6s MB\n' "$name" \
+    "$(cut -d' ' -f1 <<<"$results" | median)" "$(cut -d' ' -f2 <<<"$results" | median)" \
+    "$(cut -d' ' -f3 <<<"$results" | median)"
+}
+
+idle="" play=""
+for i in $(seq "$runs"); do
+  rm -f "$work"/fresh.db*
+  idle+="$(measure "$work/fresh.db")"$'\n'
+  rm -f "$work"/auto.db*
+  automated_save "$work/auto.db"
+  play+="$(measure "$work/auto.db")"$'\n'
+done
+echo "window $size, median of $runs launches, CPU over $window_seconds s ($bin)"
+report "idle main screen, fresh save" "${idle%$'\n'}"
+report "three automated businesses" "${play%$'\n'}"
