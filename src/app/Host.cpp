@@ -195,6 +195,19 @@ void Host::Handle(const SDL_Event& e) {
   }
 }
 
+void Host::Present() {
+  const std::vector<SDL_Rect>& damage = tree_.lastDamage();
+  if (!tree_.keepsOutput() || damage.empty()) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  // A software renderer presents by sending its whole surface to the display; only the
+  // repainted areas changed, so only they are sent.
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size())) != 0)
+    SDL_RenderPresent(renderer_);
+}
+
 bool Host::Render() {
   if (repaint_) tree_.RepaintAll();
   repaint_ = false;
@@ -246,7 +259,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     const bool draw = !minimised_ && Render();
     lock.unlock();
     if (draw) {
-      SDL_RenderPresent(renderer_);
+      Present();
       if (first) {
         first = false;
         if (timing)

@@ -37,6 +37,8 @@ class Host {
   void ToPixels(float& x, float& y) const;
   // Repaints what changed; true when there is a new picture to present.
   bool Render();
+  // Puts the last repaint on screen.
+  void Present();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;

@@ -29,8 +29,20 @@ int Px(float v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
 
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer, const Fonts& fonts)
-    : painter_(renderer), text_(renderer, fonts), targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+    : painter_(renderer),
+      text_(renderer, fonts),
+      targets_(SDL_RenderTargetSupported(renderer) == SDL_TRUE),
+      keepsOutput_(IsSoftware(renderer)) {}
 
 void TreeRenderer::DropTextures() {
   painter_.Reset();

@@ -29,6 +29,10 @@ class TreeRenderer {
   void RepaintAll() { damage_.Invalidate(); }
   // Areas repainted by the last DrawChanges.
   const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
+  // True when the output keeps its pixels from one frame to the next (a software renderer
+  // drawing into the window's surface): then DrawChanges copies only the repainted areas, and
+  // only they need to reach the screen (SDL_UpdateWindowSurfaceRects).
+  bool keepsOutput() const { return keepsOutput_; }
 
   TextCache& text() { return text_; }
   // After SDL_RENDER_TARGETS_RESET / SDL_RENDER_DEVICE_RESET: every texture is rebuilt.
@@ -95,6 +99,7 @@ class TreeRenderer {
   std::unordered_map<const platform::Node*, Spin> spins_;
   Backdrop backdrops_[2];
   bool targets_ = false;
+  bool keepsOutput_ = false;
   uint64_t frame_ = 0;
 };
 

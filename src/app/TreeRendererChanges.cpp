@@ -55,7 +55,12 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   }
   SDL_SetRenderTarget(ren, nullptr);
   SDL_RenderSetClipRect(ren, nullptr);
-  SDL_RenderCopy(ren, canvas_.get(), nullptr, nullptr);
+  if (keepsOutput_) {
+    // The output keeps its pixels between frames: only the repainted areas need copying.
+    for (const SDL_Rect& d : lastDamage_) SDL_RenderCopy(ren, canvas_.get(), &d, &d);
+  } else {
+    SDL_RenderCopy(ren, canvas_.get(), nullptr, nullptr);
+  }
   text_.EndFrame();
   PruneSpins();
   return true;
