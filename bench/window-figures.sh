@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Figures of the real window under Xvfb: launch to the first frame on screen, CPU over ten
-# seconds on the idle main screen of a fresh save and while three automated businesses cycle,
-# and resident memory. Each figure is the median of RUNS launches (default 3): the machine may
+# seconds on the main screen of a fresh save (its tutorial running), of a save whose tutorial
+# is done, and while three automated businesses cycle, and resident memory. Each figure is the median of RUNS launches (default 3): the machine may
 # be shared, and one busy moment should not decide it.
 # Usage: bench/window-figures.sh [TYCOON_BINARY] [WIDTHxHEIGHT]
 set -euo pipefail
@@ -45,6 +45,15 @@ INSERT INTO prefs VALUES('business0', 0, 25), ('business1', 0, 25), ('business2'
   ('business0id0', 0, 1), ('business1id0', 0, 1), ('business2id0', 0, 1),
   ('PlayerMoney0', 2, '100000'), ('GatherNameStrnowyear', 0, 2026);
 SQL
+}
+
+# A fresh save whose tutorial was gone through: the main screen at rest.
+tutorial_done_save() {
+  local file=$1
+  {
+    echo "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+    for step in $(seq 0 30); do echo "INSERT INTO prefs VALUES('GuideStepSituation$step', 0, 1);"; done
+  } | sqlite3 "$file"
 }
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -92,14 +101,18 @@ report() {
     "$(cut -d' ' -f3 <<<"$results" | median)"
 }
 
-idle="" play=""
+idle="" rest="" play=""
 for i in $(seq "$runs"); do
   rm -f "$work"/fresh.db*
   idle+="$(measure "$work/fresh.db")"$'\n'
+  rm -f "$work"/rest.db*
+  tutorial_done_save "$work/rest.db"
+  rest+="$(measure "$work/rest.db")"$'\n'
   rm -f "$work"/auto.db*
   automated_save "$work/auto.db"
   play+="$(measure "$work/auto.db")"$'\n'
 done
 echo "window $size, median of $runs launches, CPU over $window_seconds s ($bin)"
 report "idle main screen, fresh save" "${idle%$'\n'}"
+report "idle, tutorial gone through" "${rest%$'\n'}"
 report "three automated businesses" "${play%$'\n'}"
