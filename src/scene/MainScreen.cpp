@@ -99,6 +99,18 @@ Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
   return menuButton;
 }
 
+platform::Vec2 MenuCell(int i) { return {i % 2 == 0 ? -205.f : 205.f, -340.f + static_cast<float>(i / 2) * 150}; }
+
+// The entries shown fill the grid in order: features not in the game leave no holes.
+void PackMenu(Node* card) {
+  int i = 0;
+  for (const EntrySlot& e : kMenuSlots) {
+    Node* row = card->FindChild(e.name);
+    if (!row || !row->activeSelf()) continue;
+    row->position = MenuCell(i++);
+  }
+}
+
 Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
   Node* menu = Box(main, "menu", {0, 0}, {1080, 1920});
   menu->SetActive(false);
@@ -107,9 +119,7 @@ Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
   LocalizedText(game, card, "title", {0, -480}, {700, 90}, "设置", 56, theme::Ink());
   int i = 0;
   for (const EntrySlot& e : kMenuSlots) {
-    const float x = i % 2 == 0 ? -205 : 205;
-    const float y = -340 + (i / 2) * 150;
-    Node* row = ButtonNode(card, e.name, {x, y}, {390, 120}, "round:30", Rgb(0xf1e4cc), {});
+    Node* row = ButtonNode(card, e.name, MenuCell(i), {390, 120}, "round:30", Rgb(0xf1e4cc), {});
     Glyph(row, "icon", {-140, 0}, 64, e.glyph, theme::Accent(0));
     LocalizedText(game, row, "label", {40, 0}, {280, 80}, e.key, 38, theme::Ink(), TextAlign::Left);
     // Shown by the feature that wires it; feedback follows the platform.
@@ -144,6 +154,7 @@ void BuildMainScreenFront(Game& game, Node& main, UIManager& ui, CalculationMana
   Node* menu = BuildMenu(game, &main, ui);
   menuButton->button()->onClick = [&ui, menu] {
     ui.ShowMenu();
+    PackMenu(menu->FindChild("card"));
     menu->SetActive(true);
   };
 }

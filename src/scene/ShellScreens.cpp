@@ -24,8 +24,8 @@ std::array<Node*, 2> SwitchStates(Game& game, Node* row) {
   LocalizedText(game, off, "label", {0, 0}, {90, 52}, "关", 30, theme::White());
   // The label makes room for the pill.
   if (Node* label = row->FindChild("label")) {
-    label->position.x = 15;
-    label->size.x = 200;
+    label->position.x = 5;
+    label->size.x = 176;
     label->label()->fontSize = 29;
   }
   return {on, off};

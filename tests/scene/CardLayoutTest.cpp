@@ -66,3 +66,24 @@ TEST_F(CardLayout, ManagerBadgeAndDecorationsStayInsideTheirCardAndOffTheBars) {
       EXPECT_FALSE(Overlap(r, RectOf(row + part))) << d.path << part;
   }
 }
+
+TEST_F(CardLayout, TheMenuShowsItsEntriesWithoutHolesAndItsSwitchesClearOfTheirLabels) {
+  Start();
+  ASSERT_TRUE(game->Click("main/bottom/menu"));
+  const char* order[] = {"music",       "effects", "timeTools", "boost",   "exchange",
+                         "achievement", "career",  "rate",      "feedback"};
+  int k = 0;
+  for (const char* name : order) {
+    const platform::Node* row = game->Find(std::string("main/menu/card/") + name);
+    ASSERT_NE(row, nullptr) << name;
+    if (!row->activeSelf()) continue;
+    EXPECT_FLOAT_EQ(row->position.x, k % 2 == 0 ? -205.f : 205.f) << name;
+    EXPECT_FLOAT_EQ(row->position.y, -340.f + static_cast<float>(k / 2) * 150) << name;
+    ++k;
+  }
+  EXPECT_GE(k, 4);
+  for (const char* name : {"music", "effects"}) {
+    const std::string row = std::string("main/menu/card/") + name;
+    EXPECT_FALSE(Overlap(RectOf(row + "/label"), RectOf(row + "/on"))) << name;
+  }
+}
