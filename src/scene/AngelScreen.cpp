@@ -3,15 +3,13 @@
 #include <string>
 
 #include "bridge/VexManager.h"
-#include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/ScreenChrome.h"
 #include "scene/Theme.h"
-#include "shell/GuideManager.h"
+#include "shell/CloseAnim.h"
 #include "shell/LanguageManager.h"
-#include "shell/MusicManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 
@@ -22,8 +20,6 @@ using platform::TextAlign;
 namespace {
 
 constexpr float kFlySeconds = 1.8f;
-// The tutorial step shown when the flying angels of the first exchange have gone.
-constexpr int kFirstExchangeGuideStep = 16;
 constexpr const char* kVideoTag = "angelConfirm,0";
 
 platform::Color AngelGold() { return Rgb(0xfff2b0); }
@@ -141,31 +137,32 @@ void BuildConfirmPanel(Game& game, Node& screen, UIManager& ui, AngelManager& an
   ui.mainPanelChildPanel.push_back(&screen);
 }
 
-void BuildFlyingAngels(Node& screen, UIManager& ui, AngelManager& angels) {
-  // Angels rise over the map when an exchange is done.
+// The flying angels: a panel in the fly-angel frame that the exchange shows and its closing
+// hook hides (which, after the first exchange, hands over to the tutorial's last step).
+Node* BuildFlyingAngels(Game& game, Node& frame, UIManager& ui, AngelManager& angels) {
+  Node* panel = Box(&frame, "FlyAngelPanel", {0, 0}, {1080, 1920});
   constexpr float kSpots[][3] = {{-330, 260, 150},  {-120, 120, 190}, {130, 200, 170}, {340, 40, 140},
                                  {-240, -120, 130}, {60, -220, 160},  {290, -300, 120}};
   int i = 0;
   for (const auto& s : kSpots) {
-    Node* angel = Glyph(&screen, "angel" + std::to_string(i++), {s[0], s[1]}, s[2], "👼", Rgb(0xffd54a));
+    Node* angel = Glyph(panel, "angel" + std::to_string(i++), {s[0], s[1]}, s[2], "👼", Rgb(0xffd54a));
     angel->image()->raycastTarget = false;
   }
-  Node* burst = Box(&screen, "burst", {0, 0}, {600, 600});
+  Node* burst = Box(panel, "burst", {0, 0}, {600, 600});
   burst->AddParticle("glyph:✦", AngelGold()).duration = 1.2f;
   angels.flyAngelBurst = burst;
-  auto& anim = screen.AddAnimator();
+  auto& close = game.AddManager<CloseAnim>(panel);
+  auto& anim = panel->AddAnimator();
   anim.stateLengths[AngelManager::kFlyState] = kFlySeconds;
-  anim.onStateEnd = [&screen, burst](const std::string&) {
-    screen.SetActive(false);
+  anim.onStateEnd = [&close, burst](const std::string&) {
     burst->particle()->Stop();
-    GuideManager* guide = GuideManager::instance;
-    if (SaveData::GetReviveTimes(0) == 1 && guide && !(guide->guidePanel && guide->guidePanel->activeInHierarchy()))
-      guide->ShowGuide(kFirstExchangeGuideStep);
-    if (MusicManager::instance) MusicManager::instance->PlayEffect(MusicManager::angelReset);
+    close.Close();
   };
-  // Shown only by the exchange, which also restarts the burst.
-  screen.SetActive(false);
-  ui.mainPanelChildPanel.push_back(&screen);
+  // The frame stays up; the panel in it shows only when an exchange is done.
+  frame.SetActive(true);
+  panel->SetActive(false);
+  ui.mainPanelChildPanel.push_back(panel);
+  return panel;
 }
 
 }  // namespace
@@ -173,9 +170,7 @@ void BuildFlyingAngels(Node& screen, UIManager& ui, AngelManager& angels) {
 void BuildAngelScreens(Game& game, UIManager& ui, AngelManager& angels, TipsManager& tips) {
   BuildAngelPanel(game, *ui.UIPanel[static_cast<int>(UIType::angel)], ui, angels, tips);
   BuildConfirmPanel(game, *ui.UIPanel[static_cast<int>(UIType::angelConfirm)], ui, angels);
-  Node* fly = ui.UIPanel[static_cast<int>(UIType::flyAngel)];
-  BuildFlyingAngels(*fly, ui, angels);
-  angels.flyAngelAnim = fly;
+  angels.flyAngelAnim = BuildFlyingAngels(game, *ui.UIPanel[static_cast<int>(UIType::flyAngel)], ui, angels);
   if (Node* slot = game.Find("main/bottom/angel")) {
     slot->button()->onClick = [&angels] { angels.AngelBtnClick(); };
     slot->SetActive(true);

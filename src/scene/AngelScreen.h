@@ -14,5 +14,5 @@ class TipsManager;
 //   angel/offer/bg/bottle/buy            the offer of seven percent per angel
 //   angel/header/back                    the way back
 //   angelConfirm/card/claim|payDia|video|close   the claim over the main screen
-//   flyAngel                             the flying angels after an exchange
+//   flyAngel/FlyAngelPanel               the flying angels after an exchange
 void BuildAngelScreens(Game& game, UIManager& ui, AngelManager& angels, TipsManager& tips);

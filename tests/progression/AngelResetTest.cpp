@@ -125,9 +125,9 @@ TEST_F(AngelReset, SecondMapResetClearsExactlyItsListedKeys) {
   EXPECT_EQ(SaveData::GetBusinessLevel(10), 0) << "the first business must be bought again";
   EXPECT_TRUE(game->IsShown("main/list/1/business/10/unlock"));
   EXPECT_EQ(game->Text("main/top1/angels/count"), "+0");
-  EXPECT_TRUE(game->IsShown("flyAngel"));
+  EXPECT_TRUE(game->IsShown("flyAngel/FlyAngelPanel"));
   game->Advance(2);
-  EXPECT_FALSE(game->IsShown("flyAngel")) << "the angels fly away";
+  EXPECT_FALSE(game->IsShown("flyAngel/FlyAngelPanel")) << "the angels fly away";
 }
 
 TEST_F(AngelReset, CooldownCountsDownTwoHoursAcrossARestart) {

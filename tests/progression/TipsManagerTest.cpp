@@ -73,6 +73,25 @@ TEST_F(Hints, StoredManagerAndUpgradeHintsAreDecidedAgainByTheWallet) {
   EXPECT_FALSE(game->IsShown(Menu(1)));
 }
 
+TEST_F(Hints, AManagerWithinReachLightsItsMapsDotsAcrossSwitchesAndRestarts) {
+  store->SetString("PlayerMoney1", "1" + std::string(30, '0'));
+  Start();
+  EXPECT_FALSE(Lit(Dot("manager", 0)));
+  Switch(1);
+  EXPECT_TRUE(Lit(Dot("manager", 1)));
+  EXPECT_TRUE(game->IsShown(Menu(1)));
+  EXPECT_EQ(SaveData::GetManagerTipsState(1), 1);
+  Switch(0);
+  EXPECT_FALSE(Lit(Dot("manager", 1))) << "the other map's dot goes with it";
+  EXPECT_FALSE(game->IsShown(Menu(1)));
+  EXPECT_EQ(SaveData::GetManagerTipsState(1), 1);
+  Restart();
+  EXPECT_FALSE(Lit(Dot("manager", 1)));
+  Switch(1);
+  EXPECT_TRUE(Lit(Dot("manager", 1)));
+  EXPECT_TRUE(game->IsShown(Menu(1)));
+}
+
 TEST_F(Hints, MenuDotFollowsTheMapThatLitIt) {
   Start();
   tips().ShowUpgradeTips(0);
