@@ -8,6 +8,7 @@
 #include "economy/NumberManager.h"
 #include "persistence/DateTimeScript.h"
 #include "progression/AngelTestFixture.h"
+#include "progression/UpgradeManager.h"
 #include "shell/UIManager.h"
 
 using platform::BigInteger;
@@ -218,6 +219,33 @@ TEST_F(AngelReset, KeepingProgressShortOfDiaOpensTheDiaOffer) {
   EXPECT_FALSE(game->IsShown("angelConfirm"));
   EXPECT_TRUE(game->IsShown("getDia"));
   EXPECT_EQ(SaveData::GetPlayerDia(), 9);
+}
+
+TEST_F(AngelReset, UpgradePricesAgreeWithTheStoredLayersRightAfterAReset) {
+  UnlockAngels();
+  SetAngels(0, "0", "1000000000000000");
+  store->SetInt("MoneyUpgradeLayer0", 2);
+  store->SetInt("AngelUpgradeLayer0", 1);
+  Start();
+  const UpgradeManager& up = *UpgradeManager::instance;
+  const std::string cashBefore = up.moneyUpgradeNum[0][0];
+  const std::string angelBefore = up.angelUpgradeNum[0][0];
+  ASSERT_TRUE(cashBefore.ends_with(std::string(16, '0'))) << "two layers of eight zeros";
+  OpenPanel();
+  ASSERT_TRUE(game->Click("angel/card/reset"));
+  ASSERT_TRUE(game->Click("angelConfirm/card/claim"));
+  ASSERT_EQ(SaveData::GetMoneyUpgradeLayer(0), 0);
+  ASSERT_EQ(SaveData::GetAngelUpgradeLayer(0), 0);
+  // At once, without a restart: the table prices of layer 0.
+  EXPECT_EQ(up.moneyUpgradeNum[0][0] + std::string(16, '0'), cashBefore);
+  EXPECT_EQ(up.angelUpgradeNum[0][0] + std::string(8, '0'), angelBefore);
+  const std::string cashAfter = up.moneyUpgradeNum[0][0];
+  ASSERT_TRUE(game->Click("main/bottom/upgrade"));
+  ASSERT_NE(up.moneyNum[0]->label(), nullptr);
+  EXPECT_EQ(up.moneyNum[0]->label()->text, "$" + NumberManager::SwitchNum(cashAfter));
+  // A fresh start from the stored layers prices the same.
+  Restart();
+  EXPECT_EQ(UpgradeManager::instance->moneyUpgradeNum[0][0], cashAfter);
 }
 
 TEST_F(AngelReset, ExchangedAngelsRaiseTheProfitAfterTheReset) {
