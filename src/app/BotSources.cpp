@@ -111,6 +111,7 @@ void AddUpgradePurchases(Game&, int theme, std::vector<Purchase>& out) {
 
 #include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
+#include "progression/AngelManager.h"
 #include "shell/UIManager.h"
 
 namespace app {
@@ -170,6 +171,32 @@ bool TakeGift(Game& game) {
     return gifts->TakeSignInPanel && game.Click(gifts->TakeSignInPanel->Path() + "/card/watch");
   }
   return false;
+}
+
+bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
+  AngelManager* angels = AngelManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!angels || !ui || ui->nowUIType != UIType::main || !angels->canExchange || !angels->CanGetAngel()) return false;
+  const platform::BigInteger pending = angels->CalculateCanGetAngelNum();
+  if (pending.IsZero()) return false;
+  const platform::BigInteger held = platform::BigInteger::Parse(SaveData::GetPlayerAngel(theme)).value_or(0);
+  const platform::BigInteger percent(SaveData::GetAngelMultiple(theme));
+  const platform::BigInteger now = platform::BigInteger(100) + held * percent;
+  const platform::BigInteger after = platform::BigInteger(100) + (held + pending) * percent;
+  if (after < now * platform::BigInteger(2)) return false;
+  if (!game.Click("main/bottom/angel") || !game.Click("angel/card/reset")) {
+    if (ui->nowUIType != UIType::main) ui->ReturnFormerUI();
+    return false;
+  }
+  return game.Click(video ? "angelConfirm/card/video" : "angelConfirm/card/claim");
+}
+
+bool MoveToMap(Game& game, int theme) {
+  if (SaveData::GetNowType() == theme) return true;
+  if (!game.Click("main/bottom/theme")) return false;
+  game.Click("theme/card" + std::to_string(theme));
+  if (UIManager::instance && UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
+  return SaveData::GetNowType() == theme;
 }
 
 void TakeFreeBoosts(Game& game, int theme) {

@@ -21,6 +21,13 @@ bool ClaimTasksStep(Game& game);
 // On the sign-in screen: takes the day's gift by video when one is due. True when it took one.
 bool TakeGift(Game& game);
 
+// Exchanges the pending angels with a reset when that at least doubles the angel factor of the
+// map; with `video` the claim is the video's (a fifth more). True when it exchanged.
+bool ExchangeAngelsIfWorth(Game& game, int theme, bool video);
+
+// Moves to the other map through the map screen; true when the map shown is `theme`.
+bool MoveToMap(Game& game, int theme);
+
 // Takes the rocket and double profit by video when none is running (the host's videos
 // answer at once).
 void TakeFreeBoosts(Game& game, int theme);

@@ -100,7 +100,7 @@ std::string Usage() {
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
          "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
-         "                  [--plot OUT.png]   a player bot plays the real game as fast as it can\n"
+         "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
          "\n"
          "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
          "clicks run in order. Main controls:\n"
@@ -180,6 +180,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       auto [ptr, ec] = std::from_chars(v.data(), end, n);
       if (ec != std::errc() || ptr != end || v.empty()) throw std::invalid_argument("--seed wants a whole number");
       cl.seed = n;
+    } else if (a == "--map" && cl.command == Command::Simulate) {
+      const std::string& v = value(a);
+      if (v != "0" && v != "1") throw std::invalid_argument("--map wants 0 (modern city) or 1 (ancient life)");
+      cl.map = v[0] - '0';
     } else if (a == "--csv" && cl.command == Command::Simulate) {
       cl.csv = value(a);
     } else if (a == "--plot" && cl.command == Command::Simulate) {

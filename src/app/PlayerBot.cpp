@@ -24,6 +24,8 @@ constexpr double kUnlockBonusLog10 = 0.5;
 // Idle play: five minutes at the screen, then away until eight hours have passed.
 constexpr double kIdleSession = 5 * 60;
 constexpr double kIdleCycle = 8 * 3600;
+// The farthest milestone the bot saves up for, in levels.
+constexpr int kMilestoneReach = 100;
 // How often the task screen is looked at.
 constexpr double kTaskCheckSeconds = 60;
 
@@ -80,12 +82,7 @@ std::vector<std::string> LevelUpClicks(int b, int count, int mode) {
 
 }  // namespace
 
-double Log10(const platform::BigInteger& v) {
-  if (v.Sign() <= 0) return kNone;
-  const std::string s = v.ToString();
-  const std::size_t head = std::min<std::size_t>(s.size(), 15);
-  return std::log10(std::stod(s.substr(0, head))) + static_cast<double>(s.size() - head);
-}
+double Log10(const platform::BigInteger& v) { return v.Sign() <= 0 ? kNone : v.Log10OfMagnitude(); }
 
 double PlayerBot::IncomeLog10(int theme) {
   double sum = kNone;
@@ -167,6 +164,8 @@ void PlayerBot::Think() {
     TakeFreeBoosts(game_, theme);
     if (GiftManager::instance && GiftManager::GiftDue()) game_.Click("main/side/gift");
   }
+  if (strategy_ != Strategy::Idle || sessionLeft_ > 0)
+    if (ExchangeAngelsIfWorth(game_, theme, strategy_ == Strategy::Active)) return;
   TapReadyRows(theme);
   // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
   for (int i = 0; i < 8 && BuyBest(theme); ++i) {
@@ -205,8 +204,9 @@ void PlayerBot::CollectPurchases(int theme, std::vector<Purchase>& out) {
       p.what = "unlock " + std::to_string(b);
       p.kind = kUnlock;
       p.clicks = {RowPath(b, "unlock")};
-      p.price = m.ShowBusinessLvUpPrice(b, 1);
       const std::size_t i = static_cast<std::size_t>(b);
+      // The unlock price itself: the first row of a map opens for nothing after a reset.
+      p.price = platform::BigInteger(m.basicBusinessLvUpPrice[i]);
       p.gainLog10 = std::log10(static_cast<double>(std::max<int64_t>(1, m.basicProfit[i]))) -
                     std::log10(std::max(0.01, static_cast<double>(m.productTime[i]))) + kUnlockBonusLog10;
       out.push_back(std::move(p));
@@ -217,7 +217,8 @@ void PlayerBot::CollectPurchases(int theme, std::vector<Purchase>& out) {
     // One level, and the levels up to the next milestone, which a player saves up for.
     const auto [milestone, multiple] = NextMilestone(b, level);
     for (const int count : {1, milestone - level}) {
-      if (count < 1) continue;
+      // A player saves up for a milestone within a hundred levels, the largest step of the button.
+      if (count < 1 || count > kMilestoneReach) continue;
       Purchase p;
       p.what = "level " + std::to_string(b);
       p.kind = kLevelUp;

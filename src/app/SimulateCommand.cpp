@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/BotSources.h"
 #include "app/PlayerBot.h"
 #include "app/Setup.h"
 #include "app/SimulationReport.h"
@@ -61,6 +62,10 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   try {
     Game game(o);
     PlayerBot bot(game, *clock, StrategyOf(cl.strategy));
+    if (cl.map != 0 && !MoveToMap(game, cl.map)) {
+      err << "tycoon: cannot move to map " << cl.map << '\n';
+      return 1;
+    }
     std::vector<TimelineRow> rows{SampleTimeline(0, bot)};
     const double total = cl.hours * 3600;
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include "platform/BigInteger.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -136,6 +137,13 @@ void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
 int64_t BigInteger::ToInt64() const {
   if (mpz_fits_slong_p(v_.get_mpz_t()) != 0) return mpz_get_si(v_.get_mpz_t());
   return Sign() < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+}
+
+double BigInteger::Log10OfMagnitude() const {
+  if (IsZero()) return -std::numeric_limits<double>::infinity();
+  long exponent = 0;
+  const double mantissa = mpz_get_d_2exp(&exponent, v_.get_mpz_t());
+  return std::log10(std::fabs(mantissa)) + static_cast<double>(exponent) * std::log10(2.0);
 }
 
 BigInteger BigInteger::Abs() const {

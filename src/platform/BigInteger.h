@@ -40,6 +40,8 @@ class BigInteger {
   bool IsZero() const { return sgn(v_) == 0; }
   int Sign() const { return sgn(v_); }
   int64_t ToInt64() const;  // saturates outside the 64-bit range
+  // log10 of the magnitude, -infinity for zero: for estimates, never for amounts the game pays.
+  double Log10OfMagnitude() const;
 
   BigInteger Abs() const;
   BigInteger Sqrt() const;  // floor of the square root of the magnitude

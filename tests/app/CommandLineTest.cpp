@@ -159,13 +159,15 @@ TEST(CommandLine, ScreenshotListNeedsNoPicture) {
 
 TEST(CommandLine, SimulateOptions) {
   const app::CommandLine cl = app::ParseCommandLine(
-      {"simulate", "--hours", "2.5", "--strategy", "idle", "--seed", "7", "--csv", "t.csv", "--plot", "t.png"});
+      {"simulate", "--hours", "2.5", "--strategy", "idle", "--seed", "7", "--csv", "t.csv", "--plot", "t.png", "--map", "1"});
   EXPECT_EQ(cl.command, app::Command::Simulate);
   EXPECT_EQ(cl.hours, 2.5);
   EXPECT_EQ(cl.strategy, "idle");
   EXPECT_EQ(cl.seed, 7u);
   EXPECT_EQ(cl.csv, "t.csv");
   EXPECT_EQ(cl.plot, "t.png");
+  EXPECT_EQ(cl.map, 1);
+  EXPECT_THROW(app::ParseCommandLine({"simulate", "--map", "2"}), std::invalid_argument);
   EXPECT_THROW(app::ParseCommandLine({"simulate", "--strategy", "lazy"}), std::invalid_argument);
   EXPECT_THROW(app::ParseCommandLine({"simulate", "--seed", "-1"}), std::invalid_argument);
   EXPECT_THROW(app::ParseCommandLine({"headless", "--hours", "1"}), std::invalid_argument);
