@@ -26,7 +26,10 @@ void BuildVideoRewards(Game& game, Node& root, UIManager& ui, VexManager& videos
   // Five diamonds rising over whatever screen the video was asked from.
   Node* fly = Box(&root, "diaAnim", {0, -120}, {520, 260});
   fly->SetActive(false);
-  Glyph(fly, "icon", {-70, 0}, 170, "💎", theme::Dia());
+  // A dark pill behind, so the reward reads clearly over whatever panel lies below.
+  Node* backdrop = Panel(fly, "backdrop", {0, 0}, {480, 220}, "round:110", Rgb(0x1b1b1b, 0.7f));
+  backdrop->image()->raycastTarget = false;
+  Glyph(fly, "icon", {-80, 0}, 160, "💎", theme::Dia());
   Text(fly, "amount", {120, 0}, {220, 140}, "+" + std::to_string(VexManager::kVideoDia), 96, theme::Dia())
       ->label()
       ->bold = true;
