@@ -213,6 +213,7 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
   lift(12, game.Find("main/boostBar/goldBuff"));
   lift(13, game.Find("main/bottom/angel"));
   lift(14, game.Find("main/bottom/theme"));
+  lift(15, game.Find("angel/card/reset"));
   guide.arrange = [&guide](int step) { Arrange(guide, step); };
 
   // Step 1 ends once the business can be levelled up: its cannot-level-up shade goes.
@@ -228,7 +229,7 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
   const std::pair<int, void (GuideManager::*)()> entries[] = {
       {7, &GuideManager::Click7},   {8, &GuideManager::Click8},   {9, &GuideManager::Click9},
       {10, &GuideManager::Click10}, {11, &GuideManager::Click11}, {12, &GuideManager::Click12},
-      {13, &GuideManager::Click13}, {14, &GuideManager::Click14}};
+      {13, &GuideManager::Click13}, {14, &GuideManager::Click14}, {15, &GuideManager::Click15}};
   for (const auto& [step, click] : entries)
     Before(guide.guideObj[static_cast<std::size_t>(step)], [&guide, click] { (guide.*click)(); });
   // The first time the angel screen opens, its reset is explained.

@@ -98,9 +98,10 @@ TEST_F(Tutorial, StepsSpeakEnglishToo) {
     EXPECT_FALSE(game->Text("main/guide/" + std::to_string(step) + "/bubble/text").empty()) << step;
 }
 
-// The first steps, tap by tap: welcome, cook until a level-up is affordable, level up, cook
-// again, open the menu.
-TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
+// The whole tutorial as a new player meets it, tap by tap, from the welcome to the first
+// angel exchange. Where waiting for earnings would take hours, the cash is credited as the
+// businesses would earn it.
+TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   Start();
   ASSERT_TRUE(TapOn("main/guide/0/bubble/ok"));
   EXPECT_TRUE(Done(0));
@@ -127,7 +128,7 @@ TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
   ASSERT_TRUE(TapOn("main/guide/4/menu"));
   EXPECT_FALSE(guide().PanelShown());
   EXPECT_TRUE(game->IsShown("main/menu")) << "the menu opens once the step has let go of its button";
-  EXPECT_FLOAT_EQ(game->Find("main/bottom/menu/icon")->animator()->speed, 1);
+  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed, 1);
   EXPECT_EQ(game->Find("main/bottom/menu")->parent(), game->Find("main/bottom"));
   EXPECT_EQ(game->Find("main/list/0/business/0")->parent(), game->Find("main/list/0/business"));
   ASSERT_TRUE(TapOn("main/menu/card/close"));
@@ -149,6 +150,16 @@ TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
   BackToMain();
   EXPECT_FALSE(guide().PanelShown());
 
+  // Earnings enough for a manager light the manager hint: the managers screen opens on the
+  // first one, hired with a tap.
+  Credit(20'000);
+  ASSERT_TRUE(TopStepShown(5));
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::manager);
+  ASSERT_TRUE(TapOn(guide().guideObj[5]));
+  EXPECT_EQ(SaveData::GetManagerState(0, 0), 1) << "the stand runs by itself now";
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
+  EXPECT_FALSE(guide().PanelShown());
+
   // Each of the next businesses introduces a booster: unlock it, tap what the step shows.
   const struct {
     int business, step;
@@ -159,14 +170,6 @@ TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
     const std::string unlock = "main/list/0/business/" + std::to_string(b.business) + "/unlock";
     ScrollToRow(b.business);
     Credit(5'000'000);
-    // The first manager within reach lights its hint, which opens the managers' step once.
-    if (StepShown(5)) {
-      ASSERT_TRUE(TapOn(guide().guideObj[5]));
-      EXPECT_TRUE(Done(5));
-      EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
-      ScrollToRow(b.business);
-      Credit(5'000'000);
-    }
     ASSERT_TRUE(TapOn(unlock)) << "the unlock button is reachable";
     EXPECT_EQ(SaveData::GetBusinessLevel(b.business), 1);
     ASSERT_TRUE(StepShown(b.step));
@@ -183,8 +186,57 @@ TEST_F(Tutorial, FirstStepsLeadFromTheFirstTapToTheMenu) {
        {guide().taskLockPanel, guide().doubleLockPanel, guide().skipLockPanel[0], guide().skipLockPanel[1],
         guide().turntableLockPanel, guide().rocketLockPanel, guide().goldLockPanel[0], guide().goldLockPanel[1]})
     EXPECT_FALSE(cover->activeSelf()) << cover->Path();
-  EXPECT_TRUE(guide().angelLockPanel->activeSelf()) << "angels still wait for their step";
+  ASSERT_TRUE(guide().angelLockPanel->activeSelf()) << "angels still wait for their step";
   EXPECT_TRUE(guide().mapLockPanel->activeSelf());
+  ASSERT_TRUE(TapOn(guide().angelLockPanel));
+  EXPECT_EQ(game->Text("toast/text"), "未解锁");
+
+  // The last businesses of the city; a fortune later, angels can be claimed.
+  for (int b = 7; b < 10; ++b) {
+    ScrollToRow(b);
+    Credit(1'000'000'000'000LL);
+    ASSERT_TRUE(TapOn("main/list/0/business/" + std::to_string(b) + "/unlock")) << b;
+  }
+  for (int i = 0; i < 10 && !StepShown(13); ++i) {
+    Credit(1'000'000'000'000'000LL);
+    game->Advance(0.5);
+  }
+  ASSERT_TRUE(StepShown(13));
+  EXPECT_FALSE(guide().angelLockPanel->activeSelf());
+  ASSERT_TRUE(TapOn("main/guide/13/angel"));
+  EXPECT_TRUE(Done(13));
+  EXPECT_EQ(UIManager::instance->nowUIType, UIType::angel);
+
+  // The angel screen explains its reset, then the exchange flies the angels in.
+  ASSERT_TRUE(TopStepShown(15));
+  ASSERT_TRUE(TapOn(guide().guideObj[15]));
+  EXPECT_TRUE(Done(15));
+  EXPECT_EQ(guide().guidePanel->parent(), game->Find("main"));
+  ASSERT_TRUE(game->IsShown("angelConfirm"));
+  ASSERT_TRUE(TapOn("angelConfirm/card/claim"));
+  EXPECT_EQ(SaveData::GetReviveTimes(0), 1);
+  for (int i = 0; i < 10 && !StepShown(16); ++i) game->Advance(0.5);
+  ASSERT_TRUE(StepShown(16));
+  EXPECT_FALSE(Done(16));
+  ASSERT_TRUE(TapOn("main/guide/16/bubble/ok"));
+  EXPECT_TRUE(Done(16));
+  EXPECT_FALSE(guide().PanelShown());
+  for (int step : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16}) EXPECT_TRUE(Done(step)) << step;
+}
+
+// The map step follows the angels' once the cash passes 10^14, and only above it.
+TEST_F(Tutorial, TheMapStepOpensAboveTheMapMoney) {
+  MarkDone({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  Play();
+  store->SetString("PlayerMoney0", "0");
+  Credit(100'000'000'000'000LL);
+  EXPECT_FALSE(StepShown(14)) << "exactly 10^14 is not above it";
+  Credit(1);
+  ASSERT_TRUE(StepShown(14));
+  EXPECT_FALSE(guide().mapLockPanel->activeSelf());
+  ASSERT_TRUE(TapOn("main/guide/14/theme"));
+  EXPECT_TRUE(Done(14));
+  EXPECT_FALSE(guide().PanelShown());
 }
 
 TEST_F(Tutorial, StepTwoAlsoFollowsGuide2AndTheWaitingCheckRunsEachFrame) {
@@ -292,13 +344,14 @@ TEST_F(Tutorial, TheLastStepIsStoredOnlyWhenItCloses) {
 TEST_F(Tutorial, EveryLiftedControlGoesBackToItsParentAndPlace) {
   enum class End { Control, Content, Hidden };
   for (End end : {End::Control, End::Content, End::Hidden}) {
-    for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+    for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
       SCOPED_TRACE("step " + std::to_string(step) + " ending " + std::to_string(static_cast<int>(end)));
       store = std::make_shared<platform::MemoryPreferenceStore>();
       for (int before = 0; before < std::min(step, 5); ++before) MarkDone({before});
       if (step >= 8) MarkDone({6});
       PlayAgain();
-      if (step == 5) UIManager::instance->SwitchUI(26);  // the managers screen lays its rows out
+      if (step == 5) UIManager::instance->SwitchUI(26);   // the managers screen lays its rows out
+      if (step == 15) UIManager::instance->SwitchUI(19);  // the reset lives on the angel screen
       platform::Node* obj = guide().guideObj[static_cast<std::size_t>(step)];
       ASSERT_NE(obj, nullptr);
       obj->SetActive(true);  // entries of features not in the scene are hidden; show them here
