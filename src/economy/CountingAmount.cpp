@@ -42,6 +42,18 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
     platform::SetText(label_, text);
     return;
   }
+  // A gain too small to move the digits shown (late in the game, a credit beside the cash)
+  // has nothing to count: every value in between reads the same.
+  digits_.clear();
+  if (shown_.Sign() < 0) digits_.push_back('-');
+  shown_.AppendLeadingDigits(digits_, 6);
+  if (NumberManager::SwitchNum(digits_) == text) {
+    ticker_->SetActive(false);
+    shown_ = amount;
+    to_ = amount;
+    platform::SetText(label_, text);
+    return;
+  }
   // A new gain while counting starts from the value in between, so the count never goes back.
   from_ = shown_;
   to_ = amount;

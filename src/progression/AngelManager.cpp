@@ -88,7 +88,8 @@ BigInteger AngelManager::PendingAngels(const BigInteger& angels, const BigIntege
 
 BigInteger AngelManager::CalculateCanGetAngelNum() {
   const int t = SaveData::GetNowType();
-  return PendingAngels(ParseAmount(SaveData::GetPlayerAngel(t)), ParseAmount(SaveData::GetPlayerAngelMoney(t)));
+  // Every credit tick: the kept values, no parse.
+  return PendingAngels(SaveData::GetPlayerAngelValue(t), SaveData::GetPlayerAngelMoneyValue(t));
 }
 
 bool AngelManager::CanGetAngel() {
