@@ -4,6 +4,7 @@
 
 #include "economy/BusinessCatalogue.h"
 #include "progression/AchievementsManager.h"
+#include "progression/TipsManager.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/ScreenChrome.h"
@@ -42,7 +43,7 @@ Node* ProgressStrip(Node* screen, Node*& text) {
   return bar;
 }
 
-void BuildSummaryRow(Node* content, AchievementsManager& a, UIManager& ui, int i) {
+void BuildSummaryRow(Node* content, AchievementsManager& a, UIManager& ui, TipsManager& tips, int i) {
   const std::size_t r = static_cast<std::size_t>(i);
   const int business = i < 10 ? i : AchievementsManager::kThemeRow;
   const float y = -content->size.y / 2 + 20 + kRowPitch * static_cast<float>(i) + kRowHeight / 2;
@@ -51,9 +52,15 @@ void BuildSummaryRow(Node* content, AchievementsManager& a, UIManager& ui, int i
                            ui.SwitchUI(static_cast<int>(UIType::achievementDetail));
                            a.ShowAchievementDetail(business);
                          });
-  Node* disc = Panel(row, "disc", {-370, 0}, {160, 160}, "circle", Rgb(0xdce9ff));
-  disc->image()->raycastTarget = false;
-  a.businessImageBig[r] = Glyph(disc, "icon", {0, 0}, 110, "🏆", theme::Accent(0));
+  // The icon's disc in each map's colour.
+  for (int t = 0; t < 2; ++t) {
+    Node* disc =
+        Panel(row, "disc" + std::to_string(t), {-370, 0}, {160, 160}, "circle", t == 0 ? Rgb(0xdce9ff) : Rgb(0xf0d9a8));
+    disc->image()->raycastTarget = false;
+    disc->SetActive(t == 0);
+    (t == 0 ? tips.Theme0Btn : tips.Theme1Btn).push_back(disc);
+  }
+  a.businessImageBig[r] = Glyph(row, "icon", {-370, 0}, 110, "🏆", theme::Accent(0));
   a.businessName[r] = Text(row, "name", {-120, -45}, {340, 70}, "", 44, theme::Ink(), TextAlign::Left);
   a.businessName[r]->label()->bold = true;
   a.businessLevelNow[r] = Text(row, "level", {-120, 40}, {340, 60}, "", 36, Rgb(0x5b6b88), TextAlign::Left);
@@ -111,7 +118,7 @@ void BuildAchievementScreens(Game& game, UIManager& ui, AchievementsManager& a, 
   const float height = 40 + kRowPitch * AchievementsManager::kRows;
   a.AchievementScroll->scrollView()->contentHeight = height;
   list->size.y = height;
-  for (int i = 0; i < AchievementsManager::kRows; ++i) BuildSummaryRow(list, a, ui, i);
+  for (int i = 0; i < AchievementsManager::kRows; ++i) BuildSummaryRow(list, a, ui, tips, i);
 
   Node* detail = ui.UIPanel[static_cast<int>(UIType::achievementDetail)];
   ScreenBackdrop(detail, tips);
