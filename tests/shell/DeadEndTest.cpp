@@ -42,10 +42,13 @@ TEST_F(GameFixture, AnEmptyScreenIsRefusedWithAToastInBothLanguages) {
     options.systemLanguage = language;
     Start();
     UIManager& ui = *UIManager::instance;
-    // A screen panel nobody has filled yet.
+    // A screen panel with nothing in it, as a feature not built yet would leave it: the career
+    // screen's contents are moved out for the test.
     platform::Node* panel = ui.UIPanel[static_cast<int>(UIType::career)];
     ASSERT_NE(panel, nullptr);
-    if (panel->childCount() > 0) GTEST_SKIP() << "the career screen is built";
+    platform::Node* aside = game->root().AddChild("aside");
+    aside->SetActive(false);
+    while (panel->childCount() > 0) panel->child(0)->SetParent(aside);
     ui.SwitchUI(static_cast<int>(UIType::career));
     EXPECT_EQ(ui.nowUIType, UIType::main);
     EXPECT_FALSE(game->IsShown("career"));
