@@ -245,8 +245,25 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
   }
   if (sprite == "bg:0" || sprite == "bg:1") {
     const int theme = sprite.back() - '0';
-    SDL_Texture* t = Scenery(theme, Px(pl.rect.w * viewport_.scale), Px(pl.rect.h * viewport_.scale));
-    if (t) painter_.Texture(t, nullptr, r, c);
+    const int w = Px(pl.rect.w * viewport_.scale), h = Px(pl.rect.h * viewport_.scale);
+    SDL_Texture* t = Scenery(theme, w, h);
+    if (!t) return;
+    // At its own size the picture is copied pixel for pixel, and only the part on the output:
+    // a software renderer would otherwise scale all of it through a scratch surface on every
+    // repaint, however small the repainted area.
+    if (std::abs(r.w - static_cast<float>(w)) < 1 && std::abs(r.h - static_cast<float>(h)) < 1) {
+      const SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), w, h};
+      const SDL_Rect output{0, 0, viewport_.outputWidth, viewport_.outputHeight};
+      SDL_Rect shown{};
+      if (!SDL_IntersectRect(&dst, &output, &shown)) return;
+      const SDL_Rect src{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+      painter_.Texture(t, &src,
+                       SDL_FRect{static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+                                 static_cast<float>(shown.h)},
+                       c);
+      return;
+    }
+    painter_.Texture(t, nullptr, r, c);
     return;
   }
   if (radial) return painter_.Pie(r, fillAmount, c, false);
