@@ -22,6 +22,7 @@ namespace {
 constexpr float kPopSeconds = 1.0f;
 constexpr float kShakeSeconds = 0.4f;
 constexpr float kUnlockSeconds = 0.5f;
+constexpr float kBumpSeconds = 0.25f;
 constexpr int kCoins = 6;
 constexpr float kCoinGap = 0.05f;     // between two coins leaving
 constexpr float kCoinFlight = 0.55f;  // one coin's way to the counter
@@ -46,6 +47,15 @@ platform::Animator& OneShot(Node* n, const char* state, float seconds, bool hide
   a.stateLengths.emplace(state, seconds);
   if (hideAtEnd) a.onStateEnd = [n](const std::string&) { n->SetActive(false); };
   return a;
+}
+
+// Plays a one-off state; the animator is added at the first use, so the many controls that
+// never shake cost the frame's walk over moving parts nothing.
+void PlayOnce(Node* n, const char* state, float seconds) {
+  if (!n) return;
+  if (!n->animator()) n->AddAnimator();
+  n->animator()->stateLengths.emplace(state, seconds);
+  Play(n, state);
 }
 
 // The coins of one tapped cycle: they leave the business one after another and fly along a
@@ -106,7 +116,7 @@ struct CoinFlight {
     if (!arrived && time >= kCoinFlight) {
       arrived = true;
       const int theme = SaveData::GetNowType() == 1 ? 1 : 0;
-      Play(cashIcon[static_cast<std::size_t>(theme)], kBumpState);
+      PlayOnce(cashIcon[static_cast<std::size_t>(theme)], kBumpState, kBumpSeconds);
       PlayClip("coin");
     }
     if (!flying) layer->SetActive(false);
@@ -149,30 +159,24 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
   state->coins.layer = layer;
   for (int t = 0; t < 2; ++t) {
     Node* icon = main.Find("top" + std::to_string(t) + "/cashIcon");
-    if (icon) OneShot(icon, kBumpState, 0.25f, false);
     state->coins.cashIcon[static_cast<std::size_t>(t)] = icon;
   }
 
   for (int b = 0; b < BusinessManager::kBusinessCount; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
-    if (m.business[i]) {
-      state->pops[i] = BuildPop(m.business[i]);
-      OneShot(m.business[i], kUnlockState, kUnlockSeconds, false);
-    }
+    if (m.business[i]) state->pops[i] = BuildPop(m.business[i]);
     // A level-up or unlock tapped without the money for it says no.
     if (Node* button = m.lvUpButton[i]) {
-      OneShot(button, kShakeState, kShakeSeconds, false);
       if (m.cantLvUpIma[i] && m.cantLvUpIma[i]->image()) m.cantLvUpIma[i]->image()->raycastTarget = false;
       button->button()->onRefused = [button] {
-        Play(button, kShakeState);
+        PlayOnce(button, kShakeState, kShakeSeconds);
         PlayClip("refuse");
       };
     }
     if (Node* cover = m.businessUnlockBg[i]; cover && cover->button()) {
       Node* plate = cover->childCount() > 0 ? cover->child(0) : cover;
-      OneShot(plate, kShakeState, kShakeSeconds, false);
       cover->button()->onRefused = [plate] {
-        Play(plate, kShakeState);
+        PlayOnce(plate, kShakeState, kShakeSeconds);
         PlayClip("refuse");
       };
     }
@@ -197,7 +201,7 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
   };
   m.onUnlocked = [state, &m](int b) {
     const std::size_t i = static_cast<std::size_t>(b);
-    Play(m.business[i], kUnlockState);
+    PlayOnce(m.business[i], kUnlockState, kUnlockSeconds);
     if (Node* p = m.upParticle[i]; p && p->particle()) {
       p->SetActive(true);
       p->particle()->Restart();

@@ -55,7 +55,8 @@ TEST_F(Feedback, AnAffordableLevelUpIsNotRefused) {
   Start();
   EXPECT_TRUE(game->Click(Row(0, "levelUp")));
   EXPECT_FALSE(Played("refuse"));
-  EXPECT_TRUE(AnimatorOf(Row(0, "levelUp"))->state.empty());
+  const platform::Animator* a = AnimatorOf(Row(0, "levelUp"));
+  EXPECT_TRUE(!a || a->state.empty());
 }
 
 TEST_F(Feedback, ATappedCyclePopsWhatItPaidAndSendsCoinsToTheCounter) {
@@ -119,4 +120,16 @@ TEST_F(Feedback, ACycleOfASecondOrLessShowsItsLengthInsteadOfACountdownAtZero) {
     }
     game.reset();
   }
+}
+
+TEST_F(Feedback, ControlsThatNeverAnsweredCarryNoMovingPart) {
+  // Shakes, springs and bumps are added at their first use: until then the frame's walk over
+  // moving parts never meets them.
+  SetMoney(0, "4");
+  Start();
+  for (const std::string& path :
+       {Row(0, "levelUp"), Row(1, "unlock/plate"), Row(0, "panel"), std::string("main/top0/cashIcon")})
+    EXPECT_EQ(AnimatorOf(path), nullptr) << path;
+  EXPECT_FALSE(game->Click(Row(0, "levelUp")));
+  EXPECT_NE(AnimatorOf(Row(0, "levelUp")), nullptr);
 }
