@@ -164,8 +164,25 @@ bool UIManager::Back() {
     CloseGetDiaPanel();
     return true;
   }
-  if (nowUIType == UIType::main) return false;
+  if (nowUIType == UIType::main) return CloseMainPopup();
   ReturnFormerUI();
+  return true;
+}
+
+// A popup over the main screen closes through its own close button, so it closes as a tap
+// would. Nothing closes while something without a close button is up (the tutorial, the
+// flying angels, a prompt whose close is not out yet): it is not the player's to dismiss.
+bool UIManager::CloseMainPopup() {
+  platform::Node* close = nullptr;
+  for (platform::Node* panel : mainPanelChildPanel) {
+    if (!panel || !panel->activeInHierarchy()) continue;
+    platform::Node* c = panel->Find("card/close");
+    if (!c || !c->activeInHierarchy() || !c->button() || !c->button()->interactable || !c->button()->onClick)
+      return false;
+    close = c;
+  }
+  if (!close) return false;
+  close->button()->onClick();
   return true;
 }
 

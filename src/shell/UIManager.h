@@ -19,9 +19,10 @@ class UIManager : public platform::Behaviour {
   // whose panel is still empty, is refused with a toast.
   void SwitchUI(int newUI);
   bool ScreenReady(int screen) const;
-  // The back button (Esc, the phone's back key): closes the dia offer, else the current screen.
-  // False when there is nothing to close.
+  // The back button (Esc, the phone's back key): closes the dia offer, else the current screen,
+  // else the popup over the main screen. False when there is nothing to close.
   bool Back();
+  bool CloseMainPopup();
   void ReturnFormerUI();
   bool MainPanelChildClose() const;
   void ShowGetDiaPanel();

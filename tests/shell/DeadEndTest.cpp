@@ -2,6 +2,9 @@
 // is not built yet is refused with a toast instead of opening empty.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -82,6 +85,55 @@ TEST_F(GameFixture, BackClosesTheDiaOfferFirstAndDoesNothingOnABareMainScreen) {
   EXPECT_TRUE(game->Back());
   EXPECT_FALSE(game->IsShown("getDia"));
   EXPECT_TRUE(game->IsShown("main"));
+}
+
+// Each popup over the main screen, opened as a player opens it, closes with the back key the
+// way its close button closes it.
+TEST_F(GameFixture, BackClosesThePopupOverTheMainScreen) {
+  SkipWelcome();
+  store->SetString("PlayerAngelMoney0", "1000000000000000000");
+  for (int b = 0; b < 10; ++b) store->SetInt("business" + std::to_string(b), 25);
+  Start();
+  struct Case {
+    std::vector<std::string> clicks;
+    const char* popup;
+  };
+  const Case cases[] = {{{"main/boostBar/rocket"}, "rocketPanel"},
+                        {{"main/boostBar/double"}, "doublePanel"},
+                        {{"main/counters/moneyBoxChip"}, "moneyBoxOffer"},
+                        {{"main/bottom/menu"}, "main/menu"},
+                        {{"main/bottom/angel", "angel/card/reset"}, "angelConfirm"}};
+  for (const Case& c : cases) {
+    for (const std::string& path : c.clicks) {
+      ASSERT_TRUE(game->Click(path)) << path;
+      game->Advance(0.5);
+    }
+    ASSERT_TRUE(game->IsShown(c.popup)) << c.popup;
+    EXPECT_TRUE(game->Back()) << c.popup;
+    game->Advance(1);
+    EXPECT_FALSE(game->IsShown(c.popup)) << c.popup;
+    EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
+    EXPECT_TRUE(game->IsShown("main"));
+  }
+  // Nothing is left to close.
+  EXPECT_FALSE(game->Back());
+}
+
+// The rate prompt's close buttons come out after a while; until then back leaves it up.
+TEST_F(GameFixture, BackLeavesARatePromptWhoseCloseIsNotOutYet) {
+  SkipWelcome();
+  Start();
+  ASSERT_TRUE(game->Click("main/bottom/menu"));
+  ASSERT_TRUE(game->Click("main/menu/card/rate"));
+  game->Advance(0.2);
+  ASSERT_TRUE(game->IsShown("rate"));
+  EXPECT_FALSE(game->Back());
+  EXPECT_TRUE(game->IsShown("rate"));
+  game->Advance(5);
+  ASSERT_TRUE(game->IsShown("rate/card/close"));
+  EXPECT_TRUE(game->Back());
+  game->Advance(1);
+  EXPECT_FALSE(game->IsShown("rate"));
 }
 
 }  // namespace
