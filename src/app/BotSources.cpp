@@ -16,15 +16,6 @@ namespace {
 constexpr double kAutomationWorth = 1.0;
 constexpr double kPriceCutWorth[3] = {0, 0.15, 0.6};
 
-double RowIncomeLog10(int b) {
-  BusinessManager& m = *BusinessManager::instance;
-  if (SaveData::GetBusinessLevel(b) <= 0) return -1e9;
-  const double profit = Log10(m.UnboostedCycleProfit(b));
-  const float cycle = m.UnboostedCycleTime(b);
-  if (profit < -1e8 || cycle <= 0) return -1e9;
-  return profit - std::log10(static_cast<double>(cycle));
-}
-
 }  // namespace
 
 void AddManagerPurchases(Game&, int theme, std::vector<Purchase>& out) {
@@ -60,13 +51,7 @@ void AddUpgradePurchases(Game&, int theme, std::vector<Purchase>& out) {
   UpgradeManager* u = UpgradeManager::instance;
   if (!u) return;
   const std::size_t t = static_cast<std::size_t>(theme);
-  double themeIncome = -1e9;
-  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const double r = RowIncomeLog10(b);
-    if (r > -1e8)
-      themeIncome = r > themeIncome ? r + std::log10(1 + std::pow(10.0, themeIncome - r))
-                                    : themeIncome + std::log10(1 + std::pow(10.0, r - themeIncome));
-  }
+  const double themeIncome = PlayerBot::IncomeLog10(theme);
   for (int list = 0; list < 2; ++list) {
     const bool angel = list == 1;
     const auto& nums = angel ? u->angelUpgradeNum[t] : u->moneyUpgradeNum[t];

@@ -8,7 +8,6 @@
 #include "app/FrameStepper.h"
 #include "app/Setup.h"
 #include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
@@ -41,16 +40,7 @@ void PlayInRealTime(Game& game, double seconds) {
 int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   GameOptions o = BaseOptions(cl);
-  try {
-    if (cl.save) save = OpenSave(*cl.save, out);
-  } catch (const std::exception& e) {
-    err << "tycoon: cannot open the save: " << e.what() << '\n';
-    return 1;
-  }
-  if (save)
-    o.store = save;
-  else
-    o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  if (!ChooseStore(cl, o, save, out, err)) return 1;
   // Fast play moves a manual clock along with game time, from now for a real save; real-time
   // play keeps the wall clock, as the window does.
   if (cl.realtime)

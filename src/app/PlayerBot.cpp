@@ -29,24 +29,8 @@ constexpr int kMilestoneReach = 100;
 // How often the task screen is looked at.
 constexpr double kTaskCheckSeconds = 60;
 
-double Log10Sum(double a, double b) {
-  if (a < b) std::swap(a, b);
-  if (b <= kNone / 2) return a;
-  return a + std::log10(1 + std::pow(10.0, b - a));
-}
-
 std::string RowPath(int b, const char* control) {
   return "main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/" + control;
-}
-
-// The income per second of one row as it runs now, without boosts; kNone when it earns nothing.
-double RowIncomeLog10(int b) {
-  BusinessManager& m = *BusinessManager::instance;
-  if (SaveData::GetBusinessLevel(b) <= 0) return kNone;
-  const double profit = Log10(m.UnboostedCycleProfit(b));
-  const float cycle = m.UnboostedCycleTime(b);
-  if (profit <= kNone / 2 || cycle <= 0) return kNone;
-  return profit - std::log10(static_cast<double>(cycle));
 }
 
 // The next milestone of row b above `level`, and its multiplier; {0, 1} when none is left.
@@ -83,6 +67,21 @@ std::vector<std::string> LevelUpClicks(int b, int count, int mode) {
 }  // namespace
 
 double Log10(const platform::BigInteger& v) { return v.Sign() <= 0 ? kNone : v.Log10OfMagnitude(); }
+
+double Log10Sum(double a, double b) {
+  if (a < b) std::swap(a, b);
+  if (b <= kNone / 2) return a;
+  return a + std::log10(1 + std::pow(10.0, b - a));
+}
+
+double RowIncomeLog10(int b) {
+  BusinessManager& m = *BusinessManager::instance;
+  if (SaveData::GetBusinessLevel(b) <= 0) return kNone;
+  const double profit = Log10(m.UnboostedCycleProfit(b));
+  const float cycle = m.UnboostedCycleTime(b);
+  if (profit <= kNone / 2 || cycle <= 0) return kNone;
+  return profit - std::log10(static_cast<double>(cycle));
+}
 
 double PlayerBot::IncomeLog10(int theme) {
   double sum = kNone;

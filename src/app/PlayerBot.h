@@ -88,5 +88,9 @@ class PlayerBot {
 
 // log10 of a non-negative amount; -1e9 for zero.
 double Log10(const platform::BigInteger& v);
+// log10(10^a + 10^b): adds two amounts given as logarithms.
+double Log10Sum(double a, double b);
+// The income per second of one row as it runs now, without boosts; -1e9 when it earns nothing.
+double RowIncomeLog10(int b);
 
 }  // namespace app

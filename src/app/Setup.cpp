@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "platform/MemoryPreferenceStore.h"
+
 namespace app {
 
 std::string SystemLanguage(const CommandLine& cl) {
@@ -14,6 +16,21 @@ std::shared_ptr<platform::SqlitePreferenceStore> OpenSave(const std::filesystem:
   auto store = std::make_shared<platform::SqlitePreferenceStore>(path);
   if (!store->startupMessage().empty()) out << store->startupMessage() << '\n';
   return store;
+}
+
+bool ChooseStore(const CommandLine& cl, GameOptions& o, std::shared_ptr<platform::SqlitePreferenceStore>& save,
+                 std::ostream& out, std::ostream& err) {
+  try {
+    if (cl.save) save = OpenSave(*cl.save, out);
+  } catch (const std::exception& e) {
+    err << "tycoon: cannot open the save: " << e.what() << '\n';
+    return false;
+  }
+  if (save)
+    o.store = save;
+  else
+    o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  return true;
 }
 
 GameOptions BaseOptions(const CommandLine& cl) {

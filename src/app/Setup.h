@@ -20,6 +20,11 @@ std::string SystemLanguage(const CommandLine& cl);
 // aside) to `out`. Throws platform::StoreError.
 std::shared_ptr<platform::SqlitePreferenceStore> OpenSave(const std::filesystem::path& path, std::ostream& out);
 
+// The store of a headless run: the SQLite save of --save (kept in `save`) or a fresh memory
+// store. False, after saying why on `err`, when the save cannot be opened.
+bool ChooseStore(const CommandLine& cl, GameOptions& o, std::shared_ptr<platform::SqlitePreferenceStore>& save,
+                 std::ostream& out, std::ostream& err);
+
 // Everything but store, clock and audio, which each host picks.
 GameOptions BaseOptions(const CommandLine& cl);
 

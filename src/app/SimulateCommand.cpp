@@ -12,7 +12,6 @@
 #include "app/SimulationReport.h"
 #include "bridge/VexPlatform.h"
 #include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
@@ -41,16 +40,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   GameOptions o = BaseOptions(cl);
   o.randomSeed = cl.seed;
   std::shared_ptr<platform::SqlitePreferenceStore> save;
-  try {
-    if (cl.save) save = OpenSave(*cl.save, out);
-  } catch (const std::exception& e) {
-    err << "tycoon: cannot open the save: " << e.what() << '\n';
-    return 1;
-  }
-  if (save)
-    o.store = save;
-  else
-    o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  if (!ChooseStore(cl, o, save, out, err)) return 1;
   auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
   o.clock = clock;
   const bool terminal = isatty(STDERR_FILENO) == 1;

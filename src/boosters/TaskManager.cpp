@@ -76,21 +76,7 @@ std::vector<std::string> TaskManager::ParseMainTasks(std::string_view path, std:
   return lines;
 }
 
-int TaskManager::MainTaskLevel(int m) {
-  switch (m) {
-    case 7:
-      return 10;
-    case 8:
-      return 50;
-    case 9:
-      return 100;
-    case 10:
-      return 150;
-    default:
-      // Widened: a far-advanced index must not overflow.
-      return m >= 11 ? static_cast<int>(std::min<int64_t>(int64_t{100} * m - 900, INT_MAX)) : 1000000;
-  }
-}
+int TaskManager::MainTaskLevel(int m) { return SaveData::MainTaskLevel(m); }
 
 std::string TaskManager::MainTaskText(int m) const {
   const LanguageManager& language = LanguageManager::Instance();

@@ -112,6 +112,8 @@ class TaskManager : public platform::Behaviour {
   int32_t rewardIndex = 0;
 
  private:
+  // Opens the key box or the timed box when it may open; false otherwise.
+  bool OpenBox(bool keyBox);
   void SetReward(platform::Node* image, platform::Node* text, int picture, const char* label);
   void ShowRewardSlot(int slot);
   void SetSlider(platform::Node* progress, float value);

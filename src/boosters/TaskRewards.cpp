@@ -173,26 +173,24 @@ void TaskManager::RefreshTimeBoxCountdown() {
   PlayOn(timeBoxAnim, "BoxTipsAnim", 1);
 }
 
-void TaskManager::PlayGetMainBoxRewardAnim() {
-  if (!mainBoxUnlock || Shown(boxAnim)) return;
+bool TaskManager::OpenBox(bool keyBox) {
+  bool& unlocked = keyBox ? mainBoxUnlock : timeBoxUnlock;
+  if (!unlocked || Shown(boxAnim)) return false;
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
-  mainOrDailyBox = true;
+  mainOrDailyBox = keyBox;
   GetBoxRewardNum();
   platform::SetActive(boxAnim, true);
-  if (mainBoxAnim && mainBoxAnim->animator()) mainBoxAnim->animator()->speed = 0;
-  PlayOn(boxAnim, "MainBoxAnim", 1);
-  mainBoxUnlock = false;
+  platform::Node* tile = keyBox ? mainBoxAnim : timeBoxAnim;
+  if (tile && tile->animator()) tile->animator()->speed = 0;
+  PlayOn(boxAnim, keyBox ? "MainBoxAnim" : "TimeBoxAnim", 1);
+  unlocked = false;
+  return true;
 }
 
+void TaskManager::PlayGetMainBoxRewardAnim() { OpenBox(true); }
+
 void TaskManager::PlayGetTimeBoxRewardAnim() {
-  if (!timeBoxUnlock || Shown(boxAnim)) return;
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
-  mainOrDailyBox = false;
-  GetBoxRewardNum();
-  platform::SetActive(boxAnim, true);
-  if (timeBoxAnim && timeBoxAnim->animator()) timeBoxAnim->animator()->speed = 0;
-  PlayOn(boxAnim, "TimeBoxAnim", 1);
-  timeBoxUnlock = false;
+  if (!OpenBox(false)) return;
   // The next box opens ten hours from now; the moment is stored with this box's rewards.
   nextTimeBox_ = DateTimeScript::GetNewDateTime(0, 0, 0, kRefreshHours, 0, 0);
   timeBoxAt_ = platform::FromArray(nextTimeBox_);

@@ -118,6 +118,8 @@ class SaveData {
   static void SaveUpgradeTimes(int times, int t);
 
   // Tasks.
+  // The level the main task of index m asks every business of its theme to reach.
+  static int MainTaskLevel(int m);
   static int GetMainTaskNow(int t);
   static void SaveMainTaskNow(int num, int t);
   static int GetMainTaskState(int t);

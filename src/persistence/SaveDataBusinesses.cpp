@@ -28,23 +28,6 @@ std::size_t MilestoneCount(int b) {
   return bm->achievementLevel[static_cast<std::size_t>(b)].size();
 }
 
-// The level the current main task asks every business of the theme to reach.
-int MainTaskLevel(int mainTask) {
-  switch (mainTask) {
-    case 7:
-      return 10;
-    case 8:
-      return 50;
-    case 9:
-      return 100;
-    case 10:
-      return 150;
-    default:
-      // Widened: a damaged task index must not overflow.
-      return mainTask >= 11 ? static_cast<int>(std::min<int64_t>(int64_t{100} * mainTask - 900, INT_MAX)) : 1000000;
-  }
-}
-
 // What the production loop reads every frame, kept typed (see SaveDataStore.h).
 constexpr std::size_t kBusinesses = 20;
 savedata::Slots<int, kBusinesses> levels;
@@ -67,7 +50,7 @@ void SaveData::SaveBusinessLevel(int b, int level) {
   const bool unlockTask = (m == 0 && b == 10 * t + 1) || (m == 1 && b == 10 * t + 4) || (m == 2 && b == 10 * t + 9);
   if (unlockTask && level >= 1 && GetBusinessLevel(b) == 0) savedata::ShowTaskHint();
   savedata::WriteKept(levels, b, Key("business", b), level);
-  if (CountThemeBusinessesAtLevel(MainTaskLevel(m)) >= 10) savedata::ShowTaskHint();
+  if (CountThemeBusinessesAtLevel(SaveData::MainTaskLevel(m)) >= 10) savedata::ShowTaskHint();
 }
 
 int SaveData::CountThemeBusinessesAtLevel(int level) {
@@ -153,3 +136,19 @@ void SaveData::SaveBusinessLevelLayerMax(int b, int max) { savedata::WriteInt(Ke
 
 int SaveData::GetBusinessGoldBuff(int b) { return savedata::ReadFlag(Key("BusinessGoldBuff", b), 0); }
 void SaveData::SaveBusinessGoldBuff(int goldBuff, int b) { savedata::WriteInt(Key("BusinessGoldBuff", b), goldBuff); }
+
+int SaveData::MainTaskLevel(int mainTask) {
+  switch (mainTask) {
+    case 7:
+      return 10;
+    case 8:
+      return 50;
+    case 9:
+      return 100;
+    case 10:
+      return 150;
+    default:
+      // Widened: a damaged task index must not overflow.
+      return mainTask >= 11 ? static_cast<int>(std::min<int64_t>(int64_t{100} * mainTask - 900, INT_MAX)) : 1000000;
+  }
+}
