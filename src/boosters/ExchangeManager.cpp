@@ -52,7 +52,7 @@ int ExchangeManager::Count() const {
 void ExchangeManager::SetCount(int count) { platform::SetText(goldWantToExchangeText, std::to_string(count)); }
 
 bool ExchangeManager::ShowAffordability() {
-  platform::SetText(moneyNeedText, "$" + NumberManager::SwitchNum(moneyNeed.ToString()));
+  platform::SetText(moneyNeedText, NumberManager::SwitchNumOf(moneyNeed, "$"));
   const bool affordable = Cash(SaveData::GetNowType()) >= moneyNeed;
   platform::SetActive(cantExchange, !affordable);
   if (exchangeButton && exchangeButton->button()) exchangeButton->button()->interactable = affordable;

@@ -21,7 +21,7 @@ constexpr float kOneDay = 86400;
 constexpr float kMoneyBoxSeconds = 10800;
 
 void ShowPrice(platform::Node* label, const BigInteger& amount) {
-  platform::SetText(label, "$" + NumberManager::SwitchNum(amount.ToString()));
+  platform::SetText(label, NumberManager::SwitchNumOf(amount, "$"));
 }
 
 BigInteger Income(float seconds) {

@@ -76,7 +76,7 @@ void UFOManager::ShowUFOPanel() {
   if (cash) {
     canGetMoney = Income(kPanelIncomeSeconds);
     if (canGetMoney < firstMoney) canGetMoney = firstMoney;
-    platform::SetText(moneyNumText, "$" + NumberManager::SwitchNum(canGetMoney.ToString()));
+    platform::SetText(moneyNumText, NumberManager::SwitchNumOf(canGetMoney, "$"));
   }
   platform::SetActive(UFOPanel, true);
   CountTap();

@@ -94,7 +94,7 @@ void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& pri
   platform::SetText(LvUpNum[i], text);
   // The short form of a price of hundreds of digits costs a decimal conversion: only for a new price.
   if (price != priceShownFor_[i] || priceShown_[i].empty()) {
-    priceShown_[i] = NumberManager::SwitchNum(price.ToString());
+    priceShown_[i] = NumberManager::SwitchNumOf(price);
     priceShownFor_[i] = price;
   }
   platform::SetText(LvUpMoneyText[i], priceShown_[i]);

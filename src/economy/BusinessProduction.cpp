@@ -254,13 +254,13 @@ void BusinessManager::FreshBusinessProfit(int b) {
   if (c <= 1) {
     const int n = saturate::Count(1.0f / c);
     BigInteger perSecond = p * BigInteger(n);
-    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNum(perSecond.ToString()) + "/s"
-                                            : NumberManager::SwitchNum(p.ToString());
+    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
+                                            : NumberManager::SwitchNumOf(p);
   } else {
     const int n = static_cast<int>(c);
     BigInteger perSecond = p / BigInteger(n);
-    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNum(perSecond.ToString()) + "/s"
-                                            : NumberManager::SwitchNum(p.ToString());
+    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
+                                            : NumberManager::SwitchNumOf(p);
   }
   platform::SetText(businessProfit[i], text);
 }

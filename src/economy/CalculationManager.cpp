@@ -47,27 +47,27 @@ void CalculationManager::Awake() {
 
 void CalculationManager::Start() {
   angelNum = AngelManager::instance ? AngelManager::instance->CalculateCanGetAngelNum() : BigInteger();
-  platform::SetText(angelNumInMain[0], "+" + NumberManager::SwitchNum(angelNum.ToString()));
+  platform::SetText(angelNumInMain[0], NumberManager::SwitchNumOf(angelNum, "+"));
 }
 
 void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
   // Values, not texts: the amounts stay parsed between credits; the store still gets the text.
-  BigInteger now = SaveData::GetPlayerMoneyValue(theme);
-  now += money;
-  if (now.Sign() < 0) {
-    if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips("金钱小于0了");
-    now = BigInteger();
-  }
-  SaveData::SavePlayerMoneyValue(now, theme);
-  const std::string nowText = SaveData::GetPlayerMoney(theme);
-
   const bool current = theme == SaveData::GetNowType();
   if (money.Sign() > 0) {
-    SaveData::SavePlayerCareerMoneyValue(SaveData::GetPlayerCareerMoneyValue(theme) + money, theme);
-    SaveData::SavePlayerAngelMoneyValue(SaveData::GetPlayerAngelMoneyValue(theme) + money, theme);
+    SaveData::CreditPlayerGain(money, theme);
     if (current) RefreshClaimableAngels(theme);
+  } else {
+    BigInteger sum = SaveData::GetPlayerMoneyValue(theme);
+    sum += money;
+    if (sum.Sign() < 0) {
+      if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips("金钱小于0了");
+      sum = BigInteger();
+    }
+    SaveData::SavePlayerMoneyValue(sum, theme);
   }
   if (!current) return;
+  const BigInteger now = SaveData::GetPlayerMoneyValue(theme);
+  const std::string nowText = SaveData::GetPlayerMoney(theme);
 
   if (!GuideDone(kGuideMap) && GuideDone(kGuideAngels) && now > mapMoney && MainScreenFree() &&
       GuideManager::instance &&
@@ -104,7 +104,7 @@ void CalculationManager::RefreshClaimableAngels(int theme) {
   // The label only ever counts up here; a reset elsewhere brings it down.
   if (angelNum < temp || (angelNum >= BigInteger(16) && guidePending)) {
     angelNum = temp;
-    platform::SetText(angelNumInMain[theme], "+" + NumberManager::SwitchNum(temp.ToString()));
+    platform::SetText(angelNumInMain[theme], NumberManager::SwitchNumOf(temp, "+"));
     if (guidePending && MainScreenFree() && angels->CanGetAngel() && GuideManager::instance)
       GuideManager::instance->ShowGuide(kGuideAngels);
   }

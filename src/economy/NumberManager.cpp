@@ -17,6 +17,15 @@ std::string NumberManager::SwitchNum(std::string_view numString) {
   return Notation(numString, "");
 }
 
+std::string NumberManager::SwitchNumOf(const platform::BigInteger& amount, std::string_view before) {
+  // The notation reads the length and at most six leading digits.
+  std::string digits;
+  amount.AppendLeadingDigits(digits, 6);
+  std::string prefix(before);
+  if (amount.Sign() < 0) prefix.push_back('-');
+  return Notation(digits, prefix);
+}
+
 namespace {
 
 std::string Notation(std::string_view numString, std::string_view sign) {

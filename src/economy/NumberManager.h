@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BigInteger.h"
+
 // The short notation of amounts: 999999, 1.234m, 12.345b, 1.000aa, ...
 class NumberManager {
  public:
@@ -12,4 +14,7 @@ class NumberManager {
   // Up to six digits in full; then three cut (never rounded) digits after the point and a
   // suffix. Any text is accepted: input outside the notation's range never reads out of bounds.
   static std::string SwitchNum(std::string_view numString);
+  // The same for an amount held as a number, without writing out all its digits; `before`
+  // goes in front ("$", "+").
+  static std::string SwitchNumOf(const platform::BigInteger& amount, std::string_view before = {});
 };

@@ -101,7 +101,7 @@ void OffLineManager::ShowSwitchThemeGatherUI() {
 
 void OffLineManager::ShowPanel(float allSeconds) {
   // The cash icon beside the label says what it is.
-  platform::SetText(offLineMoneyText, NumberManager::SwitchNum(gatherMoney.ToString()));
+  platform::SetText(offLineMoneyText, NumberManager::SwitchNumOf(gatherMoney));
   platform::SetText(offLineTimeText, LanguageManager::Instance().GetValue("您离开了") +
                                          DateTimeScript::ShowTime(static_cast<int64_t>(allSeconds)));
   platform::SetActive(offLineUI, true);

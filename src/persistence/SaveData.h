@@ -51,6 +51,8 @@ class SaveData {
   static const platform::BigInteger& GetPlayerAngelMoneyValue(int t);
   static void SavePlayerAngelMoneyValue(const platform::BigInteger& money, int t);
   static const platform::BigInteger& GetPlayerAngelValue(int t);
+  // A gain (> 0) added to the theme's cash, career and angel totals at once, flushed once.
+  static void CreditPlayerGain(const platform::BigInteger& gain, int t);
   static std::string GetPlayerBoost(int t);
   static void SavePlayerBoost(const platform::BigInteger& factor, int t);  // multiplies the stored boost
   static std::string GetOffLineMoney(int t);

@@ -1,5 +1,6 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
+#include "platform/DecimalText.h"
 
 using platform::BigInteger;
 using savedata::Key;
@@ -11,16 +12,20 @@ namespace {
 struct Holding {
   std::string text;
   BigInteger value;
+  bool plain = false;  // the text is as BigInteger writes it, so decimals can be added to it
 };
 using Holdings = savedata::Slots<Holding, 2>;
 Holdings money, careerMoney, angelMoney, angels;
 
+Holding ReadHolding(const char* base, int t) {
+  Holding h{savedata::ReadHoldingText(Key(base, t)), {}};
+  h.value = BigInteger::Parse(h.text).value_or(BigInteger());
+  h.plain = platform::IsPlainDecimal(h.text);
+  return h;
+}
+
 const Holding& Read(Holdings& slots, const char* base, int t) {
-  return slots.Get(t, [base, t] {
-    Holding h{savedata::ReadHoldingText(Key(base, t)), {}};
-    h.value = BigInteger::Parse(h.text).value_or(BigInteger());
-    return h;
-  });
+  return slots.Get(t, [base, t] { return ReadHolding(base, t); });
 }
 
 // Writes the text through; the slot keeps the value, which then needs no parse.
@@ -32,11 +37,29 @@ void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bo
   savedata::Absorb(before);
   if (value.Sign() >= 0) {
     h.value = value;
+    h.plain = true;
     slots.Put(t, std::move(h));
   } else {
     slots.Forget(t);  // reads back as 0
   }
   if (flush) savedata::Flush();
+}
+
+// A gain (> 0) added to a holding in place: its digits are added to the kept text as decimals,
+// far less work than writing the whole sum out again. A stored text not as the game writes it,
+// or a sum that could reach the capacity, is written out whole.
+void AddGain(Holdings& slots, const char* base, int t, const BigInteger& gain, std::string_view gainText) {
+  Holding* h = slots.Edit(t, [base, t] { return ReadHolding(base, t); });
+  const auto fits = [](const BigInteger& v) { return v.BitLength() < BigInteger::kCapacityBits; };
+  if (!h || !h->plain || !fits(h->value) || !fits(gain)) {
+    Write(slots, base, t, Read(slots, base, t).value + gain, false);
+    return;
+  }
+  platform::AddDecimal(h->text, gainText);
+  h->value += gain;
+  const uint64_t before = Store().Version();
+  Store().SetString(Key(base, t), h->text);
+  savedata::Absorb(before);
 }
 
 void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
@@ -69,6 +92,18 @@ void SaveData::SavePlayerAngelMoney(const std::string& text, int t) {
 }
 void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
   Write(angelMoney, "PlayerAngelMoney", t, value, true);
+}
+
+void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
+  if (gain.Sign() <= 0 || t < 0 || t > 1) return;
+  // Written out once for the three holdings; kept to reuse its storage.
+  static std::string gainText;
+  gainText.clear();
+  gain.AppendTo(gainText);
+  AddGain(money, "PlayerMoney", t, gain, gainText);
+  AddGain(careerMoney, "PlayerCareerMoney", t, gain, gainText);
+  AddGain(angelMoney, "PlayerAngelMoney", t, gain, gainText);
+  savedata::Flush();
 }
 
 std::string SaveData::GetPlayerAngel(int t) { return Read(angels, "PlayerAngel", t).text; }

@@ -107,6 +107,14 @@ class Slots {
     }
     return s.value;
   }
+  // The kept value itself, current, for a setter that changes it in place and then writes it
+  // through and absorbs that write; null out of range.
+  template <class Read>
+  T* Edit(int i, Read&& read) {
+    if (i < 0 || static_cast<std::size_t>(i) >= N) return nullptr;
+    Get(i, read);
+    return &slots_[static_cast<std::size_t>(i)].value;
+  }
   void Forget(int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < N) slots_[static_cast<std::size_t>(i)].epoch = 0;
   }

@@ -34,7 +34,7 @@ void AngelManager::ShowAngelConfirmPanel() {
   reset = true;
   keepProgressPrice_ = 0;
   if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::main));
-  platform::SetText(angelConfirmNumText, "+" + NumberManager::SwitchNum(angelCanGetNum.ToString()));
+  platform::SetText(angelConfirmNumText, NumberManager::SwitchNumOf(angelCanGetNum, "+"));
   platform::SetActive(angelConfirmPanel, true);
 }
 

@@ -122,7 +122,7 @@ std::string AngelManager::MultipleText(const BigInteger& angels, int m) {
     BigInteger whole = angels * BigInteger(m);
     whole /= BigInteger(100);
     whole += BigInteger(1);
-    return "x" + NumberManager::SwitchNum(whole.ToString());
+    return NumberManager::SwitchNumOf(whole, "x");
   }
   // Below fifty angels the percent fits easily; shown with two decimals, 1.06 for 3 at 2 %.
   const int64_t percent = 100 + std::max<int64_t>(angels.ToInt64(), 0) * m;
@@ -137,7 +137,7 @@ void AngelManager::ShowAngelPanel() {
   const int m = SaveData::GetAngelMultiple(t);
   const BigInteger held = ParseAmount(SaveData::GetPlayerAngel(t));
   platform::SetText(angelMultipleNowText, MultipleText(held, m));
-  platform::SetText(angelNumNowText, NumberManager::SwitchNum(held.ToString()));
+  platform::SetText(angelNumNowText, NumberManager::SwitchNumOf(held));
 
   angelCanGetNum = WalletAngels();
   const BigInteger after = angelCanGetNum + held;
@@ -147,7 +147,7 @@ void AngelManager::ShowAngelPanel() {
   platform::SetActive(CantBtn0, nothing);
   platform::SetActive(CantBtn1, nothing);
   platform::SetText(angelMultipleNextText, MultipleText(after, m));
-  platform::SetText(angelNumNextText, NumberManager::SwitchNum(after.ToString()));
+  platform::SetText(angelNumNextText, NumberManager::SwitchNumOf(after));
   const LanguageManager& lang = LanguageManager::Instance();
   platform::SetText(angelMultipleEachText,
                     lang.GetValue("每个天使提供") + std::to_string(m) + lang.GetValue("%的收益加成！"));

@@ -23,7 +23,7 @@ bool UpgradeManager::MoneyChangeInMainPanel(int theme) {
   const List list = Cash(theme);
   if (list.storedMarker > kCashRows - 1) return false;
   int r = 0;
-  Scan(list, list.storedMarker, cash_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerMoney(theme)), r);
+  Scan(list, list.storedMarker, SaveData::GetPlayerMoneyValue(theme), r);
   if (r == 0) return false;
   moneyUpgradeTipsSituationTemp = r;
   return true;
@@ -34,7 +34,7 @@ bool UpgradeManager::AngelChangeInMainPanel(int theme) {
   const List list = Angels(theme);
   if (list.storedMarker >= list.rows()) return false;
   int r = 0;
-  Scan(list, list.storedMarker, angels_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerAngel(theme)), r);
+  Scan(list, list.storedMarker, SaveData::GetPlayerAngelValue(theme), r);
   if (r == 0) return false;
   angelUpgradeTipsSituationTemp = r;
   return true;

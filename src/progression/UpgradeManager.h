@@ -10,7 +10,6 @@
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/Node.h"
-#include "progression/HeldAmount.h"
 
 // Upgrades: one-off purchases that multiply profit, grant free levels or raise what each
 // angel adds. Each map has a cash list (12 rows) and an angel list (13 in the city, 15 in the
@@ -113,5 +112,4 @@ class UpgradeManager : public platform::Behaviour {
   std::array<std::array<bool, kRowSlots>, 2> moneyBought_{}, angelBought_{};
   std::array<int, 2> moneyLayer_{}, angelLayer_{};
   std::array<int, 2> storedMoneyMarker_{}, storedAngelMarker_{};
-  std::array<HeldAmount, 2> cash_, angels_;
 };

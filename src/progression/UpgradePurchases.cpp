@@ -86,7 +86,7 @@ void UpgradeManager::BuildTab(const List& list, int theme, const BigInteger& hel
 void UpgradeManager::ShowMoneyUpgradePanel() {
   const int t = CurrentTheme();
   ReadStored(t);
-  BuildTab(Cash(t), t, cash_[static_cast<std::size_t>(t)].Of(SaveData::GetPlayerMoney(t)));
+  BuildTab(Cash(t), t, SaveData::GetPlayerMoneyValue(t));
   // Everything hinted so far counts as seen.
   SaveData::FlushGroup group;
   SaveData::SaveUpgradeTipsSituationMoney(moneyUpgradeTipsSituationTemp, t);
@@ -98,7 +98,7 @@ void UpgradeManager::ShowMoneyUpgradePanel() {
 void UpgradeManager::ShowAngelUpgradePanel() {
   const int t = CurrentTheme();
   ReadStored(t);
-  BuildTab(Angels(t), t, angels_[static_cast<std::size_t>(t)].Of(SaveData::GetPlayerAngel(t)));
+  BuildTab(Angels(t), t, SaveData::GetPlayerAngelValue(t));
 }
 
 void UpgradeManager::MoneyChange() {
@@ -107,7 +107,7 @@ void UpgradeManager::MoneyChange() {
   // The rows show the angel list while that tab is open.
   if (moneyOrAngel != 0) return;
   const List list = Cash(t);
-  const BigInteger& cash = cash_[static_cast<std::size_t>(t)].Of(SaveData::GetPlayerMoney(t));
+  const BigInteger& cash = SaveData::GetPlayerMoneyValue(t);
   for (int i = 0; i < list.rows(); ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     if (list.bought[k]) continue;

@@ -17,7 +17,7 @@ bool WorkerManager::ScanCash(int from, int to, int base, const BigInteger& cash,
 
 bool WorkerManager::MoneyChangeInMainPanel(int theme) {
   if (theme < 0 || theme > 1) return false;
-  const BigInteger& cash = cash_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerMoney(theme));
+  const BigInteger& cash = SaveData::GetPlayerMoneyValue(theme);
   const int m = storedMoneyMarker_[static_cast<std::size_t>(theme)];
   int r = 0;
   if (theme == 0) {
@@ -42,7 +42,7 @@ bool WorkerManager::AngelChangeInMainPanel(int theme) {
   if (theme != 0) return false;
   const int s = storedAngelMarker_[0];
   if (s > 19) return false;
-  const BigInteger& angels = angels_[0].Of(SaveData::GetPlayerAngel(0));
+  const BigInteger& angels = SaveData::GetPlayerAngelValue(0);
   int r = 0;
   // Hired rows are tested like the others here.
   for (int i = s; i <= 19; ++i) {

@@ -150,8 +150,8 @@ void WorkerManager::ShowManagerPanel() {
   const int t = CurrentTheme();
   for (int k = 0; k < 2; ++k) platform::SetActive(managerList[static_cast<std::size_t>(k)], k == t);
 
-  const BigInteger& cash = cash_[static_cast<std::size_t>(t)].Of(SaveData::GetPlayerMoney(t));
-  const BigInteger& angels = angels_[static_cast<std::size_t>(t)].Of(SaveData::GetPlayerAngel(t));
+  const BigInteger& cash = SaveData::GetPlayerMoneyValue(t);
+  const BigInteger& angels = SaveData::GetPlayerAngelValue(t);
   const int first = t == 0 ? 0 : kTheme1First;
   const int last = t == 0 ? kTheme1First : kRowCount;
   for (int i = first; i < last; ++i) {
@@ -236,7 +236,7 @@ void WorkerManager::BuyManager(int index) {
 
 void WorkerManager::MoneyChange(int theme) {
   if (theme < 0 || theme > 1) return;
-  const BigInteger& cash = cash_[static_cast<std::size_t>(theme)].Of(SaveData::GetPlayerMoney(theme));
+  const BigInteger& cash = SaveData::GetPlayerMoneyValue(theme);
   const int first = theme == 0 ? 0 : kTheme1First;
   const int last = theme == 0 ? kTheme1First : kRowCount;
   for (int i = first; i < last; ++i) {

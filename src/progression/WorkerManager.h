@@ -10,7 +10,6 @@
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/Node.h"
-#include "progression/HeldAmount.h"
 
 // Managers: one-off hires attached to a business that run it by themselves (code 0) or cut
 // its level-up prices (code 1: × 9/10 in the city, × 3/4 in the old town; code 2: ÷ 10, city
@@ -103,5 +102,4 @@ class WorkerManager : public platform::Behaviour {
   std::vector<platform::BigInteger> price_;
   std::array<int, 2> storedMoneyMarker_{};
   std::array<int, 2> storedAngelMarker_{10, 10};
-  std::array<HeldAmount, 2> cash_, angels_;
 };

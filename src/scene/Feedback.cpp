@@ -196,7 +196,7 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
     const std::size_t i = static_cast<std::size_t>(b);
     // Only what the player sees: the other map's rows are hidden.
     if (!m.business[i] || !m.business[i]->activeInHierarchy()) return;
-    ShowPop(state->pops[i], "+" + NumberManager::SwitchNum(paid.ToString()));
+    ShowPop(state->pops[i], NumberManager::SwitchNumOf(paid, "+"));
     if (m.businessTap[i]) state->coins.Launch(*m.businessTap[i], b / 10);
   };
   m.onUnlocked = [state, &m](int b) {

@@ -67,6 +67,39 @@ TEST_F(Wallet, CashWriteIsNotFlushedButLifetimeWritesAre) {
   EXPECT_EQ(store->unflushedWrites(), 0);
 }
 
+// A gain is added to the three stored texts as decimals; what the store holds must be exactly the
+// sums, written as ever, in one flush whatever the stored texts looked like. The map not shown,
+// so that no hint on screen writes anything of its own.
+TEST_F(Wallet, AGainStoresTheThreeSumsInOneFlush) {
+  const std::string nines(300, '9');
+  const std::string nearMax = (BigInteger::Max() - BigInteger(3)).ToString();
+  struct Case {
+    std::string stored, gain, expected;  // expected "" = stored + gain
+  };
+  for (const Case& c : {Case{"0", "1234567", ""}, Case{"999999", "1", ""}, Case{nines, "1", ""},
+                        Case{"1", nines, ""}, Case{"00123", "7", "130"}, Case{"+5", "5", "5"},
+                        Case{"-5", "5", "5"}, Case{"garbage", "9", "9"},
+                        Case{nearMax, "10", BigInteger::Max().ToString()}}) {
+    game.reset();
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+    for (const char* key : {"PlayerMoney1", "PlayerCareerMoney1", "PlayerAngelMoney1"}) store->SetString(key, c.stored);
+    Start();
+    const std::string expected =
+        c.expected.empty() ? (*BigInteger::Parse(c.stored) + *BigInteger::Parse(c.gain)).ToString() : c.expected;
+    const int saves = store->saves();
+    wallet().CalculateMoney(Big(c.gain.c_str()), 1);
+    EXPECT_EQ(store->saves(), saves + 1) << c.stored;
+    EXPECT_EQ(store->unflushedWrites(), 0) << c.stored;
+    for (const char* key : {"PlayerMoney1", "PlayerCareerMoney1", "PlayerAngelMoney1"})
+      EXPECT_EQ(store->GetString(key, "?"), expected) << key << " from " << c.stored;
+    EXPECT_EQ(SaveData::GetPlayerMoneyValue(1), Big(expected.c_str())) << c.stored;
+    // A second gain starts from what the first one left.
+    wallet().CalculateMoney(Big("1"), 1);
+    EXPECT_EQ(store->GetString("PlayerAngelMoney1", "?"), (Big(expected.c_str()) + BigInteger(1)).ToString())
+        << c.stored;
+  }
+}
+
 TEST_F(Wallet, AffordabilityTestsAreGreaterOrEqual) {
   store->SetString("PlayerMoney0", "100");
   store->SetString("PlayerAngel0", "7");
