@@ -9,6 +9,7 @@
 #include "economy/MaxLevelWalk.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
+#include "platform/LocalDateTime.h"
 #include "platform/Node.h"
 #include "platform/TextResources.h"
 
@@ -238,6 +239,13 @@ class BusinessManager : public platform::Behaviour {
   std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;
   mutable platform::BigInteger profitScratch_;  // one cycle's profit, every frame
+  // What the frame reads of the store, kept while the moment and the store's version stay:
+  // the six boost times left, and which businesses are automated.
+  std::array<double, 6> boostLeft_{};
+  platform::LocalDateTime boostLeftAt_{};
+  uint64_t boostLeftVersion_ = 0;
+  std::array<bool, kBusinessCount> automated_{};
+  uint64_t automatedVersion_ = 0;
   // Max mode's tripling pattern per business, kept while its level stays.
   std::array<business::MaxLevelWalk, kBusinessCount> maxWalk_;
   // The level-up price label's text and the price it was made from.

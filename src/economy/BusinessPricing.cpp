@@ -129,11 +129,16 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
   if (angels.IsZero()) return;
   // Every frame: the factor and the amount before it reuse their storage.
   static BigInteger factor;
-  static BigInteger before;
   factor = angels;
   factor *= int64_t{SaveData::GetAngelMultiple(theme)};
   factor += int64_t{100};
-  before = amount;
+  // A product of these lengths cannot pass the capacity.
+  if (amount.BitLength() + factor.BitLength() <= static_cast<std::size_t>(BigInteger::kCapacityBits)) {
+    amount *= factor;
+    amount /= int64_t{100};
+    return;
+  }
+  const BigInteger before = amount;
   amount *= factor;
   if (amount != BigInteger::Max() && amount != -BigInteger::Max()) {
     amount /= int64_t{100};

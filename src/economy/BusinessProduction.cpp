@@ -36,18 +36,29 @@ const BigInteger& PerSecondThreshold() {
 
 void BusinessManager::RefreshBoostTimes() {
   // Every frame: the end moments come kept in civil seconds; one that is not stored reads as
-  // the present moment, nothing left.
-  const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
-  const auto left = [now](SaveData::BoostEnd which, int t) {
-    const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
-    return end ? static_cast<double>(*end - now) : 0.0;
-  };
-  speedTimeTheme1 = left(SaveData::BoostEnd::kSpeed, 0);
-  speedTimeTheme2 = left(SaveData::BoostEnd::kSpeed, 1);
-  profitTimeTheme1 = left(SaveData::BoostEnd::kProfit, 0);
-  profitTimeTheme2 = left(SaveData::BoostEnd::kProfit, 1);
-  halfPriceTimeTheme1 = left(SaveData::BoostEnd::kHalfPrice, 0);
-  halfPriceTimeTheme2 = left(SaveData::BoostEnd::kHalfPrice, 1);
+  // the present moment, nothing left. They change only with the second or the store.
+  const platform::Engine& engine = platform::Engine::Get();
+  const platform::LocalDateTime at = engine.clock.Now();
+  const uint64_t version = engine.store.Version();
+  if (at != boostLeftAt_ || version != boostLeftVersion_ || boostLeftVersion_ == 0) {
+    const int64_t now = platform::CivilSeconds(at);
+    const auto left = [now](SaveData::BoostEnd which, int t) {
+      const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
+      return end ? static_cast<double>(*end - now) : 0.0;
+    };
+    boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),  left(SaveData::BoostEnd::kSpeed, 1),
+                  left(SaveData::BoostEnd::kProfit, 0), left(SaveData::BoostEnd::kProfit, 1),
+                  left(SaveData::BoostEnd::kHalfPrice, 0), left(SaveData::BoostEnd::kHalfPrice, 1)};
+    boostLeftAt_ = at;
+    boostLeftVersion_ = engine.store.Version();
+  }
+  // Set every frame all the same: the label's last second clears a time for the rest of it.
+  speedTimeTheme1 = boostLeft_[0];
+  speedTimeTheme2 = boostLeft_[1];
+  profitTimeTheme1 = boostLeft_[2];
+  profitTimeTheme2 = boostLeft_[3];
+  halfPriceTimeTheme1 = boostLeft_[4];
+  halfPriceTimeTheme2 = boostLeft_[5];
 }
 
 void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown) {
@@ -92,11 +103,16 @@ void BusinessManager::Update(float dt) {
     RefreshBoostLabel(doubleTimeText, profitTimeTheme2, doubleShown_);
   }
 
+  const uint64_t version = platform::Engine::Get().store.Version();
+  if (version != automatedVersion_ || automatedVersion_ == 0) {
+    for (int b = 0; b < businessNum; ++b) automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
+    automatedVersion_ = platform::Engine::Get().store.Version();
+  }
   for (int b = 0; b < businessNum; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
     BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
     float& countdown = businessProductLastTime[i];
-    const bool automated = SaveData::GetManagerState(b, 0) >= 1;
+    const bool automated = automated_[i];
     if (!automated) {
       if (countdown > 0) {
         SetAnimSpeed(conveyorAnimator[i], 2.5f);

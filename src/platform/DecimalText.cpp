@@ -1,6 +1,45 @@
 #include "platform/DecimalText.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
+
+namespace {
+
+constexpr uint64_t kEach = 0x0101010101010101ull;
+
+// Eight digits, least significant in the lowest byte, as values 0–9.
+uint64_t LoadDigits(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  return w - '0' * kEach;
+}
+
+void StoreDigits(char* p, uint64_t w) {
+  w += '0' * kEach;
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  std::memcpy(p, &w, 8);
+}
+
+// Adds eight digits to eight digits and a carry in: every byte stays below 20, so the bytes add
+// without touching each other; then each byte of 10 or more gives 10 to the next, until none.
+uint64_t AddEight(uint64_t a, uint64_t b, bool& carry) {
+  uint64_t s = a + b + (carry ? 1 : 0);
+  carry = false;
+  for (;;) {
+    // 118 + a byte of 10–19 sets its top bit, 118 + 0–9 does not.
+    const uint64_t over = ((s + 118 * kEach) >> 7) & kEach;
+    if (!over) return s;
+    s -= 10 * over;
+    if (over >> 56) carry = true;
+    s += over << 8;
+  }
+}
+
+}  // namespace
 
 bool IsPlainDecimal(std::string_view text) {
   if (text.empty() || (text.size() > 1 && text.front() == '0')) return false;
@@ -13,7 +52,9 @@ void AddDecimal(std::string& sum, std::string_view addend) {
   if (addend.size() > sum.size()) sum.insert(0, addend.size() - sum.size(), '0');
   bool carry = false;
   std::size_t i = sum.size();
-  for (std::size_t j = addend.size(); j > 0;) {
+  std::size_t j = addend.size();
+  for (; j >= 8; i -= 8, j -= 8) StoreDigits(&sum[i - 8], AddEight(LoadDigits(&sum[i - 8]), LoadDigits(&addend[j - 8]), carry));
+  while (j > 0) {
     --i;
     --j;
     int d = (sum[i] - '0') + (addend[j] - '0') + (carry ? 1 : 0);
