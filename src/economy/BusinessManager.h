@@ -219,6 +219,7 @@ class BusinessManager : public platform::Behaviour {
   // The bar and its segments in the given look (yellow marks a gold-buffed business).
   void PaintProgress(int business, const std::array<SpriteLook, 2>& look);
   void SetCountdownLabel(int business, float seconds);
+  [[gnu::noinline]] void WriteCountdownLabel(int business, float seconds);
   // Discounted price of one level with the cached manager flags.
   platform::BigInteger DiscountedLevelPrice(int business, int level) const;
   void ApplyManagerCuts(platform::BigInteger& price, int business, bool cached) const;

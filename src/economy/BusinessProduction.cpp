@@ -231,11 +231,20 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
 }
 
 void BusinessManager::SetCountdownLabel(int b, float seconds) {
+  // Every frame for every business: mostly the text shown is still right.
+  const std::size_t i = static_cast<std::size_t>(b);
+  const float cycle = businessProductTime[i];
+  if (cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
+                              : countdownShown_[i] == static_cast<int64_t>(seconds))
+    return;
+  WriteCountdownLabel(b, seconds);
+}
+
+void BusinessManager::WriteCountdownLabel(int b, float seconds) {
   const std::size_t i = static_cast<std::size_t>(b);
   const float cycle = businessProductTime[i];
   if (cycle > 0 && cycle <= 1) {
     // A countdown of whole seconds would read 00:00:00 all along: the cycle's length says more.
-    if (countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle) return;
     countdownShown_[i] = kSpeedShown;
     speedShownFor_[i] = cycle;
     char digits[24];
@@ -245,9 +254,8 @@ void BusinessManager::SetCountdownLabel(int b, float seconds) {
     platform::SetText(businessProductLastTimeText[i], text);
     return;
   }
-  const int64_t whole = static_cast<int64_t>(seconds);
   // The text changes once a second; rebuilding it every frame would only churn.
-  if (whole == countdownShown_[i]) return;
+  const int64_t whole = static_cast<int64_t>(seconds);
   countdownShown_[i] = whole;
   platform::SetText(businessProductLastTimeText[i], DateTimeScript::ShowTime(whole));
 }

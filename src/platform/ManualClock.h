@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 
 #include "platform/WallClock.h"
 
@@ -10,7 +11,14 @@ class ManualClock final : public WallClock {
  public:
   explicit ManualClock(LocalDateTime start) : base_(CivilSeconds(start)) {}
 
-  LocalDateTime Now() const override { return FromCivilSeconds(base_ + static_cast<int64_t>(std::floor(offset_))); }
+  LocalDateTime Now() const override {
+    const int64_t at = base_ + static_cast<int64_t>(std::floor(offset_));
+    if (at != shownAt_) {
+      shown_ = FromCivilSeconds(at);
+      shownAt_ = at;
+    }
+    return shown_;
+  }
   void Set(LocalDateTime t) {
     base_ = CivilSeconds(t);
     offset_ = 0;
@@ -20,6 +28,9 @@ class ManualClock final : public WallClock {
  private:
   int64_t base_;
   double offset_ = 0;
+  // The moment last asked for, converted once: the frame asks several times a second.
+  mutable int64_t shownAt_ = INT64_MIN;
+  mutable LocalDateTime shown_;
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     ++unflushedWrites_;
   }
   void SetString(std::string_view key, std::string_view value) override {
-    values_.Set(key, std::string(value));
+    values_.SetText(key, value);
     ++unflushedWrites_;
   }
   bool Save() override {

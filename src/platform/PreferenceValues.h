@@ -36,6 +36,20 @@ class PreferenceValues {
     return it->first;
   }
 
+  // As Set for a text, reusing the storage of the text it replaces: amounts hundreds of digits
+  // long are rewritten several times a second.
+  const std::string& SetText(std::string_view key, std::string_view text) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+      it = values_.emplace(std::string(key), std::string(text)).first;
+    else if (auto* old = std::get_if<std::string>(&it->second))
+      old->assign(text);
+    else
+      it->second = std::string(text);
+    version_ = NextVersion();
+    return it->first;
+  }
+
   const PreferenceValue* Find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;

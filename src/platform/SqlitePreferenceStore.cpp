@@ -415,7 +415,7 @@ void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) { Stage(
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Stage(values_.Set(key, value)); }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  Stage(values_.Set(key, std::string(value)));
+  Stage(values_.SetText(key, value));
 }
 
 void SqlitePreferenceStore::Stage(const std::string& key) {
