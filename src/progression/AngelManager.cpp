@@ -166,7 +166,13 @@ void AngelManager::CheckExchangeTime() {
   const int t = SaveData::GetNowType() == 1 ? 1 : 0;
   platform::LocalDateTime& end = exchangeEnd_[static_cast<std::size_t>(t)];
   const platform::LocalDateTime now = platform::Engine::Get().clock.Now();
-  double left = platform::SecondsBetween(now, end);
+  if (!cooldownKnown_ || now != cooldownAt_ || end != cooldownEnd_) {
+    cooldownLeft_ = platform::SecondsBetween(now, end);
+    cooldownAt_ = now;
+    cooldownEnd_ = end;
+    cooldownKnown_ = true;
+  }
+  double left = cooldownLeft_;
   if (left > kCooldownSeconds) {
     // A clock set back (or a damaged save) must not stretch the cooldown beyond its two hours.
     end = platform::AddHours(now, kCooldownHours);

@@ -82,6 +82,10 @@ class AngelManager : public platform::Behaviour {
   void ResetTheme(int t);
   // The cooldown end of map t as last stored, kept in memory so the frame check reads no keys.
   std::array<platform::LocalDateTime, 2> exchangeEnd_{};
+  // The cooldown left, worked out again only when the moment or its end moved.
+  double cooldownLeft_ = 0;
+  platform::LocalDateTime cooldownAt_{}, cooldownEnd_{};
+  bool cooldownKnown_ = false;
   // The keep-progress price is charged with the claim, in the same commit, so closing the
   // confirmation or a kill in between never loses it.
   int keepProgressPrice_ = 0;
