@@ -240,6 +240,14 @@ class BusinessManager : public platform::Behaviour {
   std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;
   mutable platform::BigInteger profitScratch_;  // one cycle's profit, every frame
+  // One cycle's profit and the level and factors it was made from, per business.
+  struct KeptProfit {
+    bool known = false;
+    int64_t basic = 0;
+    int level = 0;
+    platform::BigInteger permanent, temporary, profit;
+  };
+  mutable std::array<KeptProfit, kBusinessCount> keptProfit_;
   // What the frame reads of the store, kept while the moment and the store's version stay:
   // the six boost times left, and which businesses are automated.
   std::array<double, 6> boostLeft_{};

@@ -115,12 +115,32 @@ float BusinessManager::CycleTime(int b) const {
 }
 
 void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const {
-  // basicProfit × level fits in 64 bits for every level the game can reach.
+  const int level = SaveData::GetBusinessLevel(b);
+  const BigInteger& permanent = SaveData::GetBusinessProfitMultiplePermanent(b);
+  const BigInteger& temporary = SaveData::GetBusinessProfitMultipleTemporary(b);
+  // A business restarts many times a second late in the game, mostly with the same factors:
+  // comparing them is cheaper than multiplying them again.
+  KeptProfit& kept = keptProfit_[static_cast<std::size_t>(b)];
+  const int64_t basic = basicProfit[static_cast<std::size_t>(b)];
+  if (!kept.known || kept.basic != basic || kept.level != level || kept.permanent != permanent ||
+      kept.temporary != temporary) {
+    // basicProfit × level fits in 64 bits for every level the game can reach.
+    kept.profit.Assign(basic * static_cast<int64_t>(level));
+    kept.profit *= permanent;
+    kept.profit *= temporary;
+    kept.basic = basic;
+    kept.level = level;
+    kept.permanent = permanent;
+    kept.temporary = temporary;
+    kept.known = true;
+  }
+  if (multiple == 1) {
+    sum += kept.profit;
+    return;
+  }
   BigInteger& p = profitScratch_;
-  p.Assign(basicProfit[static_cast<std::size_t>(b)] * static_cast<int64_t>(SaveData::GetBusinessLevel(b)));
-  p *= SaveData::GetBusinessProfitMultiplePermanent(b);
-  p *= SaveData::GetBusinessProfitMultipleTemporary(b);
-  if (multiple != 1) p *= int64_t{multiple};
+  p = kept.profit;
+  p *= int64_t{multiple};
   sum += p;
 }
 
