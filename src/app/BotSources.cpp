@@ -158,17 +158,23 @@ bool TakeGift(Game& game) {
   return false;
 }
 
-bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
+bool ExchangeWouldDouble(int theme) {
   AngelManager* angels = AngelManager::instance;
-  UIManager* ui = UIManager::instance;
-  if (!angels || !ui || ui->nowUIType != UIType::main || !angels->canExchange || !angels->CanGetAngel()) return false;
+  if (!angels || !angels->CanGetAngel()) return false;
   const platform::BigInteger pending = angels->CalculateCanGetAngelNum();
   if (pending.IsZero()) return false;
-  const platform::BigInteger held = platform::BigInteger::Parse(SaveData::GetPlayerAngel(theme)).value_or(0);
+  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
   const platform::BigInteger percent(SaveData::GetAngelMultiple(theme));
   const platform::BigInteger now = platform::BigInteger(100) + held * percent;
   const platform::BigInteger after = platform::BigInteger(100) + (held + pending) * percent;
-  if (after < now * platform::BigInteger(2)) return false;
+  return after >= now * platform::BigInteger(2);
+}
+
+bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
+  AngelManager* angels = AngelManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!angels || !ui || ui->nowUIType != UIType::main || !angels->canExchange || !ExchangeWouldDouble(theme))
+    return false;
   if (!game.Click("main/bottom/angel") || !game.Click("angel/card/reset")) {
     if (ui->nowUIType != UIType::main) ui->ReturnFormerUI();
     return false;

@@ -23,6 +23,8 @@ bool TakeGift(Game& game);
 
 // Exchanges the pending angels with a reset when that at least doubles the angel factor of the
 // map; with `video` the claim is the video's (a fifth more). True when it exchanged.
+// Whether exchanging now would at least double the theme's angel factor, the cooldown aside.
+bool ExchangeWouldDouble(int theme);
 bool ExchangeAngelsIfWorth(Game& game, int theme, bool video);
 
 // Moves to the other map through the map screen; true when the map shown is `theme`.

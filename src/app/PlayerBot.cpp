@@ -28,6 +28,17 @@ constexpr double kIdleCycle = 8 * 3600;
 constexpr int kMilestoneReach = 100;
 // How often the task screen is looked at.
 constexpr double kTaskCheckSeconds = 60;
+// An angel purchase must leave the income at least this many times what it was.
+constexpr double kAngelBuyMargin = 1.1;
+
+// What share of the angel bonus is left after spending `price` of the theme's angels.
+double AngelFactorLeft(int theme, const platform::BigInteger& price) {
+  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
+  const platform::BigInteger percent(SaveData::GetAngelMultiple(theme));
+  const platform::BigInteger now = platform::BigInteger(100) + held * percent;
+  const platform::BigInteger left = platform::BigInteger(100) + (held - price) * percent;
+  return std::pow(10.0, left.Log10OfMagnitude() - now.Log10OfMagnitude());
+}
 
 std::string RowPath(int b, const char* control) {
   return "main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/" + control;
@@ -149,7 +160,12 @@ void PlayerBot::Think() {
   const int revives = SaveData::GetReviveTimes(0) + SaveData::GetReviveTimes(1);
   if (revives > exchanges_) {
     exchanges_ = revives;
+    doublingSeen_ = false;
     Note("exchange " + std::to_string(revives));
+  }
+  if (!doublingSeen_ && ExchangeWouldDouble(SaveData::GetNowType())) {
+    doublingSeen_ = true;
+    Note("doubling exchange " + std::to_string(exchanges_ + 1));
   }
   // Claims on the task screen take a few thinks (reward overlays play between taps).
   if (second_ >= nextTaskCheck_ || claiming_) {
@@ -249,10 +265,24 @@ bool PlayerBot::BuyBest(int theme) {
   const Purchase* quick = nullptr;
   double quickPayback = std::numeric_limits<double>::infinity();
   bool anyAffordable = false;
+  // Angels are spent only on what earns more than the angel bonus they leave with: the best
+  // such buy goes first, as it costs no cash.
+  const Purchase* angelBuy = nullptr;
+  double angelBest = kAngelBuyMargin;
   for (const Purchase& p : scratch_) {
-    const bool affordable = p.inAngels ? wallet.AngelEnough(p.price, theme) : wallet.MoneyEnough(p.price, theme);
+    if (!p.inAngels || !wallet.AngelEnough(p.price, theme)) continue;
+    anyAffordable = true;
+    const double ratio = std::pow(10.0, std::clamp(p.gainLog10 - income, -300.0, 300.0));
+    const double net = (1 + ratio) * AngelFactorLeft(theme, p.price);
+    if (net > angelBest) {
+      angelBest = net;
+      angelBuy = &p;
+    }
+  }
+  for (const Purchase& p : scratch_) {
+    if (p.inAngels) continue;  // angels come only from an exchange, and are weighed above
+    const bool affordable = wallet.MoneyEnough(p.price, theme);
     anyAffordable = anyAffordable || affordable;
-    if (!affordable && p.inAngels) continue;  // angels come only from an exchange
     const double price = Log10(p.price);
     double wait = 0;
     if (!affordable) {
@@ -279,6 +309,7 @@ bool PlayerBot::BuyBest(int theme) {
     longestDroughtStart_ = droughtSince_;
   }
   if (best && bestWait > 0) best = quick && quickPayback < bestWait ? quick : nullptr;
+  if (angelBuy) best = angelBuy;
   if (!best) return false;
   bool bought = true;
   for (const std::string& click : best->clicks)

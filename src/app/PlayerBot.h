@@ -83,6 +83,7 @@ class PlayerBot {
   bool automated_ = false;
   bool claiming_ = false;
   bool exchangeOffered_ = false;
+  bool doublingSeen_ = false;  // since the last exchange, one would have doubled the angel factor
   double nextTaskCheck_ = 0;
 };
 

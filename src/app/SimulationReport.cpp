@@ -134,6 +134,7 @@ PacingSummary Summarise(const PlayerBot& bot) {
     if (StartsWith(e.what, "unlock ")) s.unlocks.emplace_back(std::stoi(e.what.substr(7)), e.second);
     if (StartsWith(e.what, "first automation") && s.firstAutomation < 0) s.firstAutomation = e.second;
     if (e.what == "exchange available" && s.exchangeAvailable < 0) s.exchangeAvailable = e.second;
+    if (StartsWith(e.what, "doubling exchange ")) s.worthTaking.push_back(e.second);
     if (StartsWith(e.what, "exchange ") && e.what != "exchange available") {
       if (s.firstExchange < 0) s.firstExchange = e.second;
       s.exchanges.push_back(e.second);
@@ -150,8 +151,13 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
   out << "  first automation: " << (s.firstAutomation < 0 ? "never" : ClockText(s.firstAutomation)) << '\n';
   out << "  first exchange available: " << (s.exchangeAvailable < 0 ? "never" : ClockText(s.exchangeAvailable)) << '\n';
   out << "  first exchange: " << (s.firstExchange < 0 ? "never" : ClockText(s.firstExchange)) << '\n';
-  for (std::size_t i = 1; i < s.exchanges.size(); ++i)
-    out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - s.exchanges[i - 1]) << '\n';
+  for (std::size_t i = 0; i < s.exchanges.size(); ++i) {
+    const double from = i == 0 ? 0 : s.exchanges[i - 1];
+    if (i > 0) out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - from);
+    else out << "  exchange 1";
+    if (i < s.worthTaking.size()) out << " (worth taking after " << ClockText(s.worthTaking[i] - from) << ')';
+    out << '\n';
+  }
   int gifts = 0, managers = 0, upgrades = 0;
   for (const BotEvent& e : bot.events()) {
     gifts += e.what == "gift" ? 1 : 0;

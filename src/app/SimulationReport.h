@@ -38,6 +38,9 @@ struct PacingSummary {
   double firstExchange = -1;
   double exchangeAvailable = -1;  // sixteen angels pending with every city business open
   std::vector<double> exchanges;
+  // When an exchange first became worth taking (it would double the angel factor), per
+  // exchange, the cooldown aside; the bot takes it once the cooldown allows.
+  std::vector<double> worthTaking;
   double longestDrought = 0;
   double longestDroughtStart = 0;
 };
