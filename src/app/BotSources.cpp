@@ -158,16 +158,17 @@ bool TakeGift(Game& game) {
   return false;
 }
 
+platform::BigInteger AngelBonusPercent(int theme, const platform::BigInteger& angels) {
+  return platform::BigInteger(100) + angels * platform::BigInteger(SaveData::GetAngelMultiple(theme));
+}
+
 bool ExchangeWouldDouble(int theme) {
   AngelManager* angels = AngelManager::instance;
   if (!angels || !angels->CanGetAngel()) return false;
   const platform::BigInteger pending = angels->CalculateCanGetAngelNum();
   if (pending.IsZero()) return false;
   const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
-  const platform::BigInteger percent(SaveData::GetAngelMultiple(theme));
-  const platform::BigInteger now = platform::BigInteger(100) + held * percent;
-  const platform::BigInteger after = platform::BigInteger(100) + (held + pending) * percent;
-  return after >= now * platform::BigInteger(2);
+  return AngelBonusPercent(theme, held + pending) >= AngelBonusPercent(theme, held) * platform::BigInteger(2);
 }
 
 bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {

@@ -23,6 +23,8 @@ bool TakeGift(Game& game);
 
 // Exchanges the pending angels with a reset when that at least doubles the angel factor of the
 // map; with `video` the claim is the video's (a fifth more). True when it exchanged.
+// The theme's profit in percent with `angels` held: 100 plus each angel's percentage.
+platform::BigInteger AngelBonusPercent(int theme, const platform::BigInteger& angels);
 // Whether exchanging now would at least double the theme's angel factor, the cooldown aside.
 bool ExchangeWouldDouble(int theme);
 bool ExchangeAngelsIfWorth(Game& game, int theme, bool video);

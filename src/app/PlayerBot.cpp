@@ -34,10 +34,8 @@ constexpr double kAngelBuyMargin = 1.1;
 // What share of the angel bonus is left after spending `price` of the theme's angels.
 double AngelFactorLeft(int theme, const platform::BigInteger& price) {
   const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
-  const platform::BigInteger percent(SaveData::GetAngelMultiple(theme));
-  const platform::BigInteger now = platform::BigInteger(100) + held * percent;
-  const platform::BigInteger left = platform::BigInteger(100) + (held - price) * percent;
-  return std::pow(10.0, left.Log10OfMagnitude() - now.Log10OfMagnitude());
+  return std::pow(10.0, AngelBonusPercent(theme, held - price).Log10OfMagnitude() -
+                            AngelBonusPercent(theme, held).Log10OfMagnitude());
 }
 
 std::string RowPath(int b, const char* control) {
