@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,22 @@ namespace app {
 class FontError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A font file mapped into memory: the rasteriser reads glyphs from it without a seek and a
+// read call for each.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& file);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  const void* data() const { return data_; }
+  std::size_t size() const { return size_; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 // The two faces the renderer draws with: a CJK text face and a symbol face for icon glyphs.
@@ -33,6 +51,8 @@ class Fonts {
   const std::string& warning() const { return warning_; }
 
  private:
+  // Declared before the faces, which read from them until closed.
+  std::unique_ptr<MappedFile> textFile_, symbolFile_;
   FontPtr text_;
   FontPtr symbols_;
   std::filesystem::path textPath_;

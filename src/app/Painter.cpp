@@ -10,11 +10,9 @@ namespace {
 
 constexpr int kMaskCacheLimit = 96;
 
-SDL_Rect Snap(const SDL_FRect& r) {
-  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-  const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
+// An opaque colour blended over anything gives itself: it is written straight, which a
+// software renderer does many times faster than blending pixel by pixel.
+SDL_BlendMode BlendFor(SDL_Color c) { return c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out{};
@@ -47,6 +45,12 @@ SurfacePtr MakeDisc(int d, bool glow) {
 
 }  // namespace
 
+SDL_Rect Snap(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 SDL_Color Rgba(float r, float g, float b, float a) {
   auto c = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
   return {c(r), c(g), c(b), c(a)};
@@ -71,7 +75,7 @@ void Painter::FillRect(const SDL_FRect& r, SDL_Color c) {
   if (c.a == 0) return;
   const SDL_Rect s = Snap(r);
   if (s.w <= 0 || s.h <= 0) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(c));
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &s);
 }
@@ -104,7 +108,7 @@ void Painter::RoundRect(const SDL_FRect& r, float radius, SDL_Color c) {
                                   {{0, rad, rad, rad}, {s.x, y1, rad, rad}},
                                   {{rad, rad, rad, rad}, {x1, y1, rad, rad}}};
   for (const auto& [src, dst] : corners) SDL_RenderCopy(renderer_, mask, &src, &dst);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_, BlendFor(c));
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_Rect bands[3] = {
       {s.x + rad, s.y, s.w - 2 * rad, rad}, {s.x, s.y + rad, s.w, s.h - 2 * rad}, {s.x + rad, y1, s.w - 2 * rad, rad}};

@@ -52,5 +52,7 @@ class Painter {
 };
 
 SDL_Color Rgba(float r, float g, float b, float a);
+// The whole pixels a shape at r covers, as the painter draws it.
+SDL_Rect Snap(const SDL_FRect& r);
 
 }  // namespace app

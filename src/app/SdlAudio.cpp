@@ -33,10 +33,19 @@ SdlAudio::SdlAudio() {
   Mix_Volume(kMusicChannel, kMusicVolume);
   for (const char* name : {"open", "close", "expand", "achieve", "angelReset", "buy", "sign", "takeGold", "openReward",
                            "turnTable", "ufo", "coin", "unlock", "refuse"})
-    Get(effects_, name, false);
+    jobs_.push_back({name, false});
+  worker_ = std::thread([this] { Work(); });
 }
 
 SdlAudio::~SdlAudio() {
+  if (worker_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+  }
   if (open_) {
     Mix_HaltChannel(-1);
     effects_.clear();
@@ -46,32 +55,79 @@ SdlAudio::~SdlAudio() {
   if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SdlAudio::Sound* SdlAudio::Get(std::map<std::string, Sound, std::less<>>& bank, const std::string& name, bool music) {
-  if (auto it = bank.find(name); it != bank.end()) return it->second.chunk ? &it->second : nullptr;
-  Sound& s = bank[name];
-  s.pcm = music ? SynthMusic(name, rate_) : SynthEffect(name, rate_);
-  s.chunk.reset(
-      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), static_cast<Uint32>(s.pcm.size() * sizeof(int16_t))));
+SdlAudio::Sound* SdlAudio::Make(Bank& bank, const std::string& name, bool music) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = bank.find(name); it != bank.end()) return it->second.chunk ? &it->second : nullptr;
+  }
+  std::vector<int16_t> pcm = music ? SynthMusic(name, rate_) : SynthEffect(name, rate_);
+  std::lock_guard lock(mutex_);
+  auto [it, fresh] = bank.try_emplace(name);
+  Sound& s = it->second;
+  if (fresh) {
+    s.pcm = std::move(pcm);
+    s.chunk.reset(
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()), static_cast<Uint32>(s.pcm.size() * sizeof(int16_t))));
+  }
   return s.chunk ? &s : nullptr;
+}
+
+void SdlAudio::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) break;
+    current_ = std::move(jobs_.front());
+    jobs_.pop_front();
+    working_ = true;
+    const Job job = current_;
+    lock.unlock();
+    Sound* s = Make(job.music ? music_ : effects_, job.name, job.music);
+    lock.lock();
+    // Still the loop wanted, and not started meanwhile by a second ask.
+    if (s && job.music && playing_ == job.name && !stopping_) Mix_PlayChannel(kMusicChannel, s->chunk.get(), -1);
+    working_ = false;
+    if (jobs_.empty()) settled_.notify_all();
+  }
+  working_ = false;
+  settled_.notify_all();
+}
+
+void SdlAudio::Settle() {
+  std::unique_lock lock(mutex_);
+  settled_.wait(lock, [this] { return stopping_ || !worker_.joinable() || (jobs_.empty() && !working_); });
 }
 
 void SdlAudio::PlayMusic(const std::string& name) {
   if (!open_) return;
-  Sound* s = Get(music_, name, true);
-  if (!s) return;
+  std::lock_guard lock(mutex_);
   playing_ = name;
-  Mix_PlayChannel(kMusicChannel, s->chunk.get(), -1);
+  if (auto it = music_.find(name); it != music_.end()) {
+    if (it->second.chunk) Mix_PlayChannel(kMusicChannel, it->second.chunk.get(), -1);
+    return;
+  }
+  // The loop asked for before stops now, as it did when every loop was made on the spot.
+  Mix_HaltChannel(kMusicChannel);
+  if (working_ && current_.music && current_.name == name) return;
+  for (const Job& j : jobs_)
+    if (j.music && j.name == name) return;
+  // Loops come before the effects still waiting.
+  auto at = jobs_.begin();
+  while (at != jobs_.end() && at->music) ++at;
+  jobs_.insert(at, {name, true});
+  wake_.notify_all();
 }
 
 void SdlAudio::StopMusic() {
   if (!open_) return;
+  std::lock_guard lock(mutex_);
   playing_.clear();
   Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudio::PlayEffect(const std::string& name) {
   if (!open_) return;
-  if (Sound* s = Get(effects_, name, false)) Mix_PlayChannel(-1, s->chunk.get(), 0);
+  if (Sound* s = Make(effects_, name, false)) Mix_PlayChannel(-1, s->chunk.get(), 0);
 }
 
 }  // namespace app

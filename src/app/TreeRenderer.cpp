@@ -27,6 +27,16 @@ float Luminance(const platform::Color& c) { return 0.299f * c.r + 0.587f * c.g +
 
 int Px(float v) { return static_cast<int>(std::lround(v)); }
 
+bool Opaque(const SDL_Surface& s) {
+  if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -65,6 +75,8 @@ void TreeRenderer::Draw(const platform::Node& root, const Viewport& viewport, co
   viewport_ = viewport;
   pressed_ = pressed;
   pass_ = Pass::Paint;
+  paintFrom_ = 0;
+  order_ = 0;
   painter_.Clear(kBarColour);
   DrawTree(root);
   text_.EndFrame();
@@ -75,7 +87,7 @@ void TreeRenderer::Draw(const platform::Node& root, const Viewport& viewport, co
 void TreeRenderer::DrawTree(const platform::Node& root) {
   const SDL_FRect screen{viewport_.x, viewport_.y, viewport_.width(), viewport_.height()};
   PushClip(screen);
-  if (pass_ == Pass::Paint) painter_.FillRect(screen, kBaseColour);
+  if (pass_ == Pass::Paint && paintFrom_ == 0) painter_.FillRect(screen, kBaseColour);
   DrawNode(root, Xf{viewport_.scale, viewport_.x, viewport_.y}, 1, false);
   PopClip();
 }
@@ -109,7 +121,13 @@ void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool sk
   }
   if (alpha < 0.5f / 255) return;
   if (angle != 0 && targets_) {
-    if (pass_ == Pass::Paint) return DrawRotated(n, pl, xf, alpha, angle);
+    ++order_;
+    if (pass_ == Pass::Paint) {
+      ++rotating_;
+      DrawRotated(n, pl, xf, alpha, angle);
+      --rotating_;
+      return;
+    }
     // A spinning subtree damages the circle it sweeps.
     const SDL_FRect r = ToPixels(pl.rect, xf);
     const float half = std::sqrt(r.w * r.w + r.h * r.h) / 2;
@@ -124,12 +142,17 @@ void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool sk
 void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha,
                                float shade) {
   const SDL_FRect r = ToPixels(pl.rect, xf);
+  const uint32_t order = rotating_ == 0 ? order_++ : 0;
+  const bool hidden = rotating_ == 0 && order < paintFrom_;
   if (pass_ == Pass::Measure) {
     Measure(n, pl, r, xf.k, alpha, shade);
-  } else if (!painter_.ClipEmpty()) {
+  } else if (!hidden && !painter_.ClipEmpty()) {
     if (const platform::Image* img = n.image()) {
       const float m = ShadowReach(*img, pl) * xf.k;
-      if (painter_.Visible({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m})) DrawImage(*img, pl, r, xf.k, alpha, shade);
+      // A panel covering the whole area painted hides its own shadow there.
+      const bool covering = rotating_ == 0 && paintFrom_ > 0 && order == paintFrom_;
+      if (painter_.Visible({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}))
+        DrawImage(*img, pl, r, xf.k, alpha, shade, !covering);
     }
     if (const platform::Label* label = n.label()) DrawLabel(*label, pl, r, xf.k, alpha, shade);
   }
@@ -184,9 +207,10 @@ void TreeRenderer::DrawRotated(const platform::Node& n, const platform::Placemen
 }
 
 void TreeRenderer::DrawImage(const platform::Image& img, const platform::Placement& pl, const SDL_FRect& r, float k,
-                             float alpha, float shade) {
+                             float alpha, float shade, bool shadow) {
   const SDL_Color c = Tint(img.color, alpha, shade);
   if (c.a == 0) return;
+  ++drawn_;
   using Fill = platform::Image::Fill;
   if (img.fill == Fill::Horizontal || img.fill == Fill::Vertical) {
     const float u = std::clamp(img.fillAmount, 0.f, 1.f);
@@ -203,7 +227,7 @@ void TreeRenderer::DrawImage(const platform::Image& img, const platform::Placeme
     painter_.PopClip();
     return;
   }
-  if (ShadowReach(img, pl) > 0) {
+  if (shadow && ShadowReach(img, pl) > 0) {
     // Three widening layers below the panel read as one soft shadow.
     const float radius = RadiusOf(img.sprite);
     const float layers[3][3] = {{4, 1, 0.10f}, {7, 4, 0.07f}, {10, 8, 0.04f}};  // drop, spread, opacity
@@ -246,8 +270,11 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
   if (sprite == "bg:0" || sprite == "bg:1") {
     const int theme = sprite.back() - '0';
     const int w = Px(pl.rect.w * viewport_.scale), h = Px(pl.rect.h * viewport_.scale);
-    SDL_Texture* t = Scenery(theme, w, h);
-    if (!t) return;
+    const Backdrop* b = Scenery(theme, w, h);
+    if (!b) return;
+    SDL_Texture* t = b->texture.get();
+    // Opaque over anything gives itself: a plain copy, many times faster in software.
+    SDL_SetTextureBlendMode(t, b->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // At its own size the picture is copied pixel for pixel, and only the part on the output:
     // a software renderer would otherwise scale all of it through a scratch surface on every
     // repaint, however small the repainted area.
@@ -275,6 +302,10 @@ void TreeRenderer::DrawLabel(const platform::Label& label, const platform::Place
   if (label.text.empty()) return;
   const SDL_Color c = Tint(label.color, alpha, shade);
   if (c.a == 0) return;
+  // Text stays within its box across and may stand out of it up and down, as measured.
+  const float grow = std::max(r.h * 0.5f, label.fontSize * pl.scaleY * k * 0.8f);
+  if (!painter_.Visible({r.x - 2, r.y - grow, r.w + 4, r.h + 2 * grow})) return;
+  ++drawn_;
   TextRequest req;
   req.text = label.text;
   req.sizePx = Px(label.fontSize * pl.scaleY * viewport_.scale);
@@ -317,19 +348,19 @@ void TreeRenderer::DrawParticles(const platform::Node& n, const platform::Placem
   }
 }
 
-SDL_Texture* TreeRenderer::Scenery(int theme, int w, int h) {
+const TreeRenderer::Backdrop* TreeRenderer::Scenery(int theme, int w, int h) {
   if (theme < 0 || theme > 1 || w <= 0 || h <= 0) return nullptr;
   Backdrop& b = backdrops_[theme];
-  if (b.texture && b.w == w && b.h == h) return b.texture.get();
+  if (b.texture && b.w == w && b.h == h) return &b;
   SurfacePtr s = PaintScenery(theme, std::min(w, 4096), std::min(h, 4096));
   b.texture.reset(s ? SDL_CreateTextureFromSurface(painter_.renderer(), s.get()) : nullptr);
   b.w = w;
   b.h = h;
-  if (b.texture) {
-    SDL_SetTextureBlendMode(b.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(b.texture.get(), SDL_ScaleModeLinear);
-  }
-  return b.texture.get();
+  b.opaque = s && Opaque(*s);
+  if (!b.texture) return nullptr;
+  SDL_SetTextureBlendMode(b.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(b.texture.get(), SDL_ScaleModeLinear);
+  return &b;
 }
 
 }  // namespace app

@@ -27,6 +27,8 @@ class TreeRenderer {
   bool DrawChanges(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
   // The next DrawChanges repaints and presents everything (the window was exposed).
   void RepaintAll() { damage_.Invalidate(); }
+  // Panels and texts painted by the last DrawChanges (what lies under an opaque panel is not).
+  int lastDrawn() const { return drawn_; }
   // Areas repainted by the last DrawChanges.
   const std::vector<SDL_Rect>& lastDamage() const { return lastDamage_; }
   // True when the output keeps its pixels from one frame to the next (a software renderer
@@ -59,30 +61,40 @@ class TreeRenderer {
     TexturePtr texture;
     int w = 0;
     int h = 0;
+    bool opaque = false;  // every pixel: then it is copied rather than blended
   };
 
   enum class Pass { Paint, Measure };
+  // Where a piece paints every pixel opaquely (within the clip), found while measuring.
+  struct Cover {
+    uint32_t order;
+    SDL_Rect rect;
+  };
 
   void DrawTree(const platform::Node& root);
+  // Repaints one damaged area of the kept canvas; `depth` bounds how often it is split.
+  void PaintArea(const platform::Node& root, const SDL_Rect& area, int depth);
   void DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect);
   // Measuring: records where a node draws and how it looks, painting nothing.
   // `swept` marks the rectangle whatever the node carries (a spinning subtree), with `salt`
   // telling its frames apart.
   void Measure(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
                float shade, float salt = 0, bool swept = false);
+  // Records the opaque parts of a panel the painter will draw at r.
+  void NoteCover(const platform::Image& img, const SDL_FRect& r, float k, float alpha);
   void PushClip(const SDL_FRect& r);
   void PopClip();
   bool ClipEmpty() const;
   void DrawContent(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float shade);
   void DrawRotated(const platform::Node& n, const platform::Placement& pl, Xf xf, float alpha, float angle);
   void DrawImage(const platform::Image& img, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
-                 float shade);
+                 float shade, bool shadow = true);
   void DrawSprite(std::string_view sprite, const platform::Placement& pl, const SDL_FRect& r, float k, SDL_Color c,
                   platform::Image::Fill fill, float fillAmount);
   void DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
                  float shade);
   void DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha);
-  SDL_Texture* Scenery(int theme, int w, int h);
+  const Backdrop* Scenery(int theme, int w, int h);
   void PruneSpins();  // forgets spin canvases of nodes that stopped spinning a while ago
   SDL_FRect ToPixels(const platform::Rect& r, const Xf& xf) const;
 
@@ -90,6 +102,13 @@ class TreeRenderer {
   Pass pass_ = Pass::Paint;
   DamageTracker damage_;
   std::vector<SDL_FRect> measureClips_;
+  std::vector<SDL_Rect> measurePixelClips_;  // the same clips as the painter snaps them
+  // Repainting an area starts at the last piece covering all of it: what lies under an
+  // opaque panel is not painted again. Pieces are numbered in tree order by both passes.
+  std::vector<Cover> covers_;
+  uint32_t order_ = 0;
+  uint32_t paintFrom_ = 0;  // pieces numbered below it are hidden in the area being painted
+  int rotating_ = 0;        // inside a spinning subtree's own canvas nothing is numbered or hidden
   std::vector<SDL_Rect> lastDamage_;
   TexturePtr canvas_;
   int canvasW_ = 0, canvasH_ = 0;
@@ -101,6 +120,7 @@ class TreeRenderer {
   bool targets_ = false;
   bool keepsOutput_ = false;
   uint64_t frame_ = 0;
+  int drawn_ = 0;
 };
 
 }  // namespace app

@@ -34,6 +34,9 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
 
   pass_ = Pass::Measure;
   measureClips_.clear();
+  measurePixelClips_.clear();
+  covers_.clear();
+  order_ = 0;
   damage_.Begin();
   DrawTree(root);
   lastDamage_ = damage_.End(w, h);
@@ -44,15 +47,9 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   }
 
   SDL_SetRenderTarget(ren, canvas_.get());
-  for (const SDL_Rect& d : lastDamage_) {
-    const SDL_FRect area{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
-                         static_cast<float>(d.h)};
-    painter_.PushClip(area);
-    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
-    painter_.FillRect(area, kBarColour);
-    DrawTree(root);
-    painter_.PopClip();
-  }
+  drawn_ = 0;
+  for (const SDL_Rect& d : lastDamage_) PaintArea(root, d, 0);
+  paintFrom_ = 0;
   SDL_SetRenderTarget(ren, nullptr);
   SDL_RenderSetClipRect(ren, nullptr);
   if (keepsOutput_) {
@@ -66,8 +63,49 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   return true;
 }
 
+void TreeRenderer::PaintArea(const platform::Node& root, const SDL_Rect& d, int depth) {
+  // Pieces under the topmost panel that covers the whole area are not painted. A panel that
+  // covers most of it splits it: its part is painted from the panel up, the rest on its own.
+  uint32_t from = 0;
+  const Cover* split = nullptr;
+  int64_t splitArea = int64_t{d.w} * d.h / 2;
+  for (const Cover& c : covers_) {
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&c.rect, &d, &part)) continue;
+    if (SDL_RectEquals(&part, &d)) {
+      from = std::max(from, c.order);
+    } else if (const int64_t area = int64_t{part.w} * part.h; depth < 2 && area > splitArea) {
+      split = &c;
+      splitArea = area;
+    }
+  }
+  if (split && split->order > from) {
+    SDL_Rect part{};
+    SDL_IntersectRect(&split->rect, &d, &part);
+    PaintArea(root, part, depth + 1);
+    const int right = d.x + d.w, bottom = d.y + d.h, partRight = part.x + part.w, partBottom = part.y + part.h;
+    for (const SDL_Rect& rest :
+         {SDL_Rect{d.x, d.y, d.w, part.y - d.y}, SDL_Rect{d.x, partBottom, d.w, bottom - partBottom},
+          SDL_Rect{d.x, part.y, part.x - d.x, part.h}, SDL_Rect{partRight, part.y, right - partRight, part.h}})
+      if (rest.w > 0 && rest.h > 0) PaintArea(root, rest, depth + 1);
+    return;
+  }
+  paintFrom_ = from;
+  order_ = 0;
+  const SDL_FRect area{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
+                       static_cast<float>(d.h)};
+  painter_.PushClip(area);
+  if (from == 0) painter_.FillRect(area, kBarColour);
+  DrawTree(root);
+  painter_.PopClip();
+  paintFrom_ = 0;
+}
+
 void TreeRenderer::PushClip(const SDL_FRect& r) {
   if (pass_ == Pass::Paint) return painter_.PushClip(r);
+  SDL_Rect px = Snap(r);
+  if (!measurePixelClips_.empty() && !SDL_IntersectRect(&measurePixelClips_.back(), &px, &px)) px.w = px.h = 0;
+  measurePixelClips_.push_back(px);
   SDL_FRect c = r;
   if (!measureClips_.empty()) {
     const SDL_FRect& o = measureClips_.back();
@@ -81,6 +119,27 @@ void TreeRenderer::PushClip(const SDL_FRect& r) {
 void TreeRenderer::PopClip() {
   if (pass_ == Pass::Paint) return painter_.PopClip();
   if (!measureClips_.empty()) measureClips_.pop_back();
+  if (!measurePixelClips_.empty()) measurePixelClips_.pop_back();
+}
+
+void TreeRenderer::NoteCover(const platform::Image& img, const SDL_FRect& r, float k, float alpha) {
+  // Only what the painter draws as plain opaque fills: rectangles, and the cross of a rounded
+  // rectangle between its corners.
+  if (img.fill != platform::Image::Fill::None || Rgba(0, 0, 0, img.color.a * alpha).a != 255) return;
+  const std::string_view sprite = img.sprite;
+  const bool plain = sprite.empty() || sprite == "rect";
+  if (!plain && !Rounded(sprite)) return;
+  const SDL_Rect s = Snap(r);
+  if (s.w <= 0 || s.h <= 0) return;
+  const int rad = plain ? 0 : std::min({static_cast<int>(std::lround(RadiusOf(sprite) * k)), s.w / 2, s.h / 2});
+  const SDL_Rect clip = measurePixelClips_.empty() ? s : measurePixelClips_.back();
+  const uint32_t order = order_ - 1;
+  for (const SDL_Rect& band :
+       {SDL_Rect{s.x + rad, s.y, s.w - 2 * rad, s.h}, SDL_Rect{s.x, s.y + rad, s.w, s.h - 2 * rad}}) {
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&band, &clip, &shown)) covers_.push_back({order, shown});
+    if (rad < 1) break;
+  }
 }
 
 bool TreeRenderer::ClipEmpty() const {
@@ -113,6 +172,7 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
   mixf(k);
   SDL_FRect e = r;
   if (img && !swept) {
+    NoteCover(*img, r, k, alpha);
     if (const float m = ShadowReach(*img, pl) * k; m > 0) {
       SDL_FRect shadow{r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
       SDL_UnionFRect(&e, &shadow, &e);

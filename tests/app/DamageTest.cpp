@@ -108,6 +108,73 @@ TEST(DrawChanges, ASmallChangeRepaintsASmallArea) {
   EXPECT_LT(area, 70 * 70) << "about the dot's 50 px square";
 }
 
+// An opaque panel over scenery, a dimmer and other panels: what it covers is not painted
+// again, yet every change gives the picture a full repaint gives.
+struct Stack {
+  std::unique_ptr<Node> root = apptest::Root();
+  Node* under;
+  Node* panel;
+  Node* label;
+  Node* badge;
+  Node* glow;
+  Stack() {
+    At(root.get(), "bg", 540, 960, 1080, 1920)->AddImage("bg:0");
+    under = At(root.get(), "under", 540, 800, 900, 700);
+    under->AddImage("round:30", {0.3f, 0.5f, 0.9f, 1});
+    At(root.get(), "dimmer", 540, 960, 1080, 1920)->AddImage("rect", {0, 0, 0, 0.55f});
+    panel = At(root.get(), "panel", 540, 800, 700, 500);
+    panel->AddImage("round:48", {0.95f, 0.9f, 0.8f, 1});
+    label = panel->AddChild("money");
+    label->size = {400, 100};
+    label->AddLabel("123", 60, {0.1f, 0.1f, 0.2f, 1});
+    badge = panel->AddChild("badge");
+    badge->position = {-200, 150};
+    badge->size = {120, 120};
+    badge->AddImage("circle", {1, 0.2f, 0.2f, 1});
+    glow = At(root.get(), "glow", 540, 1500, 300, 120);
+    glow->AddImage("round", {1, 1, 1, 0.5f});
+  }
+};
+
+TEST(DrawChanges, WhatAnOpaquePanelCoversIsNotPaintedAgain) {
+  Stack s;
+  Canvas incremental(540, 960), full(540, 960);
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  ASSERT_TRUE(incremental.tree->DrawChanges(*s.root, vp));
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int mostDrawn;  // panels and texts painted again, at most: the panel and what is on it
+  } steps[] = {
+      {"text inside the panel", [&] { s.label->label()->text = "124"; }, 3},
+      {"a badge moving inside the panel", [&] { s.badge->position.x += 40; }, 3},
+      {"a badge standing out of the panel",
+       [&] {
+         s.badge->position = {-360, 260};
+       },
+       99},
+      {"the panel turning translucent", [&] { s.panel->image()->color.a = 0.8f; }, 99},
+      {"text over a translucent panel", [&] { s.label->label()->text = "125"; }, 99},
+      {"opaque again", [&] { s.panel->image()->color.a = 1; }, 99},
+      {"text again", [&] { s.label->label()->text = "126"; }, 3},
+      {"something beneath the dimmer",
+       [&] {
+         s.under->image()->color = {0.9f, 0.5f, 0.3f, 1};
+       },
+       99},
+      {"a translucent panel elsewhere", [&] { s.glow->image()->color.a = 0.3f; }, 99},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    ASSERT_TRUE(incremental.tree->DrawChanges(*s.root, vp)) << step.what;
+    EXPECT_LE(incremental.tree->lastDrawn(), step.mostDrawn) << step.what;
+    full.Draw(*s.root);
+    std::string where;
+    EXPECT_TRUE(SamePixels(incremental, full, where)) << step.what << " differs at " << where;
+  }
+}
+
 TEST(MergeRects, JoinsNeighboursAndCapsTheCount) {
   std::vector<SDL_Rect> r = {{0, 0, 10, 10}, {5, 5, 10, 10}, {500, 500, 10, 10}};
   app::MergeRects(r, 8);

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/SdlAudio.h"
+#include "app/Synth.h"
 
 namespace {
 
@@ -19,12 +21,52 @@ TEST(SdlAudio, PlaysSynthesisedSoundsOnADevice) {
   audio.PlayMusic("newBgm");
   audio.PlayEffect("open");
   audio.PlayEffect("a name nobody planned");
+  EXPECT_GE(Mix_Playing(-1), 2) << "effects play at once";
+  audio.Settle();
   EXPECT_EQ(Mix_Playing(0), 1) << "the music channel loops";
-  EXPECT_GE(Mix_Playing(-1), 2);
   audio.PlayMusic("oldBgm");
+  audio.Settle();
   EXPECT_EQ(Mix_Playing(0), 1);
   audio.StopMusic();
   EXPECT_EQ(Mix_Playing(0), 0);
+  audio.PlayMusic("newBgm");
+  EXPECT_EQ(Mix_Playing(0), 1) << "a loop already made starts at once";
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// Loops are made on a worker; what the player asked for last is what plays once it is made.
+TEST(SdlAudio, OnlyTheLastAskedLoopPlaysOnceMade) {
+  UseAudioDriver("dummy");
+  const auto bytes = [](const char* loop) { return app::SynthMusic(loop, 44100).size() * sizeof(int16_t); };
+  const std::size_t city = bytes("newBgm"), town = bytes("oldBgm");
+  ASSERT_NE(city, town);
+  struct Case {
+    const char* what;
+    std::vector<const char*> asks;  // loop names; "" stops the music
+    std::size_t playing;            // bytes of the loop on the music channel, 0 for none
+  };
+  for (const Case& c : {Case{"stopped before it was made", {"newBgm", ""}, 0},
+                        Case{"another loop asked meanwhile", {"newBgm", "oldBgm"}, town},
+                        Case{"asked twice", {"newBgm", "newBgm"}, city},
+                        Case{"back to the first", {"newBgm", "oldBgm", "newBgm"}, city}}) {
+    SCOPED_TRACE(c.what);
+    app::SdlAudio audio;
+    ASSERT_TRUE(audio.open()) << audio.error();
+    for (const char* ask : c.asks) {
+      if (*ask)
+        audio.PlayMusic(ask);
+      else
+        audio.StopMusic();
+    }
+    audio.Settle();
+    if (c.playing == 0) {
+      EXPECT_EQ(Mix_Playing(0), 0);
+    } else {
+      ASSERT_EQ(Mix_Playing(0), 1);
+      ASSERT_NE(Mix_GetChunk(0), nullptr);
+      EXPECT_EQ(Mix_GetChunk(0)->alen, c.playing);
+    }
+  }
   unsetenv("SDL_AUDIODRIVER");
 }
 
