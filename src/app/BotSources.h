@@ -3,14 +3,6 @@
 
 namespace app {
 
-// What the bot can buy beyond the business rows, as the features of the scene offer it.
-void AddManagerPurchases(Game& game, int theme, std::vector<Purchase>& out);
-void AddUpgradePurchases(Game& game, int theme, std::vector<Purchase>& out);
-
-}  // namespace app
-
-namespace app {
-
 // Presses the way back of a shown screen or panel: its first shown "back" or "close" button.
 bool ClickWayBack(Game& game, platform::Node& screen);
 

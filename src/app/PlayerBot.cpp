@@ -10,6 +10,8 @@
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
+#include "progression/UpgradeManager.h"
+#include "progression/WorkerManager.h"
 #include "shell/UIManager.h"
 
 namespace app {
@@ -19,58 +21,16 @@ namespace {
 constexpr double kNone = -1e9;
 // A purchase is worth waiting for while the current income pays it within this time.
 constexpr double kWaitHorizonSeconds = 120;
-// Unlocking opens a whole new row of levels, managers and upgrades: valued above its income.
-constexpr double kUnlockBonusLog10 = 0.5;
 // Idle play: five minutes at the screen, then away until eight hours have passed.
 constexpr double kIdleSession = 5 * 60;
 constexpr double kIdleCycle = 8 * 3600;
-// The farthest milestone the bot saves up for, in levels.
-constexpr int kMilestoneReach = 100;
 // How often the task screen is looked at.
 constexpr double kTaskCheckSeconds = 60;
 // An angel purchase must leave the income at least this many times what it was.
 constexpr double kAngelBuyMargin = 1.1;
 
-// What share of the angel bonus is left after spending `price` of the theme's angels.
-double AngelFactorLeft(int theme, const platform::BigInteger& price) {
-  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
-  return std::pow(10.0, AngelBonusPercent(theme, held - price).Log10OfMagnitude() -
-                            AngelBonusPercent(theme, held).Log10OfMagnitude());
-}
-
 std::string RowPath(int b, const char* control) {
   return "main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/" + control;
-}
-
-// The next milestone of row b above `level`, and its multiplier; {0, 1} when none is left.
-std::pair<int, int> NextMilestone(int b, int level) {
-  BusinessManager& m = *BusinessManager::instance;
-  const auto& levels = m.achievementLevel[static_cast<std::size_t>(b)];
-  const auto& multiples = m.achievementLevelMultiple[static_cast<std::size_t>(b)];
-  for (std::size_t k = 0; k < levels.size() && k < multiples.size(); ++k)
-    if (levels[k] > level) return {levels[k], std::max(1, multiples[k])};
-  return {0, 1};
-}
-
-// Clicks that buy exactly `count` levels of row b: hundreds, tens and ones, each in its mode;
-// the mode button steps x1 → x10 → x100 → Max → x1.
-std::vector<std::string> LevelUpClicks(int b, int count, int mode) {
-  std::vector<std::string> clicks;
-  const struct {
-    int size;
-    int mode;
-  } units[] = {{100, 2}, {10, 1}, {1, 0}};
-  for (const auto& u : units) {
-    const int n = count / u.size;
-    count %= u.size;
-    if (n == 0) continue;
-    while (mode != u.mode) {
-      clicks.emplace_back("main/boostBar/lvUpType");
-      mode = (mode + 1) % 4;
-    }
-    for (int i = 0; i < n; ++i) clicks.push_back(RowPath(b, "levelUp"));
-  }
-  return clicks;
 }
 
 }  // namespace
@@ -100,8 +60,7 @@ double PlayerBot::IncomeLog10(int theme) {
 
 PlayerBot::PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy)
     : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {
-  AddSource(AddManagerPurchases);
-  AddSource(AddUpgradePurchases);
+  for (int b = 0; b < 20; ++b) rowPaths_.push_back({RowPath(b, "tap"), RowPath(b, "levelUp"), RowPath(b, "unlock")});
 }
 
 void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(what)}); }
@@ -149,8 +108,7 @@ void PlayerBot::Think() {
     static const platform::BigInteger kSixteenAngels(int64_t{23149600000000});
     bool allOpen = true;
     for (int b = 0; b < 10; ++b) allOpen = allOpen && SaveData::GetBusinessLevel(b) >= 1;
-    const auto earned = platform::BigInteger::Parse(SaveData::GetPlayerAngelMoney(0));
-    if (allOpen && earned && *earned >= kSixteenAngels) {
+    if (allOpen && SaveData::GetPlayerAngelMoneyValue(0) >= kSixteenAngels) {
       exchangeOffered_ = true;
       Note("exchange available");
     }
@@ -203,85 +161,58 @@ void PlayerBot::TapReadyRows(int theme) {
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
     if (SaveData::GetBusinessLevel(b) <= 0 || SaveData::GetManagerState(b, 0) >= 1) continue;
-    if (m.businessProductLastTime[i] <= 0) game_.Click(RowPath(b, "tap"));
+    if (m.businessProductLastTime[i] <= 0) game_.Click(rowPaths_[i].tap);
   }
-}
-
-void PlayerBot::CollectPurchases(int theme, std::vector<Purchase>& out) {
-  BusinessManager& m = *BusinessManager::instance;
-  for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const int level = SaveData::GetBusinessLevel(b);
-    if (level <= 0) {
-      // Rows unlock in order; only the first locked one is offered.
-      Purchase p;
-      p.what = "unlock " + std::to_string(b);
-      p.kind = kUnlock;
-      p.clicks = {RowPath(b, "unlock")};
-      const std::size_t i = static_cast<std::size_t>(b);
-      // The unlock price itself: the first row of a map opens for nothing after a reset.
-      p.price = platform::BigInteger(m.basicBusinessLvUpPrice[i]);
-      p.gainLog10 = std::log10(static_cast<double>(std::max<int64_t>(1, m.basicProfit[i]))) -
-                    std::log10(std::max(0.01, static_cast<double>(m.productTime[i]))) + kUnlockBonusLog10;
-      out.push_back(std::move(p));
-      break;
-    }
-    const double income = RowIncomeLog10(b);
-    if (income <= kNone / 2) continue;
-    // One level, and the levels up to the next milestone, which a player saves up for.
-    const auto [milestone, multiple] = NextMilestone(b, level);
-    for (const int count : {1, milestone - level}) {
-      // A player saves up for a milestone within a hundred levels, the largest step of the button.
-      if (count < 1 || count > kMilestoneReach) continue;
-      Purchase p;
-      p.what = "level " + std::to_string(b);
-      p.kind = kLevelUp;
-      p.clicks = LevelUpClicks(b, count, m.LvUpType());
-      p.price = m.ShowBusinessLvUpPrice(b, count);
-      double factor = static_cast<double>(count) / level;
-      if (milestone > 0 && milestone <= level + count) factor += multiple - 1;
-      p.gainLog10 = income + std::log10(factor);
-      out.push_back(std::move(p));
-      if (milestone - level <= 1) break;
-    }
-  }
-  for (const Source& s : sources_) s(game_, theme, out);
 }
 
 bool PlayerBot::BuyBest(int theme) {
-  scratch_.clear();
-  CollectPurchases(theme, scratch_);
-  CalculationManager& wallet = *CalculationManager::instance;
-  const double income = IncomeLog10(theme);
-  const double cash = Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(theme)).value_or(0));
-  const Purchase* best = nullptr;
+  offers_.clear();
+  book_.Collect(theme, offers_);
+  if (!sources_.empty()) {
+    extras_.clear();
+    for (const Source& s : sources_) s(game_, theme, extras_);
+    for (const Purchase& p : extras_) {
+      Offer o;
+      o.kind = p.kind;
+      o.inAngels = p.inAngels;
+      o.extra = &p;
+      o.price = &p.price;
+      o.priceLog10 = Log10(p.price);
+      o.gainLog10 = p.gainLog10;
+      offers_.push_back(o);
+    }
+  }
+  const double income = book_.ThemeIncome(theme);
+  const double cash = Log10(SaveData::GetPlayerMoneyValue(theme));
+  const Offer* best = nullptr;
   // The purchase that pays for itself soonest, counting the wait to afford it: buying a cheap
   // level now beats waiting for a better deal that the level brings closer.
   double bestSeconds = std::numeric_limits<double>::infinity();
   double bestWait = 0;
   // Meanwhile, what can be bought now and pays for itself before the best deal is affordable
   // does not delay it.
-  const Purchase* quick = nullptr;
+  const Offer* quick = nullptr;
   double quickPayback = std::numeric_limits<double>::infinity();
   bool anyAffordable = false;
   // Angels are spent only on what earns more than the angel bonus they leave with: the best
   // such buy goes first, as it costs no cash.
-  const Purchase* angelBuy = nullptr;
+  const Offer* angelBuy = nullptr;
   double angelBest = kAngelBuyMargin;
-  for (const Purchase& p : scratch_) {
-    if (!p.inAngels || !wallet.AngelEnough(p.price, theme)) continue;
+  for (const Offer& p : offers_) {
+    if (!p.inAngels || !(SaveData::GetPlayerAngelValue(theme) >= *p.price)) continue;
     anyAffordable = true;
     const double ratio = std::pow(10.0, std::clamp(p.gainLog10 - income, -300.0, 300.0));
-    const double net = (1 + ratio) * AngelFactorLeft(theme, p.price);
+    const double net = (1 + ratio) * book_.AngelFactorLeft(theme, p);
     if (net > angelBest) {
       angelBest = net;
       angelBuy = &p;
     }
   }
-  for (const Purchase& p : scratch_) {
+  for (const Offer& p : offers_) {
     if (p.inAngels) continue;  // angels come only from an exchange, and are weighed above
-    const bool affordable = wallet.MoneyEnough(p.price, theme);
+    const bool affordable = SaveData::GetPlayerMoneyValue(theme) >= *p.price;
     anyAffordable = anyAffordable || affordable;
-    const double price = Log10(p.price);
+    const double price = p.priceLog10;
     double wait = 0;
     if (!affordable) {
       if (income < kNone / 2) continue;
@@ -308,15 +239,64 @@ bool PlayerBot::BuyBest(int theme) {
   }
   if (best && bestWait > 0) best = quick && quickPayback < bestWait ? quick : nullptr;
   if (angelBuy) best = angelBuy;
-  if (!best) return false;
-  bool bought = true;
-  for (const std::string& click : best->clicks)
-    if (!(bought = game_.Click(click))) break;
-  for (const std::string& click : best->after) game_.Click(click);
-  if (!bought) return false;
+  if (!best || !Buy(*best)) return false;
   ++purchases_;
-  if (best->kind != kLevelUp) Note(best->what);
+  if (best->kind == kLevelUp) return true;
+  if (best->extra)
+    Note(best->extra->what);
+  else if (best->kind == kUnlock)
+    Note("unlock " + std::to_string(best->index));
+  else if (best->kind == kManager)
+    Note("manager " + std::to_string(best->index));
+  else
+    Note(std::string(best->angelTab ? "angel upgrade " : "upgrade ") + std::to_string(best->index));
   return true;
+}
+
+bool PlayerBot::Buy(const Offer& o) {
+  if (o.extra) {
+    bool bought = true;
+    for (const std::string& click : o.extra->clicks)
+      if (!(bought = game_.Click(click))) break;
+    for (const std::string& click : o.extra->after) game_.Click(click);
+    return bought;
+  }
+  const std::size_t i = static_cast<std::size_t>(o.index);
+  if (o.kind == kUnlock) return game_.Click(rowPaths_[i].unlock);
+  if (o.kind == kLevelUp) {
+    // Exactly `count` levels: hundreds, tens and ones, each in its mode; the mode button steps
+    // x1 -> x10 -> x100 -> Max -> x1.
+    int mode = BusinessManager::instance->LvUpType();
+    int count = o.count;
+    const struct {
+      int size;
+      int mode;
+    } units[] = {{100, 2}, {10, 1}, {1, 0}};
+    for (const auto& u : units) {
+      const int n = count / u.size;
+      count %= u.size;
+      if (n == 0) continue;
+      for (; mode != u.mode; mode = (mode + 1) % 4)
+        if (!game_.Click("main/boostBar/lvUpType")) return false;
+      for (int k = 0; k < n; ++k)
+        if (!game_.Click(rowPaths_[i].levelUp)) return false;
+    }
+    return true;
+  }
+  if (o.kind == kManager) {
+    WorkerManager& w = *WorkerManager::instance;
+    const auto& row = w.rows[i];
+    const std::string path = (w.moneyOrAngel[i] == 0 ? row.moneyButton : row.angelButton)->Path();
+    const bool bought = game_.Click("main/bottom/manager") && game_.Click(path);
+    game_.Click("manager/back");
+    return bought;
+  }
+  UpgradeManager& u = *UpgradeManager::instance;
+  const std::string path = u.buyButton[i]->Path();
+  const bool bought =
+      game_.Click("main/bottom/upgrade") && (!o.angelTab || game_.Click("upgrade/tabs/angel")) && game_.Click(path);
+  game_.Click("upgrade/back");
+  return bought;
 }
 
 }  // namespace app

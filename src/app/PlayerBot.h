@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayerBotOffers.h"
 #include "platform/BigInteger.h"
 #include "platform/ManualClock.h"
 #include "scene/Game.h"
@@ -36,7 +37,7 @@ struct BotEvent {
 // Everything it does goes through Game::Click on the controls a player sees.
 class PlayerBot {
  public:
-  // Extra purchases from features the bot learns about (managers, upgrades, …).
+  // Extra purchases beyond the rows, managers and upgrades, weighed after them.
   using Source = std::function<void(Game&, int theme, std::vector<Purchase>&)>;
 
   PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy);
@@ -62,7 +63,8 @@ class PlayerBot {
   void TapReadyRows(int theme);
   void CollectOffers();
   bool BuyBest(int theme);
-  void CollectPurchases(int theme, std::vector<Purchase>& out);
+  // Presses the controls that buy the offer, then its way back; true when it was bought.
+  bool Buy(const Offer& offer);
   void AwayFor(double seconds);
   void Note(std::string what);
   void LeaveStrayScreens();
@@ -72,7 +74,14 @@ class PlayerBot {
   Strategy strategy_;
   std::vector<Source> sources_;
   std::vector<BotEvent> events_;
-  std::vector<Purchase> scratch_;
+  OfferBook book_;
+  std::vector<Offer> offers_;
+  std::vector<Purchase> extras_;  // this think's offers of the added sources
+  // Each row's controls, by path.
+  struct RowPaths {
+    std::string tap, levelUp, unlock;
+  };
+  std::vector<RowPaths> rowPaths_;
   double second_ = 0;
   double sessionLeft_ = 0;  // idle: seconds of play left before going away
   double droughtSince_ = 0;

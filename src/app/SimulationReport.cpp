@@ -49,7 +49,7 @@ TimelineRow SampleTimeline(double second, const PlayerBot& bot) {
   TimelineRow r;
   const int t = SaveData::GetNowType();
   r.minute = second / 60;
-  r.cashLog10 = Digits(Log10(platform::BigInteger::Parse(SaveData::GetPlayerMoney(t)).value_or(0)));
+  r.cashLog10 = Digits(Log10(SaveData::GetPlayerMoneyValue(t)));
   r.incomeLog10 = Digits(PlayerBot::IncomeLog10(t));
   for (int b = 0; b < 20; ++b) {
     r.levels += SaveData::GetBusinessLevel(b);
@@ -63,7 +63,7 @@ TimelineRow SampleTimeline(double second, const PlayerBot& bot) {
                     (SaveData::GetAngelUpgradeUnlockSituation(i, theme) >= 1 ? 1 : 0);
     r.exchanges += SaveData::GetReviveTimes(theme);
   }
-  r.angelsLog10 = Digits(Log10(platform::BigInteger::Parse(SaveData::GetPlayerAngel(t)).value_or(0)));
+  r.angelsLog10 = Digits(Log10(SaveData::GetPlayerAngelValue(t)));
   r.purchases = bot.purchases();
   return r;
 }
@@ -98,8 +98,8 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
     script << "set arrow " << arrow++ << " from " << e.second / 3600 << ", graph 0 to " << e.second / 3600
            << ", graph 1 nohead lc rgb '" << colour << "' dt " << (unlock ? 3 : 1) << "\n";
     if (!unlock)
-      script << "set label " << Quoted(e.what) << " at " << e.second / 3600 << ", graph 0.03 rotate left offset -0.8,0 tc rgb '" << colour
-             << "' font ',10'\n";
+      script << "set label " << Quoted(e.what) << " at " << e.second / 3600
+             << ", graph 0.03 rotate left offset -0.8,0 tc rgb '" << colour << "' font ',10'\n";
   }
   script << "$data << EOD\n";
   for (const TimelineRow& r : rows)
@@ -153,8 +153,10 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
   out << "  first exchange: " << (s.firstExchange < 0 ? "never" : ClockText(s.firstExchange)) << '\n';
   for (std::size_t i = 0; i < s.exchanges.size(); ++i) {
     const double from = i == 0 ? 0 : s.exchanges[i - 1];
-    if (i > 0) out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - from);
-    else out << "  exchange 1";
+    if (i > 0)
+      out << "  exchange " << i + 1 << " after " << ClockText(s.exchanges[i] - from);
+    else
+      out << "  exchange 1";
     if (i < s.worthTaking.size()) out << " (worth taking after " << ClockText(s.worthTaking[i] - from) << ')';
     out << '\n';
   }
