@@ -264,24 +264,11 @@ bool PlayerBot::Buy(const Offer& o) {
   const std::size_t i = static_cast<std::size_t>(o.index);
   if (o.kind == kUnlock) return game_.Click(rowPaths_[i].unlock);
   if (o.kind == kLevelUp) {
-    // Exactly `count` levels: hundreds, tens and ones, each in its mode; the mode button steps
-    // x1 -> x10 -> x100 -> Max -> x1.
-    int mode = BusinessManager::instance->LvUpType();
-    int count = o.count;
-    const struct {
-      int size;
-      int mode;
-    } units[] = {{100, 2}, {10, 1}, {1, 0}};
-    for (const auto& u : units) {
-      const int n = count / u.size;
-      count %= u.size;
-      if (n == 0) continue;
-      for (; mode != u.mode; mode = (mode + 1) % 4)
-        if (!game_.Click("main/boostBar/lvUpType")) return false;
-      for (int k = 0; k < n; ++k)
-        if (!game_.Click(rowPaths_[i].levelUp)) return false;
-    }
-    return true;
+    const int theme = o.index / 10;
+    const bool current = book_.UpgradesCurrent(theme);
+    const bool bought = BuyLevels(o);
+    if (current) book_.KeepUpgrades(theme);
+    return bought;
   }
   if (o.kind == kManager) {
     WorkerManager& w = *WorkerManager::instance;
@@ -297,6 +284,28 @@ bool PlayerBot::Buy(const Offer& o) {
       game_.Click("main/bottom/upgrade") && (!o.angelTab || game_.Click("upgrade/tabs/angel")) && game_.Click(path);
   game_.Click("upgrade/back");
   return bought;
+}
+
+bool PlayerBot::BuyLevels(const Offer& o) {
+  // Exactly `count` levels: hundreds, tens and ones, each in its mode; the mode button steps
+  // x1 -> x10 -> x100 -> Max -> x1.
+  const std::size_t i = static_cast<std::size_t>(o.index);
+  int mode = BusinessManager::instance->LvUpType();
+  int count = o.count;
+  const struct {
+    int size;
+    int mode;
+  } units[] = {{100, 2}, {10, 1}, {1, 0}};
+  for (const auto& u : units) {
+    const int n = count / u.size;
+    count %= u.size;
+    if (n == 0) continue;
+    for (; mode != u.mode; mode = (mode + 1) % 4)
+      if (!game_.Click("main/boostBar/lvUpType")) return false;
+    for (int k = 0; k < n; ++k)
+      if (!game_.Click(rowPaths_[i].levelUp)) return false;
+  }
+  return true;
 }
 
 }  // namespace app

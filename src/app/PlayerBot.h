@@ -65,6 +65,7 @@ class PlayerBot {
   bool BuyBest(int theme);
   // Presses the controls that buy the offer, then its way back; true when it was bought.
   bool Buy(const Offer& offer);
+  bool BuyLevels(const Offer& offer);
   void AwayFor(double seconds);
   void Note(std::string what);
   void LeaveStrayScreens();

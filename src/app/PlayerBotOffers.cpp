@@ -7,6 +7,7 @@
 #include "app/PlayerBot.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveDataStore.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 
@@ -40,8 +41,14 @@ std::pair<int, int> NextMilestone(int b, int level) {
 
 double OfferBook::RowIncome(int b) {
   RowIncomeEntry& e = incomes_[static_cast<std::size_t>(b)];
+  uint64_t& seen = incomePass_[static_cast<std::size_t>(b)];
+  if (seen == pass_) return e.known ? e.log10 : kNone;
+  seen = pass_;
   const int level = SaveData::GetBusinessLevel(b);
-  if (level <= 0) return kNone;
+  if (level <= 0) {
+    e.known = false;
+    return kNone;
+  }
   const BusinessManager& m = *BusinessManager::instance;
   const std::size_t i = static_cast<std::size_t>(b);
   const int theme = b / 10;
@@ -71,9 +78,32 @@ double OfferBook::RowIncome(int b) {
 }
 
 double OfferBook::ThemeIncome(int theme) {
+  const std::size_t t = static_cast<std::size_t>(theme);
+  if (themeIncomePass_[t] == pass_) return themeIncome_[t];
   double sum = kNone;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) sum = Log10Sum(sum, RowIncome(b));
+  themeIncomePass_[t] = pass_;
+  themeIncome_[t] = sum;
   return sum;
+}
+
+bool OfferBook::UpgradesCurrent(int theme) const {
+  return boughtEpoch_[static_cast<std::size_t>(theme)] == savedata::SlotEpoch();
+}
+
+void OfferBook::KeepUpgrades(int theme) { boughtEpoch_[static_cast<std::size_t>(theme)] = savedata::SlotEpoch(); }
+
+bool OfferBook::UpgradeBought(int theme, int list, int slot) {
+  const std::size_t t = static_cast<std::size_t>(theme);
+  const uint64_t epoch = savedata::SlotEpoch();
+  if (boughtEpoch_[t] != epoch) {
+    for (int k = 0; k < UpgradeManager::kRowSlots; ++k) {
+      bought_[t][0][static_cast<std::size_t>(k)] = SaveData::GetMoneyUpgradeUnlockSituation(k, theme) >= 1;
+      bought_[t][1][static_cast<std::size_t>(k)] = SaveData::GetAngelUpgradeUnlockSituation(k, theme) >= 1;
+    }
+    boughtEpoch_[t] = epoch;
+  }
+  return bought_[t][static_cast<std::size_t>(list)][static_cast<std::size_t>(slot)];
 }
 
 const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log10) {
@@ -152,6 +182,7 @@ double OfferBook::AngelFactorLeft(int theme, const Offer& o) {
 }
 
 void OfferBook::Collect(int theme, std::vector<Offer>& out) {
+  ++pass_;
   CollectRows(theme, out);
   CollectManagers(theme, out);
   CollectUpgrades(theme, out);
@@ -242,9 +273,7 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
     const auto& businesses = angel ? u->angelUpgradeBusiness[t] : u->moneyUpgradeBusiness[t];
     for (std::size_t k = 0; k < nums.size() && k < static_cast<std::size_t>(UpgradeManager::kRowSlots); ++k) {
       const int i = static_cast<int>(k);
-      const bool bought = angel ? SaveData::GetAngelUpgradeUnlockSituation(i, theme) >= 1
-                                : SaveData::GetMoneyUpgradeUnlockSituation(i, theme) >= 1;
-      if (bought || !u->buyButton[k]) continue;
+      if (UpgradeBought(theme, list, i) || !u->buyButton[k]) continue;
       const int business = businesses[k];
       if (business < 20 && SaveData::GetBusinessLevel(business) < 1) continue;
       const TablePrice& price = Parsed(upgradePrices_[t][static_cast<std::size_t>(list)][k], nums[k]);
