@@ -297,6 +297,30 @@ void TreeRenderer::DrawSprite(std::string_view sprite, const platform::Placement
   painter_.RoundRect(r, RadiusOf(sprite) * k, c);
 }
 
+const TextImage* TreeRenderer::PlaceLabel(const platform::Label& label, const platform::Placement& pl,
+                                          const SDL_FRect& r, float k, SDL_FRect& at, float& shadowDrop) {
+  TextRequest req;
+  req.text = label.text;
+  req.sizePx = Px(label.fontSize * pl.scaleY * viewport_.scale);
+  req.bold = label.bold;
+  req.boxW = Px(pl.rect.w * viewport_.scale);
+  req.boxH = Px(pl.rect.h * viewport_.scale);
+  req.align = label.align;
+  const TextImage* t = text_.Get(req);
+  if (!t) return nullptr;
+  // Text that could not shrink enough (the smallest size) is scaled into its box.
+  const float fit = req.boxW > 0 && t->w > req.boxW ? static_cast<float>(req.boxW) / t->w : 1.f;
+  const float f = k / viewport_.scale * fit;
+  const float w = t->w * f, h = t->h * f;
+  float x = r.x + (r.w - w) / 2;
+  if (label.align == platform::TextAlign::Left) x = r.x;
+  if (label.align == platform::TextAlign::Right) x = r.x + r.w - w;
+  at = {x, r.y + (r.h - h) / 2, w, h};
+  // Light text gets a soft drop shadow so it reads on bright scenery.
+  shadowDrop = Luminance(label.color) > 0.72f ? std::max(1.f, req.sizePx * 0.06f) * f : 0;
+  return t;
+}
+
 void TreeRenderer::DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k,
                              float alpha, float shade) {
   if (label.text.empty()) return;
@@ -306,29 +330,13 @@ void TreeRenderer::DrawLabel(const platform::Label& label, const platform::Place
   const float grow = std::max(r.h * 0.5f, label.fontSize * pl.scaleY * k * 0.8f);
   if (!painter_.Visible({r.x - 2, r.y - grow, r.w + 4, r.h + 2 * grow})) return;
   ++drawn_;
-  TextRequest req;
-  req.text = label.text;
-  req.sizePx = Px(label.fontSize * pl.scaleY * viewport_.scale);
-  req.bold = label.bold;
-  req.boxW = Px(pl.rect.w * viewport_.scale);
-  req.boxH = Px(pl.rect.h * viewport_.scale);
-  req.align = label.align;
-  const TextImage* t = text_.Get(req);
+  SDL_FRect at{};
+  float drop = 0;
+  const TextImage* t = PlaceLabel(label, pl, r, k, at, drop);
   if (!t) return;
-  // Text that could not shrink enough (the smallest size) is scaled into its box.
-  const float fit = req.boxW > 0 && t->w > req.boxW ? static_cast<float>(req.boxW) / t->w : 1.f;
-  const float f = k / viewport_.scale * fit;
-  const float w = t->w * f, h = t->h * f;
-  float x = r.x + (r.w - w) / 2;
-  if (label.align == platform::TextAlign::Left) x = r.x;
-  if (label.align == platform::TextAlign::Right) x = r.x + r.w - w;
-  const float y = r.y + (r.h - h) / 2;
-  // Light text gets a soft drop shadow so it reads on bright scenery.
-  if (Luminance(label.color) > 0.72f) {
-    const float off = std::max(1.f, req.sizePx * 0.06f) * f;
-    painter_.Texture(t->texture, nullptr, {x, y + off, w, h}, Rgba(0, 0, 0, 0.35f * c.a / 255.f));
-  }
-  painter_.Texture(t->texture, nullptr, {x, y, w, h}, c);
+  if (drop > 0)
+    painter_.Texture(t->texture, nullptr, {at.x, at.y + drop, at.w, at.h}, Rgba(0, 0, 0, 0.35f * c.a / 255.f));
+  painter_.Texture(t->texture, nullptr, at, c);
 }
 
 void TreeRenderer::DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k,

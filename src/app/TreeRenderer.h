@@ -91,6 +91,9 @@ class TreeRenderer {
                  float shade, bool shadow = true);
   void DrawSprite(std::string_view sprite, const platform::Placement& pl, const SDL_FRect& r, float k, SDL_Color c,
                   platform::Image::Fill fill, float fillAmount);
+  // Where a label's text image goes, and how far below it its shadow falls (0: none).
+  const TextImage* PlaceLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k,
+                              SDL_FRect& at, float& shadowDrop);
   void DrawLabel(const platform::Label& label, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
                  float shade);
   void DrawParticles(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha);

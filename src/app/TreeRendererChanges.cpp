@@ -170,7 +170,10 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
   mixf(shade);
   mixf(salt);
   mixf(k);
-  SDL_FRect e = r;
+  // Where the node paints: its box for a picture (or a spinning subtree), only the text
+  // for a label, and the particles.
+  SDL_FRect e{r.x, r.y, 0, 0};
+  if ((img || swept) && r.w > 0 && r.h > 0) e = r;
   if (img && !swept) {
     NoteCover(*img, r, k, alpha);
     if (const float m = ShadowReach(*img, pl) * k; m > 0) {
@@ -187,10 +190,13 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
     mixc(label->color);
     mixf(label->fontSize);
     mix(static_cast<uint64_t>(label->align) << 1 | label->bold);
-    // Text may stand out of its box vertically, and light text has a shadow below.
-    const float grow = std::max(r.h * 0.5f, label->fontSize * pl.scaleY * k * 0.8f);
-    SDL_FRect t{r.x - 2, r.y - grow, r.w + 4, r.h + 2 * grow};
-    SDL_UnionFRect(&e, &t, &e);
+    // Where the text really goes (it may stand out of its box vertically), and its shadow.
+    SDL_FRect at{};
+    float drop = 0;
+    if (PlaceLabel(*label, pl, r, k, at, drop)) {
+      at.h += drop;
+      SDL_UnionFRect(&e, &at, &e);
+    }
   }
   if (particles && !swept) {
     mixf(particles->time);
