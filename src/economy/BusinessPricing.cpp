@@ -1,5 +1,6 @@
 // Level prices, cycle times and cycle profits: the formulas every other economic figure
 // of the game is computed with.
+#include <array>
 #include <cmath>
 
 #include "economy/BusinessCatalogue.h"
@@ -147,11 +148,23 @@ void BusinessManager::AddCycleProfit(BigInteger& sum, int b, int multiple) const
 void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
   const BigInteger& angels = SaveData::GetPlayerAngelValue(theme);
   if (angels.IsZero()) return;
-  // Every frame: the factor and the amount before it reuse their storage.
-  static BigInteger factor;
-  factor = angels;
-  factor *= int64_t{SaveData::GetAngelMultiple(theme)};
-  factor += int64_t{100};
+  // Every frame, while the angels and their percentage change only at an exchange or a buy.
+  struct KeptFactor {
+    BigInteger angels;
+    int multiple = 0;
+    BigInteger factor;
+  };
+  static std::array<KeptFactor, 2> kept;
+  KeptFactor& k = kept[theme == 0 ? 0 : 1];
+  const int multiple = SaveData::GetAngelMultiple(theme);
+  if (k.multiple != multiple || k.angels != angels || k.factor.IsZero()) {
+    k.factor = angels;
+    k.factor *= int64_t{multiple};
+    k.factor += int64_t{100};
+    k.angels = angels;
+    k.multiple = multiple;
+  }
+  const BigInteger& factor = k.factor;
   // A product of these lengths cannot pass the capacity.
   if (amount.BitLength() + factor.BitLength() <= static_cast<std::size_t>(BigInteger::kCapacityBits)) {
     amount *= factor;

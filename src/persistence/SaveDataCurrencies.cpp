@@ -1,3 +1,5 @@
+#include <array>
+
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 #include "platform/DecimalText.h"
@@ -48,7 +50,8 @@ void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bo
 // A gain (> 0) added to a holding in place: its digits are added to the kept text as decimals,
 // far less work than writing the whole sum out again. A stored text not as the game writes it,
 // or a sum that could reach the capacity, is written out whole.
-void AddGain(Holdings& slots, const char* base, int t, const BigInteger& gain, std::string_view gainText) {
+void AddGain(Holdings& slots, const char* base, int t, std::string_view key, const BigInteger& gain,
+             std::string_view gainText) {
   Holding* h = slots.Edit(t, [base, t] { return ReadHolding(base, t); });
   const auto fits = [](const BigInteger& v) { return v.BitLength() < BigInteger::kCapacityBits; };
   if (!h || !h->plain || !fits(h->value) || !fits(gain)) {
@@ -58,9 +61,35 @@ void AddGain(Holdings& slots, const char* base, int t, const BigInteger& gain, s
   platform::AddDecimal(h->text, gainText);
   h->value += gain;
   const uint64_t before = Store().Version();
-  Store().SetString(Key(base, t), h->text);
+  Store().SetString(key, h->text);
   savedata::Absorb(before);
 }
+
+// Late in the game a map's gains repeat (the same businesses finish the same cycles between
+// credits), so the decimal text of the last few is kept.
+class RecentGainTexts {
+ public:
+  std::string_view TextOf(const BigInteger& gain) {
+    for (const Entry& e : entries_)
+      if (e.known && e.gain == gain) return e.text;
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.gain = gain;
+    e.text.clear();
+    gain.AppendTo(e.text);
+    e.known = true;
+    return e.text;
+  }
+
+ private:
+  struct Entry {
+    BigInteger gain;
+    std::string text;
+    bool known = false;
+  };
+  std::array<Entry, 8> entries_;
+  std::size_t next_ = 0;
+};
 
 void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
   slots.Forget(t);
@@ -96,13 +125,18 @@ void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
 
 void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
   if (gain.Sign() <= 0 || t < 0 || t > 1) return;
-  // Written out once for the three holdings; kept to reuse its storage.
-  static std::string gainText;
-  gainText.clear();
-  gain.AppendTo(gainText);
-  AddGain(money, "PlayerMoney", t, gain, gainText);
-  AddGain(careerMoney, "PlayerCareerMoney", t, gain, gainText);
-  AddGain(angelMoney, "PlayerAngelMoney", t, gain, gainText);
+  // Written out once for the three holdings.
+  static std::array<RecentGainTexts, 2> recent;
+  const std::string_view gainText = recent[static_cast<std::size_t>(t)].TextOf(gain);
+  static const std::array<std::array<std::string, 2>, 3> keys = {{
+      {Key("PlayerMoney", 0), Key("PlayerMoney", 1)},
+      {Key("PlayerCareerMoney", 0), Key("PlayerCareerMoney", 1)},
+      {Key("PlayerAngelMoney", 0), Key("PlayerAngelMoney", 1)},
+  }};
+  const auto at = static_cast<std::size_t>(t);
+  AddGain(money, "PlayerMoney", t, keys[0][at], gain, gainText);
+  AddGain(careerMoney, "PlayerCareerMoney", t, keys[1][at], gain, gainText);
+  AddGain(angelMoney, "PlayerAngelMoney", t, keys[2][at], gain, gainText);
   savedata::Flush();
 }
 

@@ -160,6 +160,8 @@ BigInteger BigInteger::Sqrt() const {
 }
 
 void BigInteger::Clamp() {
+  // Fewer whole limbs than the capacity holds cannot pass it: no bit count needed.
+  if (mpz_size(v_.get_mpz_t()) < static_cast<std::size_t>(kCapacityBits / GMP_NUMB_BITS)) return;
   if (mpz_sizeinbase(v_.get_mpz_t(), 2) > static_cast<std::size_t>(kCapacityBits)) {
     const bool negative = sgn(v_) < 0;
     v_ = MaxMagnitude();

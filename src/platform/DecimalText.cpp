@@ -24,19 +24,18 @@ void StoreDigits(char* p, uint64_t w) {
   std::memcpy(p, &w, 8);
 }
 
-// Adds eight digits to eight digits and a carry in: every byte stays below 20, so the bytes add
-// without touching each other; then each byte of 10 or more gives 10 to the next, until none.
+// Adds eight digits to eight digits and a carry in, as one binary addition: with 246 added to
+// every byte of one side, a byte whose digits reach 10 carries into the next byte by itself and
+// keeps the digit; a byte that did not carry holds its digit plus 246, taken off at the end.
 uint64_t AddEight(uint64_t a, uint64_t b, bool& carry) {
-  uint64_t s = a + b + (carry ? 1 : 0);
-  carry = false;
-  for (;;) {
-    // 118 + a byte of 10–19 sets its top bit, 118 + 0–9 does not.
-    const uint64_t over = ((s + 118 * kEach) >> 7) & kEach;
-    if (!over) return s;
-    s -= 10 * over;
-    if (over >> 56) carry = true;
-    s += over << 8;
-  }
+  const uint64_t biased = a + 246 * kEach;
+  uint64_t s = 0;
+  const bool over = __builtin_add_overflow(biased, b, &s) | __builtin_add_overflow(s, uint64_t{carry}, &s);
+  // The carry into each byte, in its lowest bit; the one out of the top byte is the overflow.
+  const uint64_t into = (s ^ biased ^ b) & kEach;
+  const uint64_t out = (into >> 8) | (uint64_t{over} << 56);
+  carry = over;
+  return s - 246 * (kEach ^ out);
 }
 
 }  // namespace
@@ -53,7 +52,8 @@ void AddDecimal(std::string& sum, std::string_view addend) {
   bool carry = false;
   std::size_t i = sum.size();
   std::size_t j = addend.size();
-  for (; j >= 8; i -= 8, j -= 8) StoreDigits(&sum[i - 8], AddEight(LoadDigits(&sum[i - 8]), LoadDigits(&addend[j - 8]), carry));
+  for (; j >= 8; i -= 8, j -= 8)
+    StoreDigits(&sum[i - 8], AddEight(LoadDigits(&sum[i - 8]), LoadDigits(&addend[j - 8]), carry));
   while (j > 0) {
     --i;
     --j;

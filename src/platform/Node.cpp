@@ -114,11 +114,20 @@ void Node::AdvanceParts(float dt) {
   for (std::size_t i = 0; i < count; ++i) {
     Node* n = list.visible[i];
     if (!n) continue;
-    if (!Runs(n->animator_.get()) && !(n->particle_ && n->particle_->playing) && !n->ticker_) continue;
+    Animator* animator = n->animator_.get();
+    const bool animates = Runs(animator);
+    if (!animates && !(n->particle_ && n->particle_->playing) && !n->ticker_) continue;
     if (list.activity != activity && !n->activeInHierarchy()) continue;
-    if (n->animator_) n->animator_->Advance(dt);
-    if (list.visible[i] == n && n->particle_) n->particle_->Advance(dt);
-    if (list.visible[i] == n && n->ticker_ && n->ticker_->onFrame) n->ticker_->onFrame(dt);
+    if (animates) {
+      if (animator->stateLengths.empty()) {
+        animator->time += dt * animator->speed;  // a looping state, the common case: no event
+      } else {
+        animator->Advance(dt);
+        if (list.visible[i] != n) continue;  // the event destroyed the node
+      }
+    }
+    if (ParticleEffect* particle = n->particle_.get()) particle->Advance(dt);
+    if (Ticker* ticker = n->ticker_.get(); ticker && ticker->onFrame) ticker->onFrame(dt);
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,15 +40,15 @@ class PreferenceValues {
   // As Set for a text, reusing the storage of the text it replaces: amounts hundreds of digits
   // long are rewritten several times a second.
   const std::string& SetText(std::string_view key, std::string_view text) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-      it = values_.emplace(std::string(key), std::string(text)).first;
-    else if (auto* old = std::get_if<std::string>(&it->second))
+    Map::value_type* entry = recent_.Find(values_, key);
+    if (!entry)
+      entry = recent_.Remember(key, *values_.emplace(std::string(key), std::string(text)).first);
+    else if (auto* old = std::get_if<std::string>(&entry->second))
       old->assign(text);
     else
-      it->second = std::string(text);
+      entry->second = std::string(text);
     version_ = NextVersion();
-    return it->first;
+    return entry->first;
   }
 
   const PreferenceValue* Find(std::string_view key) const {
@@ -63,7 +64,44 @@ class PreferenceValues {
     return ++last;
   }
 
-  std::map<std::string, PreferenceValue, std::less<>> values_;
+  using Map = std::map<std::string, PreferenceValue, std::less<>>;
+
+  // The entries of the last texts written, by a hash of their key: the same few amounts are
+  // rewritten on every credit. Entries are never erased, so a remembered entry stays valid; a
+  // copied or moved map starts with nothing remembered, as its entries are its own.
+  class RecentEntries {
+   public:
+    RecentEntries() = default;
+    RecentEntries(const RecentEntries&) {}
+    RecentEntries(RecentEntries&& other) noexcept { other.entries_ = {}; }
+    RecentEntries& operator=(const RecentEntries&) {
+      entries_ = {};
+      return *this;
+    }
+    RecentEntries& operator=(RecentEntries&& other) noexcept {
+      entries_ = {};
+      other.entries_ = {};
+      return *this;
+    }
+
+    Map::value_type* Find(Map& map, std::string_view key) {
+      Map::value_type*& entry = Slot(key);
+      if (entry && entry->first == key) return entry;
+      const auto it = map.find(key);
+      return it == map.end() ? nullptr : (entry = &*it);
+    }
+    Map::value_type* Remember(std::string_view key, Map::value_type& entry) { return Slot(key) = &entry; }
+
+   private:
+    Map::value_type*& Slot(std::string_view key) {
+      const std::size_t h = key.empty() ? 0 : key.size() * 31 + static_cast<unsigned char>(key.back());
+      return entries_[h % entries_.size()];
+    }
+    std::array<Map::value_type*, 16> entries_{};
+  };
+
+  Map values_;
+  RecentEntries recent_;
   uint64_t version_ = NextVersion();
 };
 

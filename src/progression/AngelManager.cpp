@@ -75,14 +75,29 @@ void AngelManager::Start() {
 
 BigInteger AngelManager::PendingAngels(const BigInteger& angels, const BigInteger& money) {
   if (money.Sign() <= 0) return BigInteger();
-  const BigInteger k1(kAngelPriceStep);
-  const BigInteger a = k1 * (angels.Sign() < 0 ? BigInteger() : angels) + BigInteger(kFirstAngelBase);
-  BigInteger d = a * a;
-  d += BigInteger(2) * k1 * money;
-  if (d == BigInteger::Max()) return PendingByNewton(a, money);
+  // Asked on every credit tick, while the angels held change only at an exchange: their part
+  // of the root, a and a², is kept for the angels it was worked out for.
+  struct AngelPart {
+    BigInteger angels{-1};
+    BigInteger a, aa;
+  };
+  thread_local AngelPart part;
+  static const BigInteger kNone;
+  const BigInteger& held = angels.Sign() < 0 ? kNone : angels;
+  if (part.angels != held) {
+    part.a = held;
+    part.a *= kAngelPriceStep;
+    part.a += kFirstAngelBase;
+    part.aa = part.a * part.a;
+    part.angels = held;
+  }
+  BigInteger d = money;
+  d *= 2 * kAngelPriceStep;
+  d += part.aa;
+  if (d == BigInteger::Max()) return PendingByNewton(part.a, money);
   BigInteger n = d.Sqrt();
-  n -= a;
-  n /= k1;
+  n -= part.a;
+  n /= kAngelPriceStep;
   return n;
 }
 

@@ -76,10 +76,15 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
     if (v == painted) return;
     const float lo = std::min(painted, v) * kSegments, hi = std::max(painted, v) * kSegments;
     painted = v;
-    const std::size_t from = static_cast<std::size_t>(std::clamp(std::floor(lo), 0.f, float{kSegments}));
-    const std::size_t to = static_cast<std::size_t>(std::clamp(std::ceil(hi), 0.f, float{kSegments}));
-    for (std::size_t k = from; k < to; ++k)
-      segments[k]->fillAmount = std::clamp(v * kSegments - static_cast<float>(k), 0.f, 1.f);
+    // The segments between floor(lo) and ceil(hi), within the bar; truncation is the floor here.
+    const int from = !(lo > 0) ? 0 : lo >= kSegments ? kSegments : static_cast<int>(lo);
+    int to = !(hi > 0) ? 0 : hi >= kSegments ? kSegments : static_cast<int>(hi);
+    if (static_cast<float>(to) < hi && to < kSegments) ++to;
+    const float filled = v * kSegments;
+    for (int k = from; k < to; ++k) {
+      const float f = filled - static_cast<float>(k);
+      segments[static_cast<std::size_t>(k)]->fillAmount = f < 0 ? 0.f : f > 1 ? 1.f : f;
+    }
   });
   Node* full = Panel(bar, "progressMax", {0, 0}, {714, 68}, "shine", Rgb(0xfff3a0, 0.95f));
   full->image()->raycastTarget = false;
