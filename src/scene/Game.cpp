@@ -65,27 +65,29 @@ Game::~Game() {
 void Game::Frame(float dt) {
   scheduler_.BeginFrame(dt);
   RunHook(
-      updaters_, [dt](platform::Behaviour& m) { m.Update(dt); }, &platform::Behaviour::idleUpdate);
+      updaters_, [dt](platform::Behaviour& m) { m.Update(dt); },
+      [](const platform::Behaviour* m) { return m->idleUpdate(); });
   scheduler_.RunDue();
   root_->AdvanceParts(dt);
 }
 
 void Game::FixedStep() {
   RunHook(
-      fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); }, &platform::Behaviour::idleFixedUpdate);
+      fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); },
+      [](const platform::Behaviour* m) { return m->idleFixedUpdate(); });
 }
 
-template <class Hook>
-void Game::RunHook(std::vector<platform::Behaviour*>& list, Hook hook, bool (platform::Behaviour::*idle)() const) {
+template <class Hook, class Idle>
+void Game::RunHook(std::vector<platform::Behaviour*>& list, Hook hook, Idle idle) {
   // Index loop over the count at the start: a manager added meanwhile joins next time.
   const std::size_t count = list.size();
   bool anyIdle = false;
   for (std::size_t i = 0; i < count; ++i) {
     platform::Behaviour& m = *list[i];
     hook(m);
-    anyIdle = anyIdle || (m.*idle)();
+    anyIdle = anyIdle || idle(&m);
   }
-  if (anyIdle) std::erase_if(list, [idle](platform::Behaviour* m) { return (m->*idle)(); });
+  if (anyIdle) std::erase_if(list, idle);
 }
 
 void Game::Advance(double seconds) {

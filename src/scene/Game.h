@@ -62,8 +62,9 @@ class Game {
   }
 
  private:
-  template <class Hook>
-  static void RunHook(std::vector<platform::Behaviour*>& list, Hook hook, bool (platform::Behaviour::*idle)() const);
+  // Runs each manager's hook; idle(m) tells that m has only the base one and leaves the list.
+  template <class Hook, class Idle>
+  static void RunHook(std::vector<platform::Behaviour*>& list, Hook hook, Idle idle);
 
   GameOptions options_;
   platform::TextResources resources_;
