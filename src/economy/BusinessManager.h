@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,6 +178,15 @@ class BusinessManager : public platform::Behaviour {
   PerBusiness<platform::Node*> productProgressMax{};
   PerBusiness<platform::Node*> progress0{};
   PerBusiness<platform::Node*> progress1{};
+  // What each row's segmented bar shows, painted by the scene once a frame while on screen;
+  // kept side by side so checking the bars costs a few cache lines.
+  struct BarSegments {
+    static constexpr int kCount = 10;
+    const float* value = nullptr;
+    float painted = 0;
+    std::array<platform::Image*, kCount> segments{};
+  };
+  PerBusiness<BarSegments> barSegments{};
   PerBusiness<platform::Node*> clickIma{};
   PerBusiness<platform::Node*> conveyorAnimator{};
   PerBusiness<platform::Node*> productAnimator{};
@@ -229,13 +239,18 @@ class BusinessManager : public platform::Behaviour {
   void SetDecoration(platform::Node* anim, bool run, bool restart);
   bool DoubleLabelExpired(int theme);
   void RefreshLabelsWhenDoubleEnded();
-  void RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown);
+  // A boost label's text and the time left it was written for.
+  struct BoostLabel {
+    std::string text;
+    double seconds = std::numeric_limits<double>::quiet_NaN();
+  };
+  void RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown);
   void RefreshLvUp100(int business);
 
   std::array<int64_t, kBusinessCount> countdownShown_{};  // whole seconds last written to the label
   static constexpr int64_t kSpeedShown = -2;              // the label shows a sub-second cycle's length
   std::array<float, kBusinessCount> speedShownFor_{};
-  std::string rocketShown_, doubleShown_;
+  BoostLabel rocketShown_, doubleShown_;
   // Whether double profit ran at the last frame, per theme: its end refreshes the profit labels.
   std::array<bool, 2> doubleSeen_{};
   platform::BigInteger scratch_;

@@ -46,8 +46,8 @@ void BusinessManager::RefreshBoostTimes() {
       const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
       return end ? static_cast<double>(*end - now) : 0.0;
     };
-    boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),  left(SaveData::BoostEnd::kSpeed, 1),
-                  left(SaveData::BoostEnd::kProfit, 0), left(SaveData::BoostEnd::kProfit, 1),
+    boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),     left(SaveData::BoostEnd::kSpeed, 1),
+                  left(SaveData::BoostEnd::kProfit, 0),    left(SaveData::BoostEnd::kProfit, 1),
                   left(SaveData::BoostEnd::kHalfPrice, 0), left(SaveData::BoostEnd::kHalfPrice, 1)};
     boostLeftAt_ = at;
     boostLeftVersion_ = engine.store.Version();
@@ -61,19 +61,23 @@ void BusinessManager::RefreshBoostTimes() {
   halfPriceTimeTheme2 = boostLeft_[5];
 }
 
-void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, std::string& shown) {
-  if (seconds > 0 && seconds < kDay) {
-    std::string text = DateTimeScript::ShowTime(seconds);
-    if (text != shown) shown = std::move(text);
-  } else {
-    shown = seconds >= kDay ? "24:00:00" : "00:00:00";
+void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown) {
+  // Every frame; the text changes only with the time left (NaN is never equal, so written out).
+  if (!(seconds == shown.seconds)) {
+    shown.seconds = seconds;
+    if (seconds > 0 && seconds < kDay) {
+      std::string text = DateTimeScript::ShowTime(seconds);
+      if (text != shown.text) shown.text = std::move(text);
+    } else {
+      shown.text = seconds >= kDay ? "24:00:00" : "00:00:00";
+    }
   }
-  if (label && label->label() && label->label()->text != shown) label->label()->text = shown;
+  if (label && label->label() && label->label()->text != shown.text) label->label()->text = shown.text;
 }
 
 bool BusinessManager::DoubleLabelExpired(int theme) {
   // The label's last second: treat double profit as over, so the labels stop doubling.
-  if (doubleShown_ != "00:00:01") return false;
+  if (doubleShown_.text != "00:00:01") return false;
   (theme == 0 ? profitTimeTheme1 : profitTimeTheme2) = 0;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) FreshBusinessProfit(b);
   return true;
@@ -105,7 +109,8 @@ void BusinessManager::Update(float dt) {
 
   const uint64_t version = platform::Engine::Get().store.Version();
   if (version != automatedVersion_ || automatedVersion_ == 0) {
-    for (int b = 0; b < businessNum; ++b) automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
+    for (int b = 0; b < businessNum; ++b)
+      automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
     automatedVersion_ = platform::Engine::Get().store.Version();
   }
   for (int b = 0; b < businessNum; ++b) {
@@ -278,13 +283,13 @@ void BusinessManager::FreshBusinessProfit(int b) {
   if (c <= 1) {
     const int n = saturate::Count(1.0f / c);
     BigInteger perSecond = p * BigInteger(n);
-    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
-                                            : NumberManager::SwitchNumOf(p);
+    text =
+        perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s" : NumberManager::SwitchNumOf(p);
   } else {
     const int n = static_cast<int>(c);
     BigInteger perSecond = p / BigInteger(n);
-    text = perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
-                                            : NumberManager::SwitchNumOf(p);
+    text =
+        perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s" : NumberManager::SwitchNumOf(p);
   }
   platform::SetText(businessProfit[i], text);
 }
