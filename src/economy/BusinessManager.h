@@ -226,6 +226,11 @@ class BusinessManager : public platform::Behaviour {
   void ShowLockedRow(int business);
   void SetCantLvUp(int business, bool shown);
   void SetProgress(int business, float value);
+  // What the frame last set on a row's belt, product and full-speed shine: a value that did
+  // not change is not set again, so a row standing still touches none of its nodes. Every
+  // write of these goes through here.
+  void SetRowSpeeds(std::size_t i, float belt, float product);
+  void SetProgressMax(std::size_t i, bool shown);
   // The bar and its segments in the given look (yellow marks a gold-buffed business).
   void PaintProgress(int business, const std::array<SpriteLook, 2>& look);
   void SetCountdownLabel(int business, float seconds);
@@ -247,6 +252,18 @@ class BusinessManager : public platform::Behaviour {
   void RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown);
   void RefreshLvUp100(int business);
 
+  static constexpr float kNotSet = std::numeric_limits<float>::quiet_NaN();  // never equal
+  static constexpr PerBusiness<float> NotSet() {
+    PerBusiness<float> a{};
+    for (float& v : a) v = kNotSet;
+    return a;
+  }
+  PerBusiness<float> beltSpeedSet_ = NotSet(), productSpeedSet_ = NotSet(), progressSet_ = NotSet();
+  PerBusiness<int8_t> progressMaxSet_ = [] {
+    PerBusiness<int8_t> a{};
+    a.fill(-1);
+    return a;
+  }();
   std::array<int64_t, kBusinessCount> countdownShown_{};  // whole seconds last written to the label
   static constexpr int64_t kSpeedShown = -2;              // the label shows a sub-second cycle's length
   std::array<float, kBusinessCount> speedShownFor_{};

@@ -120,11 +120,9 @@ void BusinessManager::Update(float dt) {
     const bool automated = automated_[i];
     if (!automated) {
       if (countdown > 0) {
-        SetAnimSpeed(conveyorAnimator[i], 2.5f);
-        SetAnimSpeed(productAnimator[i], 1);
+        SetRowSpeeds(i, 2.5f, 1);
       } else {
-        SetAnimSpeed(conveyorAnimator[i], 0);
-        SetAnimSpeed(productAnimator[i], 0);
+        SetRowSpeeds(i, 0, 0);
         platform::SetActive(clickIma[i], true);
         if (!businessSwitchProductState[i]) {
           // The tapped cycle ran out on the previous frame: pay it now.
@@ -132,7 +130,7 @@ void BusinessManager::Update(float dt) {
           businessProductTime[i] = c;
           SetCountdownLabel(b, c);
           SetProgress(b, 0);
-          platform::SetActive(productProgressMax[i], false);
+          SetProgressMax(i, false);
           AddCycleProfit(frameSum, b);
           businessSwitchProductState[i] = true;
           if (onTapPaid) {
@@ -148,8 +146,7 @@ void BusinessManager::Update(float dt) {
     } else {
       const int step = conveyorAnimIndexNow[i] < 0 ? 0 : std::min(conveyorAnimIndexNow[i], 6);
       const int productStep = productAnimIndexNow[i] < 0 ? 0 : std::min(productAnimIndexNow[i], 6);
-      SetAnimSpeed(conveyorAnimator[i], conveyorAnimIndex[static_cast<std::size_t>(step)]);
-      SetAnimSpeed(productAnimator[i],
+      SetRowSpeeds(i, conveyorAnimIndex[static_cast<std::size_t>(step)],
                    productAnimIndex[static_cast<std::size_t>(productStep)] * productAnimSpeedInitial[i]);
       if (countdown <= 0) {
         int multiple = 1;
@@ -162,10 +159,10 @@ void BusinessManager::Update(float dt) {
     FreshBusinessProductTime(b, countdown);
     if (businessProductTime[i] > kFullSpeedBarBelow) {
       SetProgress(b, 1 - countdown / businessProductTime[i]);
-      platform::SetActive(productProgressMax[i], false);
+      SetProgressMax(i, false);
     } else {
       SetProgress(b, 1);
-      platform::SetActive(productProgressMax[i], true);
+      SetProgressMax(i, true);
     }
   }
 
@@ -266,8 +263,28 @@ void BusinessManager::WriteCountdownLabel(int b, float seconds) {
 }
 
 void BusinessManager::SetProgress(int b, float value) {
-  platform::Node* n = productProgress[static_cast<std::size_t>(b)];
+  const std::size_t i = static_cast<std::size_t>(b);
+  if (value == progressSet_[i]) return;
+  progressSet_[i] = value;
+  platform::Node* n = productProgress[i];
   if (n && n->slider()) n->slider()->SetValue(value);
+}
+
+void BusinessManager::SetRowSpeeds(std::size_t i, float belt, float product) {
+  if (belt != beltSpeedSet_[i]) {
+    beltSpeedSet_[i] = belt;
+    SetAnimSpeed(conveyorAnimator[i], belt);
+  }
+  if (product != productSpeedSet_[i]) {
+    productSpeedSet_[i] = product;
+    SetAnimSpeed(productAnimator[i], product);
+  }
+}
+
+void BusinessManager::SetProgressMax(std::size_t i, bool shown) {
+  if (progressMaxSet_[i] == static_cast<int8_t>(shown)) return;
+  progressMaxSet_[i] = static_cast<int8_t>(shown);
+  platform::SetActive(productProgressMax[i], shown);
 }
 
 void BusinessManager::FreshBusinessProfit(int b) {

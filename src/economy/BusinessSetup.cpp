@@ -93,8 +93,7 @@ void BusinessManager::Awake() {
     const int step = std::min(SaveData::GetBusinessSpeedMultipleTemporary(b) / 2, 6);
     productAnimIndexNow[i] = step;
     conveyorAnimIndexNow[i] = step;
-    for (platform::Node* anim : {conveyorAnimator[i], productAnimator[i]})
-      if (anim && anim->animator()) anim->animator()->speed = 0;
+    SetRowSpeeds(i, 0, 0);
     if (SaveData::GetBusinessLevel(b) < 1) {
       ShowLockedRow(b);
     } else {
