@@ -87,7 +87,7 @@ class RecentGainTexts {
     std::string text;
     bool known = false;
   };
-  std::array<Entry, 8> entries_;
+  std::array<Entry, 16> entries_;
   std::size_t next_ = 0;
 };
 
