@@ -248,6 +248,7 @@ class BusinessManager : public platform::Behaviour {
   struct BoostLabel {
     std::string text;
     double seconds = std::numeric_limits<double>::quiet_NaN();
+    const platform::Node* label = nullptr;  // the label it was written to
   };
   void RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown);
   void RefreshLvUp100(int business);

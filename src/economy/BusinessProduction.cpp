@@ -63,14 +63,15 @@ void BusinessManager::RefreshBoostTimes() {
 
 void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown) {
   // Every frame; the text changes only with the time left (NaN is never equal, so written out).
-  if (!(seconds == shown.seconds)) {
-    shown.seconds = seconds;
-    if (seconds > 0 && seconds < kDay) {
-      std::string text = DateTimeScript::ShowTime(seconds);
-      if (text != shown.text) shown.text = std::move(text);
-    } else {
-      shown.text = seconds >= kDay ? "24:00:00" : "00:00:00";
-    }
+  // Nothing else writes these two labels, so one written for this time left is still right.
+  if (seconds == shown.seconds && label == shown.label) return;
+  shown.seconds = seconds;
+  shown.label = label;
+  if (seconds > 0 && seconds < kDay) {
+    std::string text = DateTimeScript::ShowTime(seconds);
+    if (text != shown.text) shown.text = std::move(text);
+  } else {
+    shown.text = seconds >= kDay ? "24:00:00" : "00:00:00";
   }
   if (label && label->label() && label->label()->text != shown.text) label->label()->text = shown.text;
 }

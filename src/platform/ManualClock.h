@@ -12,7 +12,10 @@ class ManualClock final : public WallClock {
   explicit ManualClock(LocalDateTime start) : base_(CivilSeconds(start)) {}
 
   LocalDateTime Now() const override {
-    const int64_t at = base_ + static_cast<int64_t>(std::floor(offset_));
+    // The floor of the offset without a call into the maths library: asked several times a frame.
+    int64_t whole = static_cast<int64_t>(offset_);
+    if (static_cast<double>(whole) > offset_) --whole;
+    const int64_t at = base_ + whole;
     if (at != shownAt_) {
       shown_ = FromCivilSeconds(at);
       shownAt_ = at;

@@ -91,7 +91,8 @@ BigInteger AngelManager::PendingAngels(const BigInteger& angels, const BigIntege
     part.aa = part.a * part.a;
     part.angels = held;
   }
-  BigInteger d = money;
+  thread_local BigInteger d;  // reuses its storage from one credit to the next
+  d = money;
   d *= 2 * kAngelPriceStep;
   d += part.aa;
   if (d == BigInteger::Max()) return PendingByNewton(part.a, money);

@@ -95,10 +95,18 @@ void Game::Advance(double seconds) {
   constexpr int kTicksPerSecond = 300;
   auto* manual = dynamic_cast<platform::ManualClock*>(options_.clock.get());
   const long long ticks = std::llround(seconds * kTicksPerSecond);
+  // Counters instead of remainders: every sixth tick is a fixed step, every fifth a frame.
+  int toFixedStep = 6, toFrame = 5;
   for (long long i = 1; i <= ticks; ++i) {
     if (manual) manual->Advance(1.0 / kTicksPerSecond);
-    if (i % 6 == 0) FixedStep();
-    if (i % 5 == 0) Frame(kFrameTime);
+    if (--toFixedStep == 0) {
+      toFixedStep = 6;
+      FixedStep();
+    }
+    if (--toFrame == 0) {
+      toFrame = 5;
+      Frame(kFrameTime);
+    }
   }
 }
 
