@@ -1,6 +1,7 @@
 #include "platform/BigInteger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -117,14 +118,25 @@ void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
   }
   // v / 10^e has keep + 1 or keep + 2 digits, the leading ones of v; the rest become zeros.
   const std::size_t e = estimate - keep - 2;
-  thread_local std::size_t powerExponent = 0;
-  thread_local mpz_class power = 1;
-  if (powerExponent != e) {
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, e);
-    powerExponent = e;
+  // A few labels of different lengths ask in turn (the cash, the pending angels): the powers
+  // of the last few lengths are kept.
+  struct Power {
+    std::size_t exponent = 0;
+    mpz_class value = 1;
+  };
+  thread_local std::array<Power, 4> powers;
+  thread_local std::size_t nextPower = 0;
+  Power* power = nullptr;
+  for (Power& p : powers)
+    if (p.exponent == e) power = &p;
+  if (!power) {
+    power = &powers[nextPower];
+    nextPower = (nextPower + 1) % powers.size();
+    mpz_ui_pow_ui(power->value.get_mpz_t(), 10, e);
+    power->exponent = e;
   }
   thread_local mpz_class head;
-  mpz_tdiv_q(head.get_mpz_t(), v, power.get_mpz_t());
+  mpz_tdiv_q(head.get_mpz_t(), v, power->value.get_mpz_t());
   mpz_abs(head.get_mpz_t(), head.get_mpz_t());
   char digits[64];
   mpz_get_str(digits, 10, head.get_mpz_t());
