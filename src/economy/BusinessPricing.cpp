@@ -153,6 +153,14 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
     BigInteger angels;
     int multiple = 0;
     BigInteger factor;
+    // The last few amounts and what they came to: a map's frame sums repeat, as the same
+    // businesses finish their cycles again.
+    struct Product {
+      BigInteger amount, result;
+      bool known = false;
+    };
+    std::array<Product, 8> recent;
+    std::size_t next = 0;
   };
   static std::array<KeptFactor, 2> kept;
   KeptFactor& k = kept[theme == 0 ? 0 : 1];
@@ -163,12 +171,23 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
     k.factor += int64_t{100};
     k.angels = angels;
     k.multiple = multiple;
+    for (auto& p : k.recent) p.known = false;
   }
   const BigInteger& factor = k.factor;
   // A product of these lengths cannot pass the capacity.
   if (amount.BitLength() + factor.BitLength() <= static_cast<std::size_t>(BigInteger::kCapacityBits)) {
+    for (const auto& p : k.recent)
+      if (p.known && p.amount == amount) {
+        amount = p.result;
+        return;
+      }
+    auto& p = k.recent[k.next];
+    k.next = (k.next + 1) % k.recent.size();
+    p.amount = amount;
     amount *= factor;
     amount /= int64_t{100};
+    p.result = amount;
+    p.known = true;
     return;
   }
   const BigInteger before = amount;

@@ -255,4 +255,28 @@ TEST_F(AngelTest, AngelFactorStaysExactAtTenToTheNineteenHundred) {
   EXPECT_EQ(AngelManager::MultipleText(Big(Pow10(1900)), 2).substr(0, 2), "x2");
 }
 
+// The factor is kept, and so are the last amounts it was applied to: a change of the angels or
+// of their percentage must still reach the very amount asked just before.
+TEST_F(AngelTest, AngelFactorFollowsTheAngelsAndTheirPercentage) {
+  SetAngels(0, "50", "0");
+  Start();
+  const auto applied = [](const char* amount) {
+    BigInteger v = Big(amount);
+    BusinessManager::ApplyAngelFactor(v, 0);
+    return v.ToString();
+  };
+  struct Step {
+    const char* angels;
+    int percent;
+    const char* expected;  // 1000 × (100 + angels × percent) / 100
+  };
+  for (const Step& s : {Step{"50", 2, "2000"}, Step{"50", 2, "2000"}, Step{"60", 2, "2200"}, Step{"60", 5, "4000"},
+                        Step{"50", 2, "2000"}, Step{"0", 2, "1000"}, Step{"7", 3, "1210"}}) {
+    store->SetString("PlayerAngel0", s.angels);
+    SaveData::SaveAngelMultiple(s.percent, 0);
+    EXPECT_EQ(applied("1000"), s.expected) << s.angels << " angels at " << s.percent << " %";
+    EXPECT_EQ(applied("1001"), (Big("1001") * Big(s.expected) / Big("1000")).ToString()) << s.angels;
+  }
+}
+
 }  // namespace
