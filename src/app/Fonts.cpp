@@ -40,6 +40,15 @@ MappedFile::MappedFile(const std::filesystem::path& file) {
   ::close(fd);
 }
 
+void MappedFile::ReleasePages() const {
+  if (data_) ::madvise(data_, size_, MADV_DONTNEED);
+}
+
+void Fonts::ReleasePages() const {
+  if (textFile_) textFile_->ReleasePages();
+  if (symbolFile_) symbolFile_->ReleasePages();
+}
+
 MappedFile::~MappedFile() {
   if (data_) ::munmap(data_, size_);
 }

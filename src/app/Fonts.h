@@ -26,6 +26,8 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
   const void* data() const { return data_; }
   std::size_t size() const { return size_; }
+  // Lets go of the pages read so far; they are read again from the page cache when needed.
+  void ReleasePages() const;
 
  private:
   void* data_ = nullptr;
@@ -49,6 +51,8 @@ class Fonts {
   TTF_Font* symbols() const { return symbols_ ? symbols_.get() : text_.get(); }
   const std::filesystem::path& textPath() const { return textPath_; }
   const std::string& warning() const { return warning_; }
+  // The font files' pages read so far leave the resident set (see MappedFile).
+  void ReleasePages() const;
 
  private:
   // Declared before the faces, which read from them until closed.

@@ -38,6 +38,7 @@ Host::Host(SDL_Window* window, SDL_Renderer* renderer, const Fonts& fonts, Game&
            platform::SqlitePreferenceStore& store)
     : window_(window),
       renderer_(renderer),
+      fonts_(fonts),
       game_(game),
       store_(store),
       tree_(renderer, fonts),
@@ -252,6 +253,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
       if (sinceBackup >= kBackupEverySeconds) {
         sinceBackup = 0;
         store_.Backup();
+        fonts_.ReleasePages();
       }
     } else {
       stepper.Reset();
@@ -262,6 +264,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
       Present();
       if (first) {
         first = false;
+        // The first screen's glyphs are made; what the font files gave for them is not kept.
+        fonts_.ReleasePages();
         if (timing)
           out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start"
               << std::endl;

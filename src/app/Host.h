@@ -42,6 +42,7 @@ class Host {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  const Fonts& fonts_;
   Game& game_;
   platform::SqlitePreferenceStore& store_;
   TreeRenderer tree_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace app {
@@ -23,14 +24,22 @@ struct Pt {
 
 // A float RGB canvas; shapes are given in units of the canvas width (so x spans 0..1 and y
 // spans 0..height/width) and filled with 4× vertical supersampling and exact horizontal coverage.
+// It holds every `stride`th row of the picture from row `phase`: every pixel is worked out from
+// its own row alone, so canvases painted apart make together the same picture as one.
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h), cover_(w + 2) {}
+  Canvas(int w, int h, int phase, int stride)
+      : w_(w),
+        h_(h),
+        phase_(phase),
+        stride_(stride),
+        px_(static_cast<std::size_t>(w) * ((h - phase + stride - 1) / stride)),
+        cover_(w + 2) {}
 
   float aspect() const { return static_cast<float>(h_) / w_; }
 
   void VerticalGradient(const std::vector<std::pair<float, Rgb>>& stops) {
-    for (int y = 0; y < h_; ++y) {
+    for (int y = phase_; y < h_; y += stride_) {
       const float t = (y + 0.5f) / h_;
       Rgb c = stops.front().second;
       for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -41,17 +50,20 @@ class Canvas {
         }
         c = stops[i].second;
       }
-      for (int x = 0; x < w_; ++x) px_[static_cast<std::size_t>(y) * w_ + x] = c;
+      for (int x = 0; x < w_; ++x) At(x, y) = c;
     }
   }
 
-  // Paper grain: a little deterministic noise.
+  // Paper grain: a little deterministic noise, one step of the sequence per pixel.
   void Grain(float amount) {
-    uint32_t s = 12345;
-    for (auto& p : px_) {
-      s = s * 1664525u + 1013904223u;
-      const float n = ((s >> 8) & 0xFFFF) / 65535.f - 0.5f;
-      p = {p.r + n * amount, p.g + n * amount, p.b + n * amount * 0.8f};
+    for (int y = phase_; y < h_; y += stride_) {
+      uint32_t s = Skip(12345, static_cast<uint64_t>(y) * w_);
+      for (int x = 0; x < w_; ++x) {
+        s = s * 1664525u + 1013904223u;
+        const float n = ((s >> 8) & 0xFFFF) / 65535.f - 0.5f;
+        Rgb& p = At(x, y);
+        p = {p.r + n * amount, p.g + n * amount, p.b + n * amount * 0.8f};
+      }
     }
   }
 
@@ -65,8 +77,9 @@ class Canvas {
     }
     const int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(h_ - 1, static_cast<int>(maxY));
     std::vector<float> xs;
-    for (int y = y0; y <= y1; ++y) {
-      std::fill(cover_.begin(), cover_.end(), 0.f);
+    for (int y = FirstRow(y0); y <= y1; y += stride_) {
+      touchedFrom_ = w_;
+      touchedTo_ = -1;
       bool any = false;
       for (int sub = 0; sub < 4; ++sub) {
         const float sy = y + (sub + 0.5f) / 4;
@@ -89,10 +102,12 @@ class Canvas {
         const float t = std::clamp((y / static_cast<float>(w_) - fadeTop) / (fadeBottom - fadeTop), 0.f, 1.f);
         a = alpha + (fadeAlpha - alpha) * t;
       }
-      for (int x = 0; x < w_; ++x) {
+      // Only the stretch of the row the spans reached; the coverage is left cleared behind.
+      for (int x = touchedFrom_; x <= touchedTo_; ++x) {
         const float k = std::min(cover_[x], 1.f) * a;
+        cover_[x] = 0;
         if (k <= 0) continue;
-        Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        Rgb& p = At(x, y);
         p = Mix(p, c, k);
       }
     }
@@ -104,11 +119,11 @@ class Canvas {
   void Glow(float cx, float cy, float r, Rgb c, float alpha) {
     const int x0 = std::max(0, static_cast<int>((cx - r) * w_)), x1 = std::min(w_ - 1, static_cast<int>((cx + r) * w_));
     const int y0 = std::max(0, static_cast<int>((cy - r) * w_)), y1 = std::min(h_ - 1, static_cast<int>((cy + r) * w_));
-    for (int y = y0; y <= y1; ++y)
+    for (int y = FirstRow(y0); y <= y1; y += stride_)
       for (int x = x0; x <= x1; ++x) {
         const float dx = (x + 0.5f) / w_ - cx, dy = (y + 0.5f) / w_ - cy;
         const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy) / r, 0.f, 1.f);
-        Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
+        Rgb& p = At(x, y);
         p = Mix(p, c, t * t * alpha);
       }
   }
@@ -126,26 +141,47 @@ class Canvas {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
   }
 
-  SurfacePtr ToSurface() const {
-    SurfacePtr s = MakeSurface(w_, h_);
-    if (!s) return s;
-    for (int y = 0; y < h_; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+  // Writes the canvas's rows into the picture.
+  void ToSurface(SDL_Surface& s) const {
+    for (int y = phase_; y < h_; y += stride_) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
       for (int x = 0; x < w_; ++x) {
-        const Rgb& p = px_[static_cast<std::size_t>(y) * w_ + x];
-        auto c = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        const Rgb& p = px_[static_cast<std::size_t>(y / stride_) * w_ + x];
+        // Rounds half away from zero as lround does, without its call: the fraction is exact.
+        auto c = [](float v) {
+          const float f = std::clamp(v, 0.f, 1.f) * 255;
+          const auto i = static_cast<uint32_t>(f);
+          return i + (f - static_cast<float>(i) >= 0.5f ? 1u : 0u);
+        };
         row[x] = 0xFF000000u | c(p.r) << 16 | c(p.g) << 8 | c(p.b);
       }
+    }
+  }
+
+ private:
+  Rgb& At(int x, int y) { return px_[static_cast<std::size_t>(y / stride_) * w_ + x]; }
+  // The first of this canvas's rows at or below y (y >= 0).
+  int FirstRow(int y) const { return y + ((phase_ - y) % stride_ + stride_) % stride_; }
+
+  // The grain's sequence `steps` further on: its step is affine, so steps compose by squaring.
+  static uint32_t Skip(uint32_t s, uint64_t steps) {
+    uint32_t mul = 1664525u, add = 1013904223u;
+    while (steps) {
+      if (steps & 1) s = s * mul + add;
+      add = (mul + 1) * add;
+      mul *= mul;
+      steps >>= 1;
     }
     return s;
   }
 
- private:
   void Span(float x0, float x1, float weight) {
     x0 = std::clamp(x0, 0.f, static_cast<float>(w_));
     x1 = std::clamp(x1, 0.f, static_cast<float>(w_));
     if (x1 <= x0) return;
     const int i0 = static_cast<int>(x0), i1 = static_cast<int>(x1);
+    touchedFrom_ = std::min(touchedFrom_, i0);
+    touchedTo_ = std::max(touchedTo_, std::min(i1, w_ - 1));
     if (i0 == i1) {
       cover_[i0] += (x1 - x0) * weight;
       return;
@@ -156,8 +192,10 @@ class Canvas {
   }
 
   int w_, h_;
+  int phase_, stride_;
   std::vector<Rgb> px_;
-  std::vector<float> cover_;
+  std::vector<float> cover_;  // zero outside the row being filled
+  int touchedFrom_ = 0, touchedTo_ = -1;
 };
 
 // A deterministic sequence in [0, 1).
@@ -347,14 +385,27 @@ void PaintAncient(Canvas& c) {
 
 }  // namespace
 
-SurfacePtr PaintScenery(int theme, int width, int height) {
+SurfacePtr PaintScenery(int theme, int width, int height, int bands) {
   if (width <= 0 || height <= 0) return nullptr;
-  Canvas c(width, height);
-  if (theme == 1)
-    PaintAncient(c);
-  else
-    PaintCity(c);
-  return c.ToSurface();
+  SurfacePtr out = MakeSurface(width, height);
+  if (!out) return out;
+  // The picture is on the way to the first frame: interleaved rows of it are painted side by
+  // side, each share as busy as the others.
+  if (bands <= 0) bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  bands = std::min(bands, height);
+  auto paint = [&](int band) {
+    Canvas c(width, height, band, bands);
+    if (theme == 1)
+      PaintAncient(c);
+    else
+      PaintCity(c);
+    c.ToSurface(*out);
+  };
+  std::vector<std::thread> helpers;
+  for (int band = 1; band < bands; ++band) helpers.emplace_back(paint, band);
+  paint(0);
+  for (std::thread& t : helpers) t.join();
+  return out;
 }
 
 }  // namespace app

@@ -26,6 +26,27 @@ TEST(TextCache, AnUnchangedLabelIsNotRasterisedAgain) {
   EXPECT_EQ(c.tree->text().rasterisations(), once + 1);
 }
 
+// The font files are read through a memory map whose pages the window lets go of after the
+// first frame: text drawn afterwards, in either face, is drawn the same as before.
+TEST(TextCache, TextAfterTheFontPagesWereReleasedIsTheSame) {
+  Canvas c(100, 100);  // TTF is initialised
+  const app::Fonts fonts;
+  auto read = [&](const app::TextRequest& r) {
+    app::TextCache cache(c.renderer.get(), fonts);
+    const app::TextImage* t = cache.Get(r);
+    EXPECT_NE(t, nullptr);
+    return t ? std::pair{t->w, t->h} : std::pair{0, 0};
+  };
+  const app::TextRequest text{"时代大亨 Eras 123", app::Face::Text, 30, true, 400, 60};
+  const app::TextRequest symbol{"🏅", app::Face::Symbols, 40, false, 60, 60};
+  const auto textSize = read(text), symbolSize = read(symbol);
+  EXPECT_GT(textSize.first, 0);
+  fonts.ReleasePages();
+  EXPECT_EQ(read(text), textSize);
+  EXPECT_EQ(read(symbol), symbolSize);
+  EXPECT_GT(read({"新的文字 456", app::Face::Text, 30, false, 400, 60}).first, 0);
+}
+
 TEST(TextCache, SameRequestGivesTheSameTexture) {
   Canvas c(100, 100);
   app::TextCache& cache = c.tree->text();
