@@ -21,6 +21,8 @@ namespace {
 constexpr double kNone = -1e9;
 // A purchase is worth waiting for while the current income pays it within this time.
 constexpr double kWaitHorizonSeconds = 120;
+// Above log10 of the longest wait weighed (kWaitHorizonSeconds * 30 = 10^3.56).
+constexpr double kWaitHorizonLog10 = 3.6;
 // Idle play: five minutes at the screen, then away until eight hours have passed.
 constexpr double kIdleSession = 5 * 60;
 constexpr double kIdleCycle = 8 * 3600;
@@ -216,7 +218,12 @@ bool PlayerBot::BuyBest(int theme) {
     double wait = 0;
     if (!affordable) {
       if (income < kNone / 2) continue;
-      const double missing = price + std::log10(std::max(1e-12, 1 - std::pow(10.0, std::min(0.0, cash - price))));
+      // Far below the price, 1 - cash/price rounds to 1 and the missing part is the price.
+      const double missing = cash - price < -20
+                                 ? price
+                                 : price + std::log10(std::max(1e-12, 1 - std::pow(10.0, std::min(0.0, cash - price))));
+      // 10^3.6 is past the horizon: such a wait needs no power worked out.
+      if (missing - income > kWaitHorizonLog10) continue;
       wait = std::pow(10.0, std::min(300.0, missing - income));
       if (wait > kWaitHorizonSeconds * 30) continue;
     }

@@ -26,6 +26,8 @@ constexpr int kMilestoneReach = 100;
 // player's taps for other rows and earns while away; price cuts make every later level cheaper.
 constexpr double kAutomationWorth = 1.0;
 constexpr double kPriceCutWorth[3] = {0, 0.15, 0.6};
+const double kManagerWorthLog10[3] = {std::log10(kAutomationWorth), std::log10(kPriceCutWorth[1]),
+                                      std::log10(kPriceCutWorth[2])};
 
 // The next milestone of row b above `level`, and its multiplier; {0, 1} when none is left.
 std::pair<int, int> NextMilestone(int b, int level) {
@@ -252,8 +254,7 @@ void OfferBook::CollectManagers(int theme, std::vector<Offer>& out) {
     o.inAngels = w->moneyOrAngel[k] != 0;
     o.price = &price.value;
     o.priceLog10 = price.log10;
-    const double worth = code == 0 ? kAutomationWorth : kPriceCutWorth[std::min(code, 2)];
-    o.gainLog10 = income + std::log10(worth);
+    o.gainLog10 = income + kManagerWorthLog10[code == 0 ? 0 : std::min(code, 2)];
     out.push_back(o);
   }
 }
