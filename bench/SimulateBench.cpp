@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/PlayerBot.h"
+#include "app/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
+#include "persistence/SaveData.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
@@ -60,5 +63,27 @@ void BM_SimulateFirstHour(benchmark::State& state) {
   VexPlatform::SetLogSink({});
 }
 BENCHMARK(BM_SimulateFirstHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One look of the bot at what it can buy on the late-game save, every figure kept: what a
+// think costs the bot when nothing it weighs changed.
+void BM_BotOffersKept(benchmark::State& state) {
+  auto store = std::make_shared<platform::MemoryPreferenceStore>();
+  WriteLateGameSave(*store);
+  GameOptions o;
+  o.store = store;
+  o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
+  Game game(o);
+  app::OfferBook book;
+  std::vector<app::Offer> offers;
+  const int theme = SaveData::GetNowType();
+  book.Collect(theme, offers);
+  for (auto _ : state) {
+    offers.clear();
+    book.Collect(theme, offers);
+    benchmark::DoNotOptimize(book.ThemeIncome(theme));
+  }
+  state.counters["offers"] = static_cast<double>(offers.size());
+}
+BENCHMARK(BM_BotOffersKept)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
