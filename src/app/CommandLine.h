@@ -36,13 +36,13 @@ struct CommandLine {
   std::vector<std::string> clicks;      // screenshot: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
-  bool listClickable = false;           // screenshot: print the paths that answer a click
-  double hours = 10;                    // simulate: hours of play
-  std::string strategy = "active";      // simulate: active, greedy or idle
-  unsigned seed = 1;                    // simulate: the game's random seed
-  std::filesystem::path csv;            // simulate: timeline, one row per minute
-  std::filesystem::path plot;           // simulate: PNG of the main curves
-  int map = 0;                          // simulate: the map played (0 modern city, 1 ancient life)
+  bool listClickable = false;       // screenshot: print the paths that answer a click
+  double hours = 10;                // simulate: hours of play
+  std::string strategy = "active";  // simulate: active, greedy or idle
+  unsigned seed = 1;                // simulate: the game's random seed
+  std::filesystem::path csv;        // simulate: timeline, one row per minute
+  std::filesystem::path plot;       // simulate: PNG of the main curves
+  int map = 0;                      // simulate: the map played (0 modern city, 1 ancient life)
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.

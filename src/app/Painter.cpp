@@ -190,6 +190,11 @@ bool Painter::Visible(const SDL_FRect& r) const {
   return SDL_HasIntersection(&s, &clips_.back()) == SDL_TRUE;
 }
 
+bool Painter::Overlaps(const SDL_Rect& r) const {
+  if (r.w <= 0 || r.h <= 0) return false;
+  return clips_.empty() || SDL_HasIntersection(&r, &clips_.back()) == SDL_TRUE;
+}
+
 void Painter::PushClip(const SDL_FRect& r) {
   SDL_Rect s = Snap(r);
   if (!clips_.empty()) s = Intersect(clips_.back(), s);

@@ -32,6 +32,7 @@ class Painter {
   void PopClip();
   // Whether anything of r can show through the clip.
   bool Visible(const SDL_FRect& r) const;
+  bool Overlaps(const SDL_Rect& r) const;  // the same for whole pixels; an empty r never shows
   bool ClipEmpty() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
   // Render targets start unclipped; the stack is saved and restored around them.
   std::vector<SDL_Rect> SwapClips(std::vector<SDL_Rect> clips);

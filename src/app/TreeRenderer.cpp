@@ -133,7 +133,9 @@ void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool sk
     const float half = std::sqrt(r.w * r.w + r.h * r.h) / 2;
     platform::Placement swept = pl;
     swept.rect = {};
+    BeginPiece(n);
     Measure(n, swept, {r.x + r.w / 2 - half, r.y + r.h / 2 - half, 2 * half, 2 * half}, xf.k, alpha, 1, angle, true);
+    EndPiece(order_ - 1);
     return;
   }
   DrawContent(n, pl, xf, alpha, shade);
@@ -145,6 +147,7 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
   const uint32_t order = rotating_ == 0 ? order_++ : 0;
   const bool hidden = rotating_ == 0 && order < paintFrom_;
   if (pass_ == Pass::Measure) {
+    BeginPiece(n);
     Measure(n, pl, r, xf.k, alpha, shade);
   } else if (!hidden && !painter_.ClipEmpty()) {
     if (const platform::Image* img = n.image()) {
@@ -168,13 +171,14 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
       SDL_FRect fr = ToPixels(cp.rect, xf);
       fr.w *= u;
       PushClip(fr);
-      DrawNode(*child, xf, alpha, false);
+      if (!PassOver(*child)) DrawNode(*child, xf, alpha, false);
       PopClip();
       continue;
     }
-    DrawNode(*child, xf, alpha, false);
+    if (!PassOver(*child)) DrawNode(*child, xf, alpha, false);
   }
   if (clip) PopClip();
+  if (pass_ == Pass::Measure && rotating_ == 0) EndPiece(order);
   if (pass_ == Pass::Paint && n.particle() && n.particle()->playing) DrawParticles(n, pl, r, xf.k, alpha);
 }
 

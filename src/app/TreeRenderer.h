@@ -65,6 +65,13 @@ class TreeRenderer {
   };
 
   enum class Pass { Paint, Measure };
+  // A node as measured: the pixels it and its subtree paint, and the number the piece after
+  // its subtree gets.
+  struct Piece {
+    const platform::Node* node;
+    SDL_Rect bounds;
+    uint32_t end;
+  };
   // Where a piece paints every pixel opaquely (within the clip), found while measuring.
   struct Cover {
     uint32_t order;
@@ -82,6 +89,11 @@ class TreeRenderer {
                float shade, float salt = 0, bool swept = false);
   // Records the opaque parts of a panel the painter will draw at r.
   void NoteCover(const platform::Image& img, const SDL_FRect& r, float k, float alpha);
+  // Measuring: a piece starts (numbered `order`) and ends, its subtree's bounds gathered.
+  void BeginPiece(const platform::Node& n);
+  void EndPiece(uint32_t order);
+  // Painting an area: a subtree that paints nothing in it is passed over whole.
+  bool PassOver(const platform::Node& child);
   void PushClip(const SDL_FRect& r);
   void PopClip();
   bool ClipEmpty() const;
@@ -109,6 +121,9 @@ class TreeRenderer {
   // Repainting an area starts at the last piece covering all of it: what lies under an
   // opaque panel is not painted again. Pieces are numbered in tree order by both passes.
   std::vector<Cover> covers_;
+  std::vector<Piece> pieces_;        // by number, from the last measuring pass
+  std::vector<SDL_Rect> gathering_;  // bounds of the subtrees being measured
+  bool cull_ = false;                // painting areas of a measured frame
   uint32_t order_ = 0;
   uint32_t paintFrom_ = 0;  // pieces numbered below it are hidden in the area being painted
   int rotating_ = 0;        // inside a spinning subtree's own canvas nothing is numbered or hidden

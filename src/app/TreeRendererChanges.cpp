@@ -36,6 +36,8 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   measureClips_.clear();
   measurePixelClips_.clear();
   covers_.clear();
+  pieces_.clear();
+  gathering_.clear();
   order_ = 0;
   damage_.Begin();
   DrawTree(root);
@@ -48,7 +50,9 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
 
   SDL_SetRenderTarget(ren, canvas_.get());
   drawn_ = 0;
+  cull_ = true;
   for (const SDL_Rect& d : lastDamage_) PaintArea(root, d, 0);
+  cull_ = false;
   paintFrom_ = 0;
   SDL_SetRenderTarget(ren, nullptr);
   SDL_RenderSetClipRect(ren, nullptr);
@@ -123,22 +127,38 @@ void TreeRenderer::PopClip() {
 }
 
 void TreeRenderer::NoteCover(const platform::Image& img, const SDL_FRect& r, float k, float alpha) {
-  // Only what the painter draws as plain opaque fills: rectangles, and the cross of a rounded
-  // rectangle between its corners.
+  // Only what the painter draws opaquely: plain fills, the cross of a rounded rectangle
+  // between its corners, and what lies inside the corners' discs (the masks are copied pixel
+  // for pixel, fully opaque within half a pixel of their edge).
   if (img.fill != platform::Image::Fill::None || Rgba(0, 0, 0, img.color.a * alpha).a != 255) return;
   const std::string_view sprite = img.sprite;
   const bool plain = sprite.empty() || sprite == "rect";
-  if (!plain && !Rounded(sprite)) return;
+  const bool disc = sprite == "circle";
+  if (!plain && !disc && !Rounded(sprite)) return;
   const SDL_Rect s = Snap(r);
   if (s.w <= 0 || s.h <= 0) return;
-  const int rad = plain ? 0 : std::min({static_cast<int>(std::lround(RadiusOf(sprite) * k)), s.w / 2, s.h / 2});
   const SDL_Rect clip = measurePixelClips_.empty() ? s : measurePixelClips_.back();
   const uint32_t order = order_ - 1;
-  for (const SDL_Rect& band :
-       {SDL_Rect{s.x + rad, s.y, s.w - 2 * rad, s.h}, SDL_Rect{s.x, s.y + rad, s.w, s.h - 2 * rad}}) {
+  auto cover = [&](const SDL_Rect& part) {
     SDL_Rect shown{};
-    if (SDL_IntersectRect(&band, &clip, &shown)) covers_.push_back({order, shown});
-    if (rad < 1) break;
+    if (part.w > 0 && part.h > 0 && SDL_IntersectRect(&part, &clip, &shown)) covers_.push_back({order, shown});
+  };
+  // How far in from a corner of its square a disc of that radius is opaque all along.
+  auto inset = [](int radius) { return static_cast<int>(std::ceil((radius - 0.5f) * 0.29290f)) + 1; };
+  if (disc) {
+    // Drawn from a mask of its own size only when round.
+    if (s.w != s.h || s.w < 2 || s.w > 1024) return;
+    const int e = inset(s.w / 2);
+    cover({s.x + e, s.y + e, s.w - 2 * e, s.h - 2 * e});
+    return;
+  }
+  const int rad = plain ? 0 : std::min({static_cast<int>(std::lround(RadiusOf(sprite) * k)), s.w / 2, s.h / 2});
+  cover({s.x + rad, s.y, s.w - 2 * rad, s.h});
+  if (rad < 1) return;
+  cover({s.x, s.y + rad, s.w, s.h - 2 * rad});
+  if (2 * rad <= 1024) {
+    const int e = inset(rad);
+    cover({s.x + e, s.y + e, s.w - 2 * e, s.h - 2 * e});
   }
 }
 
@@ -221,6 +241,30 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
     if (!SDL_IntersectRect(&px, &cr, &px)) return;
   }
   damage_.Mark(reinterpret_cast<uintptr_t>(&n), px, look);
+  if (!gathering_.empty()) SDL_UnionRect(&gathering_.back(), &px, &gathering_.back());
+}
+
+void TreeRenderer::BeginPiece(const platform::Node& n) {
+  pieces_.push_back({&n, {}, 0});
+  gathering_.push_back({});
+}
+
+void TreeRenderer::EndPiece(uint32_t order) {
+  if (gathering_.empty() || order >= pieces_.size()) return;
+  const SDL_Rect b = gathering_.back();
+  gathering_.pop_back();
+  pieces_[order].bounds = b;
+  pieces_[order].end = order_;
+  if (!gathering_.empty()) SDL_UnionRect(&gathering_.back(), &b, &gathering_.back());
+}
+
+bool TreeRenderer::PassOver(const platform::Node& child) {
+  if (!cull_ || pass_ != Pass::Paint || rotating_ != 0 || order_ >= pieces_.size()) return false;
+  const Piece& p = pieces_[order_];
+  // The child is the piece measured under this number only if it was drawn then too.
+  if (p.node != &child || painter_.Overlaps(p.bounds)) return false;
+  order_ = p.end;
+  return true;
 }
 
 }  // namespace app

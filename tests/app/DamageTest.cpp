@@ -116,6 +116,9 @@ struct Stack {
   Node* panel;
   Node* label;
   Node* badge;
+  Node* mark;
+  Node* pill;
+  Node* dot;
   Node* glow;
   Stack() {
     At(root.get(), "bg", 540, 960, 1080, 1920)->AddImage("bg:0");
@@ -131,6 +134,14 @@ struct Stack {
     badge->position = {-200, 150};
     badge->size = {120, 120};
     badge->AddImage("circle", {1, 0.2f, 0.2f, 1});
+    mark = badge->AddChild("mark");
+    mark->size = {30, 30};
+    mark->AddImage("circle", {1, 1, 1, 1});
+    pill = At(root.get(), "pill", 540, 1250, 400, 160);
+    pill->AddImage("round:80", {0.2f, 0.7f, 0.4f, 1});
+    dot = pill->AddChild("dot");
+    dot->size = {60, 60};
+    dot->AddImage("round:10", {1, 1, 0, 1});
     glow = At(root.get(), "glow", 540, 1500, 300, 120);
     glow->AddImage("round", {1, 1, 1, 0.5f});
   }
@@ -158,6 +169,16 @@ TEST(DrawChanges, WhatAnOpaquePanelCoversIsNotPaintedAgain) {
       {"text over a translucent panel", [&] { s.label->label()->text = "125"; }, 99},
       {"opaque again", [&] { s.panel->image()->color.a = 1; }, 99},
       {"text again", [&] { s.label->label()->text = "126"; }, 3},
+      {"a mark inside a round badge",
+       [&] {
+         s.mark->image()->color = {0, 0, 0, 1};
+       },
+       2},
+      {"a dot within the round end of a pill",
+       [&] {
+         s.dot->position = {-130, 0};
+       },
+       2},
       {"something beneath the dimmer",
        [&] {
          s.under->image()->color = {0.9f, 0.5f, 0.3f, 1};
