@@ -9,8 +9,10 @@ using platform::BigInteger;
 
 namespace {
 
-// Steps of the eased fraction: fine enough that every shown digit moves.
-constexpr int kSteps = 4096;
+// Steps of the eased fraction: fine enough that every shown digit moves; a power of two, so
+// the division by it is a shift.
+constexpr unsigned kStepBits = 12;
+constexpr int kSteps = 1 << kStepBits;
 
 float EaseOut(float u) {
   const float v = 1 - u;
@@ -75,7 +77,7 @@ void CountingAmount::Step(float dt) {
   const int k = static_cast<int>(std::lround(EaseOut(time_ / kSeconds) * kSteps));
   shown_ = span_;
   shown_ *= int64_t{k};
-  shown_ /= int64_t{kSteps};
+  shown_.DivideByPowerOfTwo(kStepBits);
   shown_ += from_;
   // Every frame while counting: the short notation needs the length and six leading digits,
   // not a full decimal conversion of an amount of hundreds of digits.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -139,8 +140,15 @@ void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
   mpz_tdiv_q(head.get_mpz_t(), v, power->value.get_mpz_t());
   mpz_abs(head.get_mpz_t(), head.get_mpz_t());
   char digits[64];
-  mpz_get_str(digits, 10, head.get_mpz_t());
-  const std::size_t headLength = std::char_traits<char>::length(digits);
+  std::size_t headLength = 0;
+  if (mpz_fits_ulong_p(head.get_mpz_t())) {
+    // The common case, a few digits: written without a general conversion.
+    headLength = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, mpz_get_ui(head.get_mpz_t())).ptr - digits);
+  } else {
+    mpz_get_str(digits, 10, head.get_mpz_t());
+    headLength = std::char_traits<char>::length(digits);
+  }
   const std::size_t shown = std::min(keep, headLength);
   out.append(digits, shown);
   out.append(headLength - shown + e, '0');
@@ -223,6 +231,11 @@ BigInteger& BigInteger::operator+=(int64_t v) {
 BigInteger& BigInteger::operator*=(int64_t v) {
   mpz_mul_si(v_.get_mpz_t(), v_.get_mpz_t(), static_cast<long>(v));
   Clamp();
+  return *this;
+}
+
+BigInteger& BigInteger::DivideByPowerOfTwo(unsigned bits) {
+  mpz_tdiv_q_2exp(v_.get_mpz_t(), v_.get_mpz_t(), bits);
   return *this;
 }
 

@@ -54,6 +54,8 @@ class BigInteger {
   BigInteger& operator+=(int64_t v);
   BigInteger& operator*=(int64_t v);
   BigInteger& operator/=(int64_t v);
+  // As /= 2^bits, truncating, for the cost of a shift.
+  BigInteger& DivideByPowerOfTwo(unsigned bits);
   void Assign(int64_t v);
   BigInteger operator-() const;
 

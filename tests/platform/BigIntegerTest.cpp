@@ -52,6 +52,12 @@ TEST(BigInteger, ArithmeticOnLongValues) {
   EXPECT_LT(BigInteger(-1), BigInteger(0));
   EXPECT_EQ(BigInteger(int64_t{9000000000}).ToString(), "9000000000");
   EXPECT_EQ((BigInteger(5) / BigInteger(0)), BigInteger(0));
+  // The shift divides as /= does, truncating toward zero.
+  for (const BigInteger& v : {a, -a, BigInteger(4095), BigInteger(-4097), BigInteger(0)}) {
+    BigInteger shifted = v;
+    shifted.DivideByPowerOfTwo(12);
+    EXPECT_EQ(shifted, v / BigInteger(4096)) << v.ToString();
+  }
 }
 
 TEST(BigInteger, ResultsBeyondCapacitySaturateKeepingSign) {
@@ -82,6 +88,12 @@ TEST(BigInteger, LeadingDigitsKeepTheLengthAndTheFirstDigits) {
       std::string got = "x";
       v.AppendLeadingDigits(got, 6);
       EXPECT_EQ(got, "x" + expected) << text;
+      // More digits kept than a machine word holds.
+      std::string longer = text;
+      for (std::size_t i = 20; i < longer.size(); ++i) longer[i] = '0';
+      got.clear();
+      v.AppendLeadingDigits(got, 20);
+      EXPECT_EQ(got, longer) << text;
       got.clear();
       (-v).AppendLeadingDigits(got, 6);
       EXPECT_EQ(got, expected) << "magnitude of -" << text;
