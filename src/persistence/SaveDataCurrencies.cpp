@@ -19,15 +19,20 @@ struct Holding {
 using Holdings = savedata::Slots<Holding, 2>;
 Holdings money, careerMoney, angelMoney, angels;
 
-Holding ReadHolding(const char* base, int t) {
-  Holding h{savedata::ReadHoldingText(Key(base, t)), {}};
+// `last` is what the slot held before: the store changes under other keys far more often than
+// under this one, and a text equal to the one last read needs no parse. Its text is always one
+// already checked (a damaged one was kept as "0"), so an empty one never matches.
+Holding ReadHolding(const char* base, int t, const Holding* last) {
+  const std::string key = Key(base, t);
+  if (last && !last->text.empty() && Store().GetString(key, "0") == last->text) return *last;
+  Holding h{savedata::ReadHoldingText(key), {}};
   h.value = BigInteger::Parse(h.text).value_or(BigInteger());
   h.plain = platform::IsPlainDecimal(h.text);
   return h;
 }
 
 const Holding& Read(Holdings& slots, const char* base, int t) {
-  return slots.Get(t, [base, t] { return ReadHolding(base, t); });
+  return slots.Get(t, [&slots, base, t] { return ReadHolding(base, t, slots.Last(t)); });
 }
 
 // Writes the text through; the slot keeps the value, which then needs no parse.
@@ -52,7 +57,7 @@ void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bo
 // or a sum that could reach the capacity, is written out whole.
 void AddGain(Holdings& slots, const char* base, int t, std::string_view key, const BigInteger& gain,
              std::string_view gainText) {
-  Holding* h = slots.Edit(t, [base, t] { return ReadHolding(base, t); });
+  Holding* h = slots.Edit(t, [&slots, base, t] { return ReadHolding(base, t, slots.Last(t)); });
   const auto fits = [](const BigInteger& v) { return v.BitLength() < BigInteger::kCapacityBits; };
   if (!h || !h->plain || !fits(h->value) || !fits(gain)) {
     Write(slots, base, t, Read(slots, base, t).value + gain, false);

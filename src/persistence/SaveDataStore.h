@@ -115,6 +115,12 @@ class Slots {
     Get(i, read);
     return &slots_[static_cast<std::size_t>(i)].value;
   }
+  // What the slot last held, current or not (null out of range): a reader may reuse it when
+  // the stored value it came from is unchanged.
+  const T* Last(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= N) return nullptr;
+    return &slots_[static_cast<std::size_t>(i)].value;
+  }
   void Forget(int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < N) slots_[static_cast<std::size_t>(i)].epoch = 0;
   }

@@ -77,6 +77,34 @@ TEST_F(SaveDataSlots, AWriteMadeStraightToTheStoreIsReadBack) {
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "12345678901234567890123");
 }
 
+// A holding whose text is unchanged while other keys are written keeps its value; whatever is
+// stored under it next is read as such, a damaged text as 0, and the good text again after that.
+TEST_F(SaveDataSlots, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
+  const std::string big = "9" + std::string(299, '1');
+  store->SetString("PlayerMoney0", big);
+  Start();
+  struct Step {
+    const char* key;  // written straight to the store
+    std::string text;
+    std::string expected;  // PlayerMoney0 read back
+  };
+  for (const Step& s : {Step{"business3", "", big}, Step{"PlayerMoney0", big, big}, Step{"PlayerMoney0", "77", "77"},
+                        Step{"PlayerMoney1", "5", "77"}, Step{"PlayerMoney0", "12abc", "0"}, Step{"business4", "", "0"},
+                        Step{"PlayerMoney0", "77", "77"}, Step{"PlayerMoney0", "-3", "0"},
+                        Step{"PlayerMoney0", "0", "0"}, Step{"PlayerMoney0", big, big}}) {
+    if (s.text.empty())
+      store->SetInt(s.key, 1);
+    else
+      store->SetString(s.key, s.text);
+    EXPECT_EQ(SaveData::GetPlayerMoneyValue(0).ToString(), s.expected) << s.key << " = " << s.text;
+    EXPECT_EQ(SaveData::GetPlayerMoney(0), s.expected) << s.key << " = " << s.text;
+  }
+  // A gain adds to what is stored now, not to what was read before.
+  store->SetString("PlayerMoney0", "100");
+  SaveData::CreditPlayerGain(platform::BigInteger(5), 0);
+  EXPECT_EQ(store->GetString("PlayerMoney0", ""), "105");
+}
+
 TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
   Start();
   SaveData::SavePlayerMoneyValue(platform::BigInteger::Pow(10, 40), 1);
