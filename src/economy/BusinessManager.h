@@ -238,6 +238,8 @@ class BusinessManager : public platform::Behaviour {
   // Discounted price of one level with the cached manager flags.
   platform::BigInteger DiscountedLevelPrice(int business, int level) const;
   void ApplyManagerCuts(platform::BigInteger& price, int business, bool cached) const;
+  // 3^k, saturating at the capacity; kept for the last few exponents asked.
+  static const platform::BigInteger& PowerOfThree(unsigned k);
   void ApplyLevelUpLabels(int business, int count, const platform::BigInteger& price);
   void PayTrackReward(int business, int reward, bool ownTrack);
   void ShowMilestonePopup(int track, int theme, int reward);

@@ -34,10 +34,28 @@ const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, 
     return price;
   }
   const float k = std::ceil(x);
-  BigInteger exact = BigInteger::Pow(BigInteger(3), k > 0 ? static_cast<unsigned>(k) : 0u);
-  exact *= BigInteger(parameter1);
+  thread_local BigInteger exact;  // reuses its storage: Max mode prices many levels at a time
+  exact = PowerOfThree(k > 0 ? static_cast<unsigned>(k) : 0u);
+  exact *= parameter1;
   price += exact;
   return price;
+}
+
+const BigInteger& BusinessManager::PowerOfThree(unsigned k) {
+  // Neighbouring levels share their exponent, and a refresh prices the same levels again.
+  struct Power {
+    unsigned exponent = 0;
+    BigInteger value = 1;
+  };
+  thread_local std::array<Power, 8> powers;
+  thread_local std::size_t next = 0;
+  for (const Power& p : powers)
+    if (p.exponent == k) return p.value;
+  Power& p = powers[next];
+  next = (next + 1) % powers.size();
+  p.value = BigInteger::Pow(BigInteger(3), k);
+  p.exponent = k;
+  return p.value;
 }
 
 BigInteger BusinessManager::PriceFormula(int business, int level) const {
