@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,27 @@
 namespace platform {
 
 static_assert(sizeof(long) == sizeof(int64_t), "the machine-integer operations pass int64_t as long");
+
+namespace {
+
+static_assert(GMP_NUMB_BITS == 64, "limbs are read as 64-bit words");
+
+// The leading 64 bits of |x| (at least two limbs), top bit set: |x| ≈ result · 2^shift.
+uint64_t LeadingBits(mpz_srcptr x, long& shift) {
+  const std::size_t n = mpz_size(x);
+  const uint64_t hi = mpz_getlimbn(x, n - 1);
+  const uint64_t lo = mpz_getlimbn(x, n - 2);
+  const int zeros = std::countl_zero(hi);
+  shift = static_cast<long>(64 * (n - 1)) - zeros;
+  return zeros == 0 ? hi : (hi << zeros) | (lo >> (64 - zeros));
+}
+
+// Leading digits worked out from 64-bit estimates: up to this many digits kept, an estimate's
+// error stays far below the margin.
+constexpr std::size_t kEstimatedKeep = 8;
+constexpr long double kEstimateMargin = 1e-6L;
+
+}  // namespace
 
 namespace {
 
@@ -120,31 +142,55 @@ void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
   // v / 10^e has keep + 1 or keep + 2 digits, the leading ones of v; the rest become zeros.
   const std::size_t e = estimate - keep - 2;
   // A few labels of different lengths ask in turn (the cash, the pending angels): the powers
-  // of the last few lengths are kept.
+  // of the last few lengths are kept, with their leading 64 bits.
   struct Power {
     std::size_t exponent = 0;
     mpz_class value = 1;
+    uint64_t top = 0;
+    long topShift = 0;
   };
   thread_local std::array<Power, 4> powers;
   thread_local std::size_t nextPower = 0;
   Power* power = nullptr;
   for (Power& p : powers)
-    if (p.exponent == e) power = &p;
+    if (p.exponent == e && p.top != 0) power = &p;
   if (!power) {
     power = &powers[nextPower];
     nextPower = (nextPower + 1) % powers.size();
     mpz_ui_pow_ui(power->value.get_mpz_t(), 10, e);
     power->exponent = e;
+    power->top = LeadingBits(power->value.get_mpz_t(), power->topShift);
+  }
+  uint64_t headValue = 0;
+  bool known = false;
+  if (keep <= kEstimatedKeep) {
+    // Both as 64 leading bits: the quotient comes out within a few parts in 10^19, so unless it
+    // lies that close to a whole number its floor is the exact one.
+    long shift = 0;
+    const uint64_t top = LeadingBits(v, shift);
+    const long double quotient = std::ldexp(static_cast<long double>(top) / static_cast<long double>(power->top),
+                                            static_cast<int>(shift - power->topShift));
+    const long double whole = std::floor(quotient);
+    const long double fraction = quotient - whole;
+    if (fraction > kEstimateMargin && fraction < 1 - kEstimateMargin) {
+      headValue = static_cast<uint64_t>(whole);
+      known = true;
+    }
   }
   thread_local mpz_class head;
-  mpz_tdiv_q(head.get_mpz_t(), v, power->value.get_mpz_t());
-  mpz_abs(head.get_mpz_t(), head.get_mpz_t());
+  if (!known) {
+    mpz_tdiv_q(head.get_mpz_t(), v, power->value.get_mpz_t());
+    mpz_abs(head.get_mpz_t(), head.get_mpz_t());
+    if (mpz_fits_ulong_p(head.get_mpz_t())) {
+      headValue = mpz_get_ui(head.get_mpz_t());
+      known = true;
+    }
+  }
   char digits[64];
   std::size_t headLength = 0;
-  if (mpz_fits_ulong_p(head.get_mpz_t())) {
+  if (known) {
     // The common case, a few digits: written without a general conversion.
-    headLength = static_cast<std::size_t>(
-        std::to_chars(digits, digits + sizeof digits, mpz_get_ui(head.get_mpz_t())).ptr - digits);
+    headLength = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, headValue).ptr - digits);
   } else {
     mpz_get_str(digits, 10, head.get_mpz_t());
     headLength = std::char_traits<char>::length(digits);

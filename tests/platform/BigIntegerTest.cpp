@@ -99,6 +99,25 @@ TEST(BigInteger, LeadingDigitsKeepTheLengthAndTheFirstDigits) {
       EXPECT_EQ(got, expected) << "magnitude of -" << text;
     }
   }
+  // Amounts whose leading digits are followed by a long run of nines or of zeros, where an
+  // estimate of the leading digits comes closest to the next whole number.
+  for (int digits : {47, 60, 301, 1000}) {
+    for (int cut = 6; cut <= 9; ++cut) {
+      for (const char* head : {"1", "123456", "999999", "4999999", "100000000"}) {
+        for (char fill : {'9', '0'}) {
+          std::string text = head;
+          text.resize(static_cast<std::size_t>(cut), fill);
+          text.resize(static_cast<std::size_t>(digits), fill);
+          if (fill == '0') text.back() = '1';
+          std::string expected = text;
+          for (std::size_t i = 6; i < expected.size(); ++i) expected[i] = '0';
+          std::string got;
+          BigInteger::Parse(text)->AppendLeadingDigits(got, 6);
+          EXPECT_EQ(got, expected) << text;
+        }
+      }
+    }
+  }
   std::string zero;
   BigInteger().AppendLeadingDigits(zero, 6);
   EXPECT_EQ(zero, "0");
