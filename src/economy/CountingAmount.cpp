@@ -1,6 +1,7 @@
 #include "economy/CountingAmount.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "economy/NumberManager.h"
@@ -30,8 +31,49 @@ void CountingAmount::Attach(platform::Node* label) {
   ticker_->SetActive(false);
 }
 
+const BigInteger& CountingAmount::Shown() {
+  if (shownStep_ >= 0) {
+    shown_ = span_;
+    shown_ *= int64_t{shownStep_};
+    shown_.DivideByPowerOfTwo(kStepBits);
+    shown_ += from_;
+    shownStep_ = -1;
+  }
+  return shown_;
+}
+
+bool CountingAmount::EstimateDigits(int step) {
+  // from + span·step/2^12 in long doubles, each within 2^-63 of its amount, against the exact
+  // value's floor: far below a millionth of the last digit kept, for amounts this long.
+  constexpr std::size_t kKeep = 6;
+  constexpr long double kMargin = 1e-6L;
+  if (!estimates || from_.Sign() < 0 || span_.Sign() <= 0) return false;
+  const long double value = fromEstimate_ + spanEstimate_ * (static_cast<long double>(step) / kSteps);
+  if (!(value >= 1e30L) || !std::isfinite(value)) return false;
+  const auto length = static_cast<std::size_t>(std::floor(std::log10(value))) + 1;
+  // A quotient of kKeep + 2 digits; the log may be one off next to a power of ten.
+  for (std::size_t e : {length - kKeep - 2, length - kKeep - 1, length - kKeep - 3}) {
+    if (e != powerExponent_) {
+      power_ = BigInteger::Pow(BigInteger(10), static_cast<unsigned>(e)).ToLongDouble();
+      powerExponent_ = e;
+    }
+    const long double quotient = value / power_;
+    if (quotient < 1e7L || quotient >= 1e8L) continue;
+    const long double whole = std::floor(quotient);
+    const long double fraction = quotient - whole;
+    if (!(fraction > kMargin && fraction < 1 - kMargin)) return false;
+    char head[24];
+    const char* end = std::to_chars(head, head + sizeof head, static_cast<uint64_t>(whole)).ptr;
+    digits_.append(head, kKeep);
+    digits_.append(static_cast<std::size_t>(end - head) - kKeep + e, '0');
+    return true;
+  }
+  return false;
+}
+
 void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   if (!label_) return;
+  Shown();  // a count under way goes on from the exact value it shows
   // The same total again (a credit of nothing) lets a count under way run on.
   if (counting() && amount == to_) return;
   const bool gain = shownOnce_ && amount > shown_;
@@ -62,6 +104,8 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   toText_ = text;
   span_ = to_;
   span_ -= from_;
+  fromEstimate_ = from_.ToLongDouble();
+  spanEstimate_ = span_.ToLongDouble();
   time_ = 0;
   ticker_->SetActive(true);
 }
@@ -70,19 +114,22 @@ void CountingAmount::Step(float dt) {
   time_ += dt;
   if (time_ >= kSeconds) {
     shown_ = to_;
+    shownStep_ = -1;
     platform::SetText(label_, toText_);
     ticker_->SetActive(false);
     return;
   }
   const int k = static_cast<int>(std::lround(EaseOut(time_ / kSeconds) * kSteps));
-  shown_ = span_;
-  shown_ *= int64_t{k};
-  shown_.DivideByPowerOfTwo(kStepBits);
-  shown_ += from_;
+  shownStep_ = k;
   // Every frame while counting: the short notation needs the length and six leading digits,
-  // not a full decimal conversion of an amount of hundreds of digits.
+  // not a full decimal conversion of an amount of hundreds of digits, and mostly not even
+  // the exact value in between.
   digits_.clear();
-  if (shown_.Sign() < 0) digits_.push_back('-');
-  shown_.AppendLeadingDigits(digits_, 6);
+  if (!EstimateDigits(k)) {
+    digits_.clear();
+    const BigInteger& shown = Shown();
+    if (shown.Sign() < 0) digits_.push_back('-');
+    shown.AppendLeadingDigits(digits_, 6);
+  }
   platform::SetText(label_, NumberManager::SwitchNum(digits_));
 }

@@ -11,6 +11,9 @@
 class CountingAmount {
  public:
   static constexpr float kSeconds = 0.45f;
+  // Whether the digits in between may come from estimates (they are checked, so the texts
+  // are the same either way; tests compare the two).
+  static inline bool estimates = true;
 
   // Adds the counting child to a node carrying a label.
   void Attach(platform::Node* label);
@@ -22,12 +25,21 @@ class CountingAmount {
 
  private:
   void Step(float dt);
+  // The exact value in between for the step last shown, worked out only when asked for.
+  const platform::BigInteger& Shown();
+  // The leading digits of the step's value from estimates; false where they are too close to
+  // call and the exact value must be written out.
+  bool EstimateDigits(int step);
 
   platform::Node* label_ = nullptr;
   platform::Node* ticker_ = nullptr;
   bool shownOnce_ = false;
   float time_ = 0;
   platform::BigInteger from_, to_, shown_, span_;
+  int shownStep_ = -1;  // the step shown_ still has to be brought to, or -1 when current
+  long double fromEstimate_ = 0, spanEstimate_ = 0;
+  std::size_t powerExponent_ = 0;  // 10^powerExponent_ as an estimate, kept for the next step
+  long double power_ = 1;
   std::string toText_;
   std::string digits_;  // scratch for the decimal text of the value in between
 };

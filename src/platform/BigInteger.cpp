@@ -212,6 +212,18 @@ double BigInteger::Log10OfMagnitude() const {
   return std::log10(std::fabs(mantissa)) + static_cast<double>(exponent) * std::log10(2.0);
 }
 
+long double BigInteger::ToLongDouble() const {
+  const mpz_srcptr v = v_.get_mpz_t();
+  if (mpz_size(v) < 2) {
+    const long double m = static_cast<long double>(mpz_getlimbn(v, 0));  // 0 for zero
+    return Sign() < 0 ? -m : m;
+  }
+  long shift = 0;
+  const uint64_t top = LeadingBits(v, shift);
+  const long double magnitude = std::ldexp(static_cast<long double>(top), static_cast<int>(shift));
+  return Sign() < 0 ? -magnitude : magnitude;
+}
+
 BigInteger BigInteger::Abs() const {
   BigInteger r;
   r.v_ = abs(v_);

@@ -42,6 +42,8 @@ class BigInteger {
   int64_t ToInt64() const;  // saturates outside the 64-bit range
   // log10 of the magnitude, -infinity for zero: for estimates, never for amounts the game pays.
   double Log10OfMagnitude() const;
+  // The value from its leading 64 bits, within 2^-63 of it: for estimates that are checked.
+  long double ToLongDouble() const;
 
   BigInteger Abs() const;
   BigInteger Sqrt() const;  // floor of the square root of the magnitude

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "economy/BusinessTestFixture.h"
@@ -58,6 +59,36 @@ TEST_F(CashCounter, AGainCountsUpAndEndsExactlyOnTheStoredAmount) {
     game.reset();
     store = std::make_shared<platform::MemoryPreferenceStore>();
   }
+}
+
+// The digits in between come from estimates where they are safe: every text of a count over
+// long amounts, and of a second gain arriving mid-count, is the one the exact value gives.
+TEST_F(CashCounter, EstimatedDigitsInBetweenAreTheExactOnes) {
+  const auto texts = [this](bool estimates) {
+    CountingAmount::estimates = estimates;
+    std::vector<std::string> seen;
+    for (const std::string& before : {"1" + std::string(40, '0'), "98765" + std::string(300, '4'),
+                                      "999999" + std::string(200, '9'), "1000000" + std::string(600, '0')}) {
+      SetMoney(0, before);
+      Start();
+      auto& wallet = *CalculationManager::instance;
+      for (const std::string& gain :
+           {before.substr(0, before.size() - 3), std::string("7") + std::string(before.size() - 8, '3'), before}) {
+        wallet.CalculateMoney(Big(gain), 0);
+        for (int f = 0; f < 9; ++f) {
+          game->Frame(1.0f / 60);
+          seen.push_back(Label(0));
+        }
+      }
+      game.reset();
+      store = std::make_shared<platform::MemoryPreferenceStore>();
+    }
+    CountingAmount::estimates = true;
+    return seen;
+  };
+  const std::vector<std::string> exact = texts(false);
+  EXPECT_EQ(texts(true), exact);
+  EXPECT_GT(std::set<std::string>(exact.begin(), exact.end()).size(), 50u);
 }
 
 TEST_F(CashCounter, GainsArrivingWhileCountingGoOnFromTheValueShownAndEndOnTheLastTotal) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -57,6 +58,20 @@ TEST(BigInteger, ArithmeticOnLongValues) {
     BigInteger shifted = v;
     shifted.DivideByPowerOfTwo(12);
     EXPECT_EQ(shifted, v / BigInteger(4096)) << v.ToString();
+  }
+}
+
+TEST(BigInteger, LongDoubleEstimatesAreWithinTwoToTheMinusSixtyThree) {
+  EXPECT_EQ(BigInteger().ToLongDouble(), 0.0L);
+  EXPECT_EQ(BigInteger(-12345).ToLongDouble(), -12345.0L);
+  EXPECT_EQ(BigInteger(int64_t{9000000000000000000}).ToLongDouble(), 9e18L);
+  for (int digits : {20, 40, 300, 1900}) {
+    const long double expected = std::pow(10.0L, static_cast<long double>(digits));
+    for (const BigInteger& v :
+         {BigInteger::Pow(10, static_cast<unsigned>(digits)), -BigInteger::Pow(10, static_cast<unsigned>(digits))}) {
+      const long double got = v.ToLongDouble();
+      EXPECT_LT(std::fabs(got / (v.Sign() < 0 ? -expected : expected) - 1), 1e-17L) << digits;
+    }
   }
 }
 
