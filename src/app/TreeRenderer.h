@@ -87,6 +87,8 @@ class TreeRenderer {
   // telling its frames apart.
   void Measure(const platform::Node& n, const platform::Placement& pl, const SDL_FRect& r, float k, float alpha,
                float shade, float salt = 0, bool swept = false);
+  // Grows damaged areas over every scaled picture they reach into.
+  void TakeWholes(std::vector<SDL_Rect>& damage, const SDL_Rect& output) const;
   // Records the opaque parts of a panel the painter will draw at r.
   void NoteCover(const platform::Image& img, const SDL_FRect& r, float k, float alpha);
   // Measuring: a piece starts (numbered `order`) and ends, its subtree's bounds gathered.
@@ -121,6 +123,7 @@ class TreeRenderer {
   // Repainting an area starts at the last piece covering all of it: what lies under an
   // opaque panel is not painted again. Pieces are numbered in tree order by both passes.
   std::vector<Cover> covers_;
+  std::vector<SDL_Rect> wholes_;     // extents of scaled or turned pictures: never painted in parts
   std::vector<Piece> pieces_;        // by number, from the last measuring pass
   std::vector<SDL_Rect> gathering_;  // bounds of the subtrees being measured
   bool cull_ = false;                // painting areas of a measured frame

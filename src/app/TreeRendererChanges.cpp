@@ -11,6 +11,17 @@
 
 namespace app {
 
+namespace {
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+         outer.y + outer.h >= inner.y + inner.h;
+}
+
+int Px(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
 bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed) {
   ++frame_;
   SDL_Renderer* ren = painter_.renderer();
@@ -36,12 +47,14 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   measureClips_.clear();
   measurePixelClips_.clear();
   covers_.clear();
+  wholes_.clear();
   pieces_.clear();
   gathering_.clear();
   order_ = 0;
   damage_.Begin();
   DrawTree(root);
   lastDamage_ = damage_.End(w, h);
+  TakeWholes(lastDamage_, {0, 0, w, h});
   pass_ = Pass::Paint;
   if (lastDamage_.empty()) {
     text_.EndFrame();
@@ -86,13 +99,29 @@ void TreeRenderer::PaintArea(const platform::Node& root, const SDL_Rect& d, int 
   if (split && split->order > from) {
     SDL_Rect part{};
     SDL_IntersectRect(&split->rect, &d, &part);
-    PaintArea(root, part, depth + 1);
     const int right = d.x + d.w, bottom = d.y + d.h, partRight = part.x + part.w, partBottom = part.y + part.h;
-    for (const SDL_Rect& rest :
-         {SDL_Rect{d.x, d.y, d.w, part.y - d.y}, SDL_Rect{d.x, partBottom, d.w, bottom - partBottom},
-          SDL_Rect{d.x, part.y, part.x - d.x, part.h}, SDL_Rect{partRight, part.y, right - partRight, part.h}})
-      if (rest.w > 0 && rest.h > 0) PaintArea(root, rest, depth + 1);
-    return;
+    const SDL_Rect pieces[5] = {part,
+                                {d.x, d.y, d.w, part.y - d.y},
+                                {d.x, partBottom, d.w, bottom - partBottom},
+                                {d.x, part.y, part.x - d.x, part.h},
+                                {partRight, part.y, right - partRight, part.h}};
+    // A scaled picture painted in pieces would not match itself at the seams.
+    bool cuts = false;
+    for (const SDL_Rect& whole : wholes_) {
+      SDL_Rect inside{};
+      if (!SDL_IntersectRect(&whole, &d, &inside)) continue;
+      bool within = false;
+      for (const SDL_Rect& p : pieces) within = within || Contains(p, inside);
+      if (!within) {
+        cuts = true;
+        break;
+      }
+    }
+    if (!cuts) {
+      for (const SDL_Rect& p : pieces)
+        if (p.w > 0 && p.h > 0) PaintArea(root, p, depth + 1);
+      return;
+    }
   }
   paintFrom_ = from;
   order_ = 0;
@@ -162,6 +191,24 @@ void TreeRenderer::NoteCover(const platform::Image& img, const SDL_FRect& r, flo
   }
 }
 
+void TreeRenderer::TakeWholes(std::vector<SDL_Rect>& damage, const SDL_Rect& output) const {
+  // A damaged area that reaches into a picture painted whole takes all of it (within the
+  // output); areas that grew may then meet others.
+  for (int round = 0; round < 4; ++round) {
+    bool grew = false;
+    for (SDL_Rect& d : damage)
+      for (const SDL_Rect& whole : wholes_) {
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&whole, &output, &shown) || !SDL_HasIntersection(&d, &shown) || Contains(d, shown))
+          continue;
+        SDL_UnionRect(&d, &shown, &d);
+        grew = true;
+      }
+    if (!grew) return;
+    MergeRects(damage, 12);
+  }
+}
+
 bool TreeRenderer::ClipEmpty() const {
   if (pass_ == Pass::Paint) return painter_.ClipEmpty();
   return !measureClips_.empty() && (measureClips_.back().w <= 0 || measureClips_.back().h <= 0);
@@ -194,6 +241,24 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
   // for a label, and the particles.
   SDL_FRect e{r.x, r.y, 0, 0};
   if ((img || swept) && r.w > 0 && r.h > 0) e = r;
+  // Scaled or turned pictures are repainted whole: SDL's scaling samples a clipped part of a
+  // picture differently from the whole. Text and symbols are scaled by a moving scale.
+  const bool scaledByEffect = std::abs(k - viewport_.scale) > 1e-6f * viewport_.scale;
+  bool whole = swept || particles;
+  if (img && !swept) {
+    const std::string_view sprite = img->sprite;
+    if (!GlyphOf(sprite).empty()) {
+      whole = whole || scaledByEffect;
+    } else if (sprite == "shine") {
+      whole = true;
+    } else if (sprite == "circle") {
+      const SDL_Rect s = Snap(r);
+      whole = whole || s.w != s.h;
+    } else if (sprite == "bg:0" || sprite == "bg:1") {
+      whole = whole || std::abs(r.w - static_cast<float>(Px(pl.rect.w * viewport_.scale))) >= 1 ||
+              std::abs(r.h - static_cast<float>(Px(pl.rect.h * viewport_.scale))) >= 1;
+    }
+  }
   if (img && !swept) {
     NoteCover(*img, r, k, alpha);
     if (const float m = ShadowReach(*img, pl) * k; m > 0) {
@@ -213,7 +278,9 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
     // Where the text really goes (it may stand out of its box vertically), and its shadow.
     SDL_FRect at{};
     float drop = 0;
-    if (PlaceLabel(*label, pl, r, k, at, drop)) {
+    if (const TextImage* t = PlaceLabel(*label, pl, r, k, at, drop)) {
+      const SDL_Rect s = Snap(at);
+      whole = whole || s.w != t->w || s.h != t->h;
       at.h += drop;
       SDL_UnionFRect(&e, &at, &e);
     }
@@ -241,6 +308,7 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
     if (!SDL_IntersectRect(&px, &cr, &px)) return;
   }
   damage_.Mark(reinterpret_cast<uintptr_t>(&n), px, look);
+  if (whole) wholes_.push_back(px);
   if (!gathering_.empty()) SDL_UnionRect(&gathering_.back(), &px, &gathering_.back());
 }
 

@@ -196,6 +196,39 @@ TEST(DrawChanges, WhatAnOpaquePanelCoversIsNotPaintedAgain) {
   }
 }
 
+// SDL samples a clipped part of a scaled picture differently from the whole picture: a
+// change next to a scaled symbol or text (a pulse, a pressed button) repaints all of it, and
+// an area split around an opaque panel is not split through one.
+TEST(DrawChanges, AScaledPictureIsRepaintedWhole) {
+  auto root = apptest::Root();
+  At(root.get(), "bg", 540, 960, 1080, 1920)->AddImage("rect", {0.2f, 0.3f, 0.4f, 1});
+  Node* panel = At(root.get(), "panel", 540, 1000, 800, 700);
+  panel->AddImage("round:40", {0.9f, 0.9f, 0.85f, 1});
+  Node* icon = At(root.get(), "icon", 540, 900, 300, 200);
+  icon->AddImage("glyph:🏅", {1, 0.8f, 0.2f, 1});
+  Node* text = At(root.get(), "text", 540, 1320, 600, 120);
+  text->AddLabel("x1 时代 123", 80, {0.1f, 0.1f, 0.1f, 1});
+  for (Node* n : {icon, text}) {
+    auto& a = n->AddAnimator();
+    a.Play("CanGetAnim");  // a gentle pulse, held at one scale
+    a.time = 0.1f;
+    a.speed = 0;
+  }
+  Node* dot = At(root.get(), "dot", 540, 1000, 40, 300);
+  dot->AddImage("rect", {1, 0, 0, 1});
+  Canvas incremental(540, 960), full(540, 960);
+  const app::Viewport vp = app::Viewport::Fit(540, 960);
+  incremental.tree->DrawChanges(*root, vp);
+  for (int step = 0; step < 16; ++step) {
+    dot->SetActive(step % 3 != 2);
+    dot->position = {-300.f + step * 40, step % 2 ? 320.f : -60.f};
+    incremental.tree->DrawChanges(*root, vp);
+    full.Draw(*root);
+    std::string where;
+    EXPECT_TRUE(SamePixels(incremental, full, where)) << "step " << step << " differs at " << where;
+  }
+}
+
 TEST(MergeRects, JoinsNeighboursAndCapsTheCount) {
   std::vector<SDL_Rect> r = {{0, 0, 10, 10}, {5, 5, 10, 10}, {500, 500, 10, 10}};
   app::MergeRects(r, 8);

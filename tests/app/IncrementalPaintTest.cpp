@@ -64,7 +64,7 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
     for (int frame = 1; frame <= 90; ++frame) {
       game.Advance(1.0 / 60);
       if (incremental.tree->DrawChanges(game.root(), vp)) ++repainted;
-      if (frame % 6 != 0) continue;
+      if (frame % 2 != 0) continue;
       full.tree->Draw(game.root(), vp);
       SDL_RenderPresent(full.renderer.get());
       const std::string where = FirstDifference(incremental, full);
