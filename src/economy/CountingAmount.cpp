@@ -43,32 +43,44 @@ const BigInteger& CountingAmount::Shown() {
 }
 
 bool CountingAmount::EstimateDigits(int step) {
-  // from + span·step/2^12 in long doubles, each within 2^-63 of its amount, against the exact
-  // value's floor: far below a millionth of the last digit kept, for amounts this long.
+  // (from + span·step/2^12) / 10^e as from/10^e + span/10^e·step/2^12 in doubles: each within a
+  // few parts in 10^16 of the exact quotient, far below the margin kept to a whole number. The
+  // power of ten is found again only when the length moves, so a step is a multiply and an add.
   constexpr std::size_t kKeep = 6;
-  constexpr long double kMargin = 1e-6L;
+  constexpr double kMargin = 1e-6;
   if (!estimates || from_.Sign() < 0 || span_.Sign() <= 0) return false;
-  const long double value = fromEstimate_ + spanEstimate_ * (static_cast<long double>(step) / kSteps);
-  if (!(value >= 1e30L) || !std::isfinite(value)) return false;
-  const auto length = static_cast<std::size_t>(std::floor(std::log10(value))) + 1;
-  // A quotient of kKeep + 2 digits; the log may be one off next to a power of ten.
-  for (std::size_t e : {length - kKeep - 2, length - kKeep - 1, length - kKeep - 3}) {
-    if (e != powerExponent_) {
-      power_ = BigInteger::Pow(BigInteger(10), static_cast<unsigned>(e)).ToLongDouble();
-      powerExponent_ = e;
+  const double t = static_cast<double>(step) / kSteps;
+  double quotient = fromQuotient_ + spanQuotient_ * t;
+  if (!(quotient >= 1e7 && quotient < 1e8)) {
+    const long double value = fromEstimate_ + spanEstimate_ * static_cast<long double>(t);
+    if (!(value >= 1e30L) || !std::isfinite(value)) return false;
+    const auto length = static_cast<std::size_t>(std::floor(std::log10(value))) + 1;
+    bool found = false;
+    // A quotient of kKeep + 2 digits; the log may be one off next to a power of ten.
+    for (std::size_t e : {length - kKeep - 2, length - kKeep - 1, length - kKeep - 3}) {
+      const long double power = BigInteger::Pow(BigInteger(10), static_cast<unsigned>(e)).ToLongDouble();
+      fromQuotient_ = static_cast<double>(fromEstimate_ / power);
+      spanQuotient_ = static_cast<double>(spanEstimate_ / power);
+      quotient = fromQuotient_ + spanQuotient_ * t;
+      if (quotient >= 1e7 && quotient < 1e8) {
+        powerExponent_ = e;
+        found = true;
+        break;
+      }
     }
-    const long double quotient = value / power_;
-    if (quotient < 1e7L || quotient >= 1e8L) continue;
-    const long double whole = std::floor(quotient);
-    const long double fraction = quotient - whole;
-    if (!(fraction > kMargin && fraction < 1 - kMargin)) return false;
-    char head[24];
-    const char* end = std::to_chars(head, head + sizeof head, static_cast<uint64_t>(whole)).ptr;
-    digits_.append(head, kKeep);
-    digits_.append(static_cast<std::size_t>(end - head) - kKeep + e, '0');
-    return true;
+    if (!found) {
+      fromQuotient_ = spanQuotient_ = 0;
+      return false;
+    }
   }
-  return false;
+  const double whole = std::floor(quotient);
+  const double fraction = quotient - whole;
+  if (!(fraction > kMargin && fraction < 1 - kMargin)) return false;
+  char head[24];
+  const char* end = std::to_chars(head, head + sizeof head, static_cast<uint64_t>(whole)).ptr;
+  digits_.append(head, kKeep);
+  digits_.append(static_cast<std::size_t>(end - head) - kKeep + powerExponent_, '0');
+  return true;
 }
 
 void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
@@ -106,6 +118,7 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   span_ -= from_;
   fromEstimate_ = from_.ToLongDouble();
   spanEstimate_ = span_.ToLongDouble();
+  fromQuotient_ = spanQuotient_ = 0;  // the power of ten is found on the first step
   time_ = 0;
   ticker_->SetActive(true);
 }

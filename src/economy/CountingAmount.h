@@ -38,8 +38,10 @@ class CountingAmount {
   platform::BigInteger from_, to_, shown_, span_;
   int shownStep_ = -1;  // the step shown_ still has to be brought to, or -1 when current
   long double fromEstimate_ = 0, spanEstimate_ = 0;
-  std::size_t powerExponent_ = 0;  // 10^powerExponent_ as an estimate, kept for the next step
-  long double power_ = 1;
+  // from and span over 10^powerExponent_, the power that gives the value in between eight
+  // leading digits; kept while the count's length stays.
+  std::size_t powerExponent_ = 0;
+  double fromQuotient_ = 0, spanQuotient_ = 0;
   std::string toText_;
   std::string digits_;  // scratch for the decimal text of the value in between
 };
