@@ -18,23 +18,23 @@ class PreferenceValues {
   uint64_t version() const { return version_; }
   const uint64_t& versionCounter() const { return version_; }
 
-  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+  bool Has(std::string_view key) const { return recent_.Find(values_, key) != nullptr; }
 
   template <class T>
   const T* Get(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    Map::value_type* entry = recent_.Find(values_, key);
+    return entry ? std::get_if<T>(&entry->second) : nullptr;
   }
 
   // Returns the stored entry's key so callers can remember it without another copy.
   const std::string& Set(std::string_view key, PreferenceValue value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-      it = values_.emplace(std::string(key), std::move(value)).first;
+    Map::value_type* entry = recent_.Find(values_, key);
+    if (!entry)
+      entry = recent_.Remember(key, *values_.emplace(std::string(key), std::move(value)).first);
     else
-      it->second = std::move(value);
+      entry->second = std::move(value);
     version_ = NextVersion();
-    return it->first;
+    return entry->first;
   }
 
   // As Set for a text, reusing the storage of the text it replaces: amounts hundreds of digits
@@ -52,8 +52,8 @@ class PreferenceValues {
   }
 
   const PreferenceValue* Find(std::string_view key) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    Map::value_type* entry = recent_.Find(values_, key);
+    return entry ? &entry->second : nullptr;
   }
 
   const std::map<std::string, PreferenceValue, std::less<>>& All() const { return values_; }
@@ -66,9 +66,10 @@ class PreferenceValues {
 
   using Map = std::map<std::string, PreferenceValue, std::less<>>;
 
-  // The entries of the last texts written, by a hash of their key: the same few amounts are
-  // rewritten on every credit. Entries are never erased, so a remembered entry stays valid; a
-  // copied or moved map starts with nothing remembered, as its entries are its own.
+  // The entries last read or written, by a hash of their key: the game reads and writes the
+  // same few keys again and again, and a map search compares long keys with common prefixes.
+  // Entries are never erased, so a remembered entry stays valid; a copied or moved map starts
+  // with nothing remembered, as its entries are its own.
   class RecentEntries {
    public:
     RecentEntries() = default;
@@ -84,24 +85,26 @@ class PreferenceValues {
       return *this;
     }
 
-    Map::value_type* Find(Map& map, std::string_view key) {
+    Map::value_type* Find(const Map& map, std::string_view key) {
       Map::value_type*& entry = Slot(key);
       if (entry && entry->first == key) return entry;
       const auto it = map.find(key);
-      return it == map.end() ? nullptr : (entry = &*it);
+      // The map is the owner's own, and mutable through it: the entry is handed out as such.
+      return it == map.end() ? nullptr : (entry = const_cast<Map::value_type*>(&*it));
     }
     Map::value_type* Remember(std::string_view key, Map::value_type& entry) { return Slot(key) = &entry; }
 
    private:
     Map::value_type*& Slot(std::string_view key) {
-      const std::size_t h = key.empty() ? 0 : key.size() * 31 + static_cast<unsigned char>(key.back());
+      uint32_t h = 2166136261u;  // FNV-1a
+      for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
       return entries_[h % entries_.size()];
     }
-    std::array<Map::value_type*, 16> entries_{};
+    std::array<Map::value_type*, 128> entries_{};
   };
 
   Map values_;
-  RecentEntries recent_;
+  mutable RecentEntries recent_;
   uint64_t version_ = NextVersion();
 };
 

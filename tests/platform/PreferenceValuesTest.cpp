@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/PreferenceValues.h"
 
@@ -16,15 +17,29 @@ std::string TextOf(const PreferenceValues& values, const char* key) {
 
 }  // namespace
 
-// Texts are rewritten through remembered entries; keys of the same length and last character
-// share a place, and each must still land on its own entry.
-TEST(PreferenceValues, TextsSharingARememberedPlaceKeepTheirOwnEntries) {
+// Entries are read and written through remembered places, far fewer than the keys: keys that
+// share a place must still land on their own entries.
+TEST(PreferenceValues, KeysSharingARememberedPlaceKeepTheirOwnEntries) {
   PreferenceValues values;
-  const char* keys[] = {"PlayerMoney1", "PlayerBoost1", "AAAAAAAAAAA1", "PlayerMoney0"};
-  for (int round = 0; round < 3; ++round)
-    for (const char* key : keys) values.SetText(key, std::string(key) + "=" + std::to_string(round));
-  for (const char* key : keys) EXPECT_EQ(TextOf(values, key), std::string(key) + "=2");
-  EXPECT_EQ(values.All().size(), 4u);
+  std::vector<std::string> keys = {"PlayerMoney1", "PlayerBoost1", "AAAAAAAAAAA1", "PlayerMoney0"};
+  for (int i = 0; i < 600; ++i) keys.push_back("business" + std::to_string(i) + "id0");
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& key : keys) values.SetText(key, key + "=" + std::to_string(round));
+    for (std::size_t i = 0; i < keys.size(); i += 7) values.Set(keys[i], static_cast<int32_t>(round));
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i % 7 == 0) {
+      ASSERT_NE(values.Get<int32_t>(keys[i]), nullptr) << keys[i];
+      EXPECT_EQ(*values.Get<int32_t>(keys[i]), 2) << keys[i];
+      EXPECT_EQ(values.Get<std::string>(keys[i]), nullptr) << keys[i];
+    } else {
+      EXPECT_EQ(TextOf(values, keys[i].c_str()), keys[i] + "=2");
+    }
+    EXPECT_TRUE(values.Has(keys[i]));
+  }
+  EXPECT_EQ(values.All().size(), keys.size());
+  EXPECT_FALSE(values.Has("business600id0"));
+  EXPECT_EQ(values.Find("nothing"), nullptr);
 
   // A text over a value of another type replaces it.
   values.Set("PlayerMoney1", 5);
