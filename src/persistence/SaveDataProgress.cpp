@@ -91,10 +91,7 @@ void SaveData::SaveUpgradeTimes(int times, int t) {
   const bool done =
       (m == 3 && times >= 50) || (m == 4 && times >= 100) || (m == 5 && times >= 200) || (m == 6 && times >= 300);
   if (done) savedata::ShowTaskHint();
-  // Written on every level bought and kept in no slot: the other slots stay current.
-  const uint64_t before = savedata::Store().Version();
   savedata::WriteInt(Key("UpgradeTimes", t), times);
-  savedata::Absorb(before);
 }
 
 // Tasks.

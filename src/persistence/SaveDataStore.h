@@ -151,8 +151,22 @@ void WriteKept(Slots<T, N>& slots, int i, std::string_view key, int32_t value) {
   Flush();
 }
 
+// Whether a write of `key` must empty the kept values. Keys a slot keeps (levels, managers and
+// multiples under "business…", the guide steps, the angel percentage, the map shown) are
+// written through their own setters, which also forget their slot; the upgrades' bought flags
+// stay noticed by whoever keeps figures made from them (the designers' bot). Any other key is
+// kept by no slot, so its write leaves the others current.
+inline bool WriteEmptiesSlots(std::string_view key) {
+  for (std::string_view kept :
+       {"business", "GuideStepSituation", "AngelMultiple", "NowType", "MoneyUpgrade", "AngelUpgrade", "DiaUpgrade"})
+    if (key.starts_with(kept)) return true;
+  return false;
+}
+
 inline void WriteInt(std::string_view key, int32_t value) {
+  const uint64_t before = Store().Version();
   Store().SetInt(key, value);
+  if (!WriteEmptiesSlots(key)) Absorb(before);
   Flush();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persistence/SaveData.h"
+#include "persistence/SaveDataStore.h"
 #include "platform/ManualClock.h"
 #include "platform/PreferenceValues.h"
 #include "scene/Game.h"
@@ -103,6 +104,41 @@ TEST_F(SaveDataSlots, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
   store->SetString("PlayerMoney0", "100");
   SaveData::CreditPlayerGain(platform::BigInteger(5), 0);
   EXPECT_EQ(store->GetString("PlayerMoney0", ""), "105");
+}
+
+// A purchase writes counters and hints that no slot keeps: the kept values stay current and
+// are not read again. The upgrades' bought flags still mark everything kept as to be read
+// again, for whoever keeps figures made from them.
+TEST_F(SaveDataSlots, AWriteOfAKeyNoSlotKeepsLeavesTheKeptValuesCurrent) {
+  WriteLateGameSave(*store);
+  Start();
+  const auto readKept = [] {
+    for (int b = 0; b < 20; ++b) {
+      SaveData::GetBusinessLevel(b);
+      SaveData::GetManagerState(b, 0);
+      SaveData::GetBusinessProfitMultipleTemporary(b);
+      SaveData::GetBusinessSpeedMultiplePermanent(b);
+    }
+    SaveData::GetPlayerMoneyValue(0);
+  };
+  readKept();
+  const uint64_t epoch = savedata::SlotEpoch();
+  SaveData::SaveUpgradeTimes(5, 0);
+  SaveData::SaveLevelUpMode(2);
+  SaveData::SaveTaskTipsState(1, 0);
+  EXPECT_EQ(savedata::SlotEpoch(), epoch);
+  const long before = store->reads;
+  readKept();
+  EXPECT_EQ(store->reads, before);
+  EXPECT_EQ(SaveData::GetLevelUpMode(), 2);
+  EXPECT_EQ(SaveData::GetUpgradeTimes(0), 5);
+
+  SaveData::SaveMoneyUpgradeUnlockSituation(3, 1, 0);
+  EXPECT_NE(savedata::SlotEpoch(), epoch);
+  // A kept value written through its own setter reads back as written.
+  SaveData::SaveBusinessLevel(4, 77);
+  SaveData::SaveUpgradeTimes(6, 0);
+  EXPECT_EQ(SaveData::GetBusinessLevel(4), 77);
 }
 
 TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
