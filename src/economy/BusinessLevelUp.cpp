@@ -1,5 +1,6 @@
 // Level-up modes and prices, affordability, buying levels with their milestones, unlocks,
 // and the row's level and manager displays.
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,9 +89,18 @@ void BusinessManager::SwitchLvUpType() {
 void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& price) {
   const std::size_t i = static_cast<std::size_t>(b);
   lvUpNum[i] = count;
-  std::string text(Trim(LanguageManager::Instance().GetValue("升级")));
+  // Every level bought labels the theme's ten rows again: the word is looked up once a language.
+  const LanguageManager& language = LanguageManager::Instance();
+  if (levelUpWord_.from != &language || levelUpWord_.language != language.language()) {
+    levelUpWord_.text = Trim(language.GetValue("升级"));
+    levelUpWord_.from = &language;
+    levelUpWord_.language = language.language();
+  }
+  std::string& text = levelUpLabel_;
+  text = levelUpWord_.text;
   text += " x";
-  text += std::to_string(count);
+  char digits[16];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
   platform::SetText(LvUpNum[i], text);
   // The short form of a price of hundreds of digits costs a decimal conversion: only for a new price.
   if (price != priceShownFor_[i] || priceShown_[i].empty()) {

@@ -241,6 +241,13 @@ class BusinessManager : public platform::Behaviour {
   // 3^k, saturating at the capacity; kept for the last few exponents asked.
   static const platform::BigInteger& PowerOfThree(unsigned k);
   void ApplyLevelUpLabels(int business, int count, const platform::BigInteger& price);
+  // The level-up word of the language it was looked up in, and the label's scratch text.
+  struct LevelUpWord {
+    const void* from = nullptr;
+    std::string language, text;
+  };
+  LevelUpWord levelUpWord_;
+  std::string levelUpLabel_;
   void PayTrackReward(int business, int reward, bool ownTrack);
   void ShowMilestonePopup(int track, int theme, int reward);
   void SetDecoration(platform::Node* anim, bool run, bool restart);
