@@ -6,6 +6,7 @@
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
+#include "platform/RecentValues.h"
 
 using platform::BigInteger;
 
@@ -43,19 +44,8 @@ const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, 
 
 const BigInteger& BusinessManager::PowerOfThree(unsigned k) {
   // Neighbouring levels share their exponent, and a refresh prices the same levels again.
-  struct Power {
-    unsigned exponent = 0;
-    BigInteger value = 1;
-  };
-  thread_local std::array<Power, 8> powers;
-  thread_local std::size_t next = 0;
-  for (const Power& p : powers)
-    if (p.exponent == k) return p.value;
-  Power& p = powers[next];
-  next = (next + 1) % powers.size();
-  p.value = BigInteger::Pow(BigInteger(3), k);
-  p.exponent = k;
-  return p.value;
+  thread_local platform::RecentValues<unsigned, BigInteger, 8> powers;
+  return powers.Get(k, [](unsigned e, BigInteger& power) { power = BigInteger::Pow(BigInteger(3), e); });
 }
 
 BigInteger BusinessManager::PriceFormula(int business, int level) const {
@@ -173,12 +163,7 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
     BigInteger factor;
     // The last few amounts and what they came to: a map's frame sums repeat, as the same
     // businesses finish their cycles again.
-    struct Product {
-      BigInteger amount, result;
-      bool known = false;
-    };
-    std::array<Product, 8> recent;
-    std::size_t next = 0;
+    platform::RecentValues<BigInteger, BigInteger, 8> recent;
   };
   static std::array<KeptFactor, 2> kept;
   KeptFactor& k = kept[theme == 0 ? 0 : 1];
@@ -189,23 +174,16 @@ void BusinessManager::ApplyAngelFactor(BigInteger& amount, int theme) {
     k.factor += int64_t{100};
     k.angels = angels;
     k.multiple = multiple;
-    for (auto& p : k.recent) p.known = false;
+    k.recent.Forget();
   }
   const BigInteger& factor = k.factor;
   // A product of these lengths cannot pass the capacity.
   if (amount.BitLength() + factor.BitLength() <= static_cast<std::size_t>(BigInteger::kCapacityBits)) {
-    for (const auto& p : k.recent)
-      if (p.known && p.amount == amount) {
-        amount = p.result;
-        return;
-      }
-    auto& p = k.recent[k.next];
-    k.next = (k.next + 1) % k.recent.size();
-    p.amount = amount;
-    amount *= factor;
-    amount /= int64_t{100};
-    p.result = amount;
-    p.known = true;
+    amount = k.recent.Get(amount, [&factor](const BigInteger& before, BigInteger& result) {
+      result = before;
+      result *= factor;
+      result /= int64_t{100};
+    });
     return;
   }
   const BigInteger before = amount;

@@ -3,6 +3,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 #include "platform/DecimalText.h"
+#include "platform/RecentValues.h"
 
 using platform::BigInteger;
 using savedata::Key;
@@ -72,29 +73,7 @@ void AddGain(Holdings& slots, const char* base, int t, std::string_view key, con
 
 // Late in the game a map's gains repeat (the same businesses finish the same cycles between
 // credits), so the decimal text of the last few is kept.
-class RecentGainTexts {
- public:
-  std::string_view TextOf(const BigInteger& gain) {
-    for (const Entry& e : entries_)
-      if (e.known && e.gain == gain) return e.text;
-    Entry& e = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    e.gain = gain;
-    e.text.clear();
-    gain.AppendTo(e.text);
-    e.known = true;
-    return e.text;
-  }
-
- private:
-  struct Entry {
-    BigInteger gain;
-    std::string text;
-    bool known = false;
-  };
-  std::array<Entry, 16> entries_;
-  std::size_t next_ = 0;
-};
+using RecentGainTexts = platform::RecentValues<BigInteger, std::string, 16>;
 
 void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
   slots.Forget(t);
@@ -132,7 +111,11 @@ void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
   if (gain.Sign() <= 0 || t < 0 || t > 1) return;
   // Written out once for the three holdings.
   static std::array<RecentGainTexts, 2> recent;
-  const std::string_view gainText = recent[static_cast<std::size_t>(t)].TextOf(gain);
+  const std::string& gainText =
+      recent[static_cast<std::size_t>(t)].Get(gain, [](const BigInteger& g, std::string& text) {
+        text.clear();
+        g.AppendTo(text);
+      });
   static const std::array<std::array<std::string, 2>, 3> keys = {{
       {Key("PlayerMoney", 0), Key("PlayerMoney", 1)},
       {Key("PlayerCareerMoney", 0), Key("PlayerCareerMoney", 1)},

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/RecentValues.h"
+
 namespace platform {
 
 static_assert(sizeof(long) == sizeof(int64_t), "the machine-integer operations pass int64_t as long");
@@ -144,23 +146,15 @@ void BigInteger::AppendLeadingDigits(std::string& out, std::size_t keep) const {
   // A few labels of different lengths ask in turn (the cash, the pending angels): the powers
   // of the last few lengths are kept, with their leading 64 bits.
   struct Power {
-    std::size_t exponent = 0;
-    mpz_class value = 1;
+    mpz_class value;
     uint64_t top = 0;
     long topShift = 0;
   };
-  thread_local std::array<Power, 4> powers;
-  thread_local std::size_t nextPower = 0;
-  Power* power = nullptr;
-  for (Power& p : powers)
-    if (p.exponent == e && p.top != 0) power = &p;
-  if (!power) {
-    power = &powers[nextPower];
-    nextPower = (nextPower + 1) % powers.size();
-    mpz_ui_pow_ui(power->value.get_mpz_t(), 10, e);
-    power->exponent = e;
-    power->top = LeadingBits(power->value.get_mpz_t(), power->topShift);
-  }
+  thread_local RecentValues<std::size_t, Power, 4> powers;
+  const Power* power = &powers.Get(e, [](std::size_t exponent, Power& p) {
+    mpz_ui_pow_ui(p.value.get_mpz_t(), 10, exponent);
+    p.top = LeadingBits(p.value.get_mpz_t(), p.topShift);
+  });
   uint64_t headValue = 0;
   bool known = false;
   if (keep <= kEstimatedKeep) {
