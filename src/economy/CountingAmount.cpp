@@ -42,7 +42,7 @@ const BigInteger& CountingAmount::Shown() {
   return shown_;
 }
 
-bool CountingAmount::EstimateDigits(int step) {
+bool CountingAmount::EstimateHead(int step, uint64_t& head) {
   // (from + span·step/2^12) / 10^e as from/10^e + span/10^e·step/2^12 in doubles: each within a
   // few parts in 10^16 of the exact quotient, far below the margin kept to a whole number. The
   // power of ten is found again only when the length moves, so a step is a multiply and an add.
@@ -64,22 +64,21 @@ bool CountingAmount::EstimateDigits(int step) {
       quotient = fromQuotient_ + spanQuotient_ * t;
       if (quotient >= 1e7 && quotient < 1e8) {
         powerExponent_ = e;
+        powerEstimate_ = power;
         found = true;
         break;
       }
     }
     if (!found) {
       fromQuotient_ = spanQuotient_ = 0;
+      powerEstimate_ = 0;
       return false;
     }
   }
   const double whole = std::floor(quotient);
   const double fraction = quotient - whole;
   if (!(fraction > kMargin && fraction < 1 - kMargin)) return false;
-  char head[24];
-  const char* end = std::to_chars(head, head + sizeof head, static_cast<uint64_t>(whole)).ptr;
-  digits_.append(head, kKeep);
-  digits_.append(static_cast<std::size_t>(end - head) - kKeep + powerExponent_, '0');
+  head = static_cast<uint64_t>(whole);
   return true;
 }
 
@@ -90,6 +89,7 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   if (counting() && amount == to_) return;
   const bool gain = shownOnce_ && amount > shown_;
   shownOnce_ = true;
+  headShown_ = kNoHead;
   if (!gain) {
     // A loss, the same amount, or the first one: the label says it at once.
     ticker_->SetActive(false);
@@ -118,7 +118,9 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   span_ -= from_;
   fromEstimate_ = from_.ToLongDouble();
   spanEstimate_ = span_.ToLongDouble();
-  fromQuotient_ = spanQuotient_ = 0;  // the power of ten is found on the first step
+  // The power of ten of the last count mostly fits this one too; else the first step finds one.
+  fromQuotient_ = powerEstimate_ > 0 ? static_cast<double>(fromEstimate_ / powerEstimate_) : 0;
+  spanQuotient_ = powerEstimate_ > 0 ? static_cast<double>(spanEstimate_ / powerEstimate_) : 0;
   time_ = 0;
   ticker_->SetActive(true);
 }
@@ -128,6 +130,7 @@ void CountingAmount::Step(float dt) {
   if (time_ >= kSeconds) {
     shown_ = to_;
     shownStep_ = -1;
+    headShown_ = kNoHead;
     platform::SetText(label_, toText_);
     ticker_->SetActive(false);
     return;
@@ -136,13 +139,24 @@ void CountingAmount::Step(float dt) {
   shownStep_ = k;
   // Every frame while counting: the short notation needs the length and six leading digits,
   // not a full decimal conversion of an amount of hundreds of digits, and mostly not even
-  // the exact value in between.
-  digits_.clear();
-  if (!EstimateDigits(k)) {
-    digits_.clear();
-    const BigInteger& shown = Shown();
-    if (shown.Sign() < 0) digits_.push_back('-');
-    shown.AppendLeadingDigits(digits_, 6);
+  // the exact value in between. Eight digits are estimated and six at most are shown, so a
+  // frame whose six come out as on the frame before has nothing to write.
+  uint64_t head = 0;
+  if (EstimateHead(k, head)) {
+    const uint64_t shownPart = head / 100;
+    if (shownPart == headShown_ && powerExponent_ == headExponent_) return;
+    headShown_ = shownPart;
+    headExponent_ = powerExponent_;
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, head).ptr;
+    const auto size = static_cast<std::size_t>(end - digits);
+    platform::SetText(label_, NumberManager::SwitchNumOfHead({digits, size}, size + powerExponent_));
+    return;
   }
+  headShown_ = kNoHead;
+  digits_.clear();
+  const BigInteger& shown = Shown();
+  if (shown.Sign() < 0) digits_.push_back('-');
+  shown.AppendLeadingDigits(digits_, 6);
   platform::SetText(label_, NumberManager::SwitchNum(digits_));
 }

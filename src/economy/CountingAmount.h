@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/BigInteger.h"
@@ -27,9 +28,10 @@ class CountingAmount {
   void Step(float dt);
   // The exact value in between for the step last shown, worked out only when asked for.
   const platform::BigInteger& Shown();
-  // The leading digits of the step's value from estimates; false where they are too close to
-  // call and the exact value must be written out.
-  bool EstimateDigits(int step);
+  // The eight leading digits of the step's value from estimates (the value has
+  // 8 + powerExponent_ digits); false where they are too close to call and the exact value
+  // must be written out.
+  bool EstimateHead(int step, uint64_t& head);
 
   platform::Node* label_ = nullptr;
   platform::Node* ticker_ = nullptr;
@@ -41,6 +43,12 @@ class CountingAmount {
   // from and span over 10^powerExponent_, the power that gives the value in between eight
   // leading digits; kept while the count's length stays.
   std::size_t powerExponent_ = 0;
+  long double powerEstimate_ = 0;  // 10^powerExponent_, or 0 while none is found
+  // The six leading digits and the power last written from estimates, so a frame that would
+  // write the same text skips it.
+  static constexpr uint64_t kNoHead = UINT64_MAX;
+  uint64_t headShown_ = kNoHead;
+  std::size_t headExponent_ = 0;
   double fromQuotient_ = 0, spanQuotient_ = 0;
   std::string toText_;
   std::string digits_;  // scratch for the decimal text of the value in between

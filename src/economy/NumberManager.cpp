@@ -1,5 +1,7 @@
 #include "economy/NumberManager.h"
 
+#include <algorithm>
+
 const std::array<std::string, 26> NumberManager::letter = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
                                                            "j", "k", "l", "m", "n", "o", "p", "q", "r",
                                                            "s", "t", "u", "v", "w", "x", "y", "z"};
@@ -7,14 +9,21 @@ const std::string NumberManager::point = ".";
 
 namespace {
 
-std::string Notation(std::string_view numString, std::string_view sign);
+// `head` holds the leading digits of an amount of `length` digits: at least six, or all of
+// them when it is shorter.
+std::string Notation(std::string_view head, std::size_t length, std::string_view sign);
 
 }  // namespace
 
 std::string NumberManager::SwitchNum(std::string_view numString) {
   // A negative amount shows its sign before the notation of its magnitude.
-  if (!numString.empty() && numString.front() == '-') return Notation(numString.substr(1), "-");
-  return Notation(numString, "");
+  if (!numString.empty() && numString.front() == '-')
+    return Notation(numString.substr(1), numString.size() - 1, "-");
+  return Notation(numString, numString.size(), "");
+}
+
+std::string NumberManager::SwitchNumOfHead(std::string_view head, std::size_t length) {
+  return Notation(head.substr(0, std::min(length, head.size())), length, "");
 }
 
 std::string NumberManager::SwitchNumOf(const platform::BigInteger& amount, std::string_view before) {
@@ -23,16 +32,15 @@ std::string NumberManager::SwitchNumOf(const platform::BigInteger& amount, std::
   amount.AppendLeadingDigits(digits, 6);
   std::string prefix(before);
   if (amount.Sign() < 0) prefix.push_back('-');
-  return Notation(digits, prefix);
+  return Notation(digits, digits.size(), prefix);
 }
 
 namespace {
 
-std::string Notation(std::string_view numString, std::string_view sign) {
-  const std::size_t length = numString.size();
+std::string Notation(std::string_view head, std::size_t length, std::string_view sign) {
   if (length < 7) {
     std::string result(sign);
-    result.append(numString);
+    result.append(head.substr(0, length));
     return result;
   }
 
@@ -59,9 +67,9 @@ std::string Notation(std::string_view numString, std::string_view sign) {
   std::string result;
   result.reserve(sign.size() + whole + 1 + 3 + 2);
   result.append(sign);
-  result.append(numString.substr(0, whole));
+  result.append(head.substr(0, whole));
   result.append(NumberManager::point);
-  result.append(numString.substr(whole, 3));
+  result.append(head.substr(std::min(whole, head.size()), 3));
   result.append(suffix1);
   result.append(suffix2);
   return result;

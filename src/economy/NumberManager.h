@@ -16,5 +16,8 @@ class NumberManager {
   static std::string SwitchNum(std::string_view numString);
   // The same for an amount held as a number, without writing out all its digits; `before`
   // goes in front ("$", "+").
+  // The same for an amount of `length` digits of which only the leading ones are at hand
+  // (at least six, or all of them when it is shorter).
+  static std::string SwitchNumOfHead(std::string_view head, std::size_t length);
   static std::string SwitchNumOf(const platform::BigInteger& amount, std::string_view before = {});
 };

@@ -48,3 +48,12 @@ TEST(NumberManager, ANegativeAmountShowsMinusAndTheNotationOfItsMagnitude) {
       {"-123456", "-123456"}, {"-123456789", "-123.456m"}, {"-1000000000000000", "-1.000aa"}, {"-", "-"}, {"-0", "-0"}};
   for (const auto& c : cases) EXPECT_EQ(NumberManager::SwitchNum(c.in), c.out) << c.in;
 }
+
+TEST(NumberManager, TheLeadingDigitsAndTheLengthGiveTheNotationOfTheWholeAmount) {
+  // A head of eight digits (what the counting label estimates) or of all the digits when shorter.
+  for (const std::string& full : std::initializer_list<std::string>{"7", "123456", "1234567", "12345678", "98765432109", "31415926" + std::string(290, '5'),
+                                 "1" + std::string(1926, '0')}) {
+    const std::string head = full.substr(0, 8);
+    EXPECT_EQ(NumberManager::SwitchNumOfHead(head, full.size()), NumberManager::SwitchNum(full)) << full.size();
+  }
+}
