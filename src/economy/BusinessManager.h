@@ -302,4 +302,13 @@ class BusinessManager : public platform::Behaviour {
   // The level-up price label's text and the price it was made from.
   std::array<std::string, kBusinessCount> priceShown_;
   std::array<platform::BigInteger, kBusinessCount> priceShownFor_;
+  // The last level-up price worked out for each row and what it was worked out from: the
+  // refresh after every purchase prices the theme's other rows again for the same inputs.
+  struct KeptPrice {
+    int level = -1;
+    int count = 0;
+    unsigned discounts = 0;  // the manager cuts and half price, one bit each
+    platform::BigInteger price;
+  };
+  std::array<KeptPrice, kBusinessCount> keptPrice_;
 };

@@ -81,8 +81,18 @@ void BusinessManager::ApplyManagerCuts(BigInteger& price, int b, bool cached) co
 }
 
 BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
-  BigInteger price;
   int level = SaveData::GetBusinessLevel(b);
+  const bool kept = level > 0 && b >= 0 && b < kBusinessCount;
+  const unsigned discounts = kept ? (SaveData::GetManagerState(b, 1) >= 1 ? 1u : 0u) |
+                                        (b < 10 && SaveData::GetManagerState(b, 2) >= 1 ? 2u : 0u) |
+                                        (HalfPriceRunning(b / 10) ? 4u : 0u)
+                                  : 0u;
+  if (kept) {
+    const KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)];
+    if (last.level == level && last.count == upNum && last.discounts == discounts) return last.price;
+  }
+  BigInteger price;
+  const int startLevel = level;
   if (level == 0) {
     price = BigInteger(basicBusinessLvUpPrice[static_cast<std::size_t>(b)]);
     level = 1;
@@ -91,6 +101,13 @@ BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
   for (int i = 0; i < upNum; ++i, ++level) PriceFormula(price, b, level + 1);
   price = DiscountLvUpPrice(std::move(price), b);
   if (price.IsZero()) price = BigInteger(1);
+  if (kept) {
+    KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)];
+    last.level = startLevel;
+    last.count = upNum;
+    last.discounts = discounts;
+    last.price = price;
+  }
   return price;
 }
 

@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscountCase{"ancientTenthIgnored", 12, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BusinessPriceTable, ARowPricedAgainFollowsEachOfItsInputs) {
+  // The price is kept between refreshes; every input it was made from must move it.
+  SetLevel(1, 5);
+  SetLevel(2, 40);
+  Start();
+  game->Frame(1.0f / 60);
+  const auto expected = [this](int from, int count, bool cut, bool tenth, bool half) {
+    BigInteger full;
+    for (int level = from + 1; level <= from + count; ++level) bm->PriceFormula(full, 2, level);
+    if (cut) full = full * BigInteger(9) / BigInteger(10);
+    if (tenth) full = full / BigInteger(10);
+    if (half) full = full / BigInteger(2);
+    return full;
+  };
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 10), expected(40, 10, false, false, false));
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 10), expected(40, 10, false, false, false));
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(40, 1, false, false, false));
+  SetLevel(2, 41);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, false, false, false));
+  Hire(2, 1);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, false, false));
+  Hire(2, 2);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, true, false));
+  SetBoostEnd("BusinessHalfPriceTime", 0, 600);
+  game->Frame(1.0f / 60);
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, true, true));
+  // Another row in between leaves this one's price as it is.
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(1, 1).ToString(), (bm->PriceFormula(1, 6) / BigInteger(2)).ToString());
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, true, true));
+}
+
 TEST_F(BusinessPriceTable, ALevelPricedAThousandCostsFortyFiveWithBothCutsAndHalfPrice) {
   Hire(4, 1);
   Hire(4, 2);

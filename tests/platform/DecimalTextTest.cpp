@@ -42,4 +42,16 @@ TEST(DecimalText, SumsMatchTheBigIntegerSums) {
     AddDecimal(s, b);
     ASSERT_EQ(s, (*BigInteger::Parse(a) + *BigInteger::Parse(b)).ToString()) << a << " + " << b;
   }
+  // Long runs of nines carry across the blocks the digits are added in.
+  const auto nines = [&rng](std::size_t n) {
+    std::string t(1, '9');
+    while (t.size() < n) t.push_back(rng() % 8 == 0 ? static_cast<char>('0' + rng() % 10) : '9');
+    return t;
+  };
+  for (int k = 0; k < 300; ++k) {
+    const std::string a = nines(1 + rng() % 100), b = k % 2 ? nines(1 + rng() % 100) : digits(1 + rng() % 3);
+    std::string s = a;
+    AddDecimal(s, b);
+    ASSERT_EQ(s, (*BigInteger::Parse(a) + *BigInteger::Parse(b)).ToString()) << a << " + " << b;
+  }
 }
