@@ -240,6 +240,8 @@ class BusinessManager : public platform::Behaviour {
   void ApplyManagerCuts(platform::BigInteger& price, int business, bool cached) const;
   // 3^k, saturating at the capacity; kept for the last few exponents asked.
   static const platform::BigInteger& PowerOfThree(unsigned k);
+  // Adds the exact form of a price, parameter1 × 3^ceil(x).
+  static const platform::BigInteger& AddExactPrice(platform::BigInteger& price, int64_t parameter1, float x);
   void ApplyLevelUpLabels(int business, int count, const platform::BigInteger& price);
   // The level-up word of the language it was looked up in, and the label's scratch text.
   struct LevelUpWord {

@@ -27,6 +27,9 @@ const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, 
                                                              int level) const {
   // Every step in single precision: prices depend on the exact float roundings.
   const float x = static_cast<float>(level) * parameter2;
+  // From 3^15 (over fourteen million) on, the float curve is past its limit whatever the base:
+  // late in the game every price is there, and the power is not worked out only to be dropped.
+  if (x >= 15.0f && parameter1 >= 1) return AddExactPrice(price, parameter1, x);
   const float power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
   const float product = power * static_cast<float>(parameter1);
   const float v = std::ceil(product);
@@ -34,6 +37,10 @@ const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, 
     price += BigInteger(static_cast<int64_t>(v));
     return price;
   }
+  return AddExactPrice(price, parameter1, x);
+}
+
+const BigInteger& BusinessManager::AddExactPrice(BigInteger& price, int64_t parameter1, float x) {
   const float k = std::ceil(x);
   thread_local BigInteger exact;  // reuses its storage: Max mode prices many levels at a time
   exact = PowerOfThree(k > 0 ? static_cast<unsigned>(k) : 0u);

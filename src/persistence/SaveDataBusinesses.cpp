@@ -34,6 +34,9 @@ savedata::Slots<int, kBusinesses> levels;
 savedata::Slots<int, kBusinesses * 3> managers;  // b * 3 + id
 savedata::Slots<platform::BigInteger, kBusinesses> profitPermanent, profitTemporary;
 savedata::Slots<int, kBusinesses> speedPermanent, speedTemporary;
+// Milestone layers of the twenty businesses' tracks and the two maps' tracks, as stored and
+// floored at zero; the milestone table caps them on every read.
+savedata::Slots<int, kBusinesses + 2> layers;
 
 int ManagerSlot(int b, int id) { return b >= 0 && id >= 0 && id < 3 ? b * 3 + id : -1; }
 
@@ -119,7 +122,7 @@ void SaveData::SaveBusinessProductLastTime(int b, float a) {
 }
 
 int SaveData::GetBusinessLevelLayer(int b) {
-  const int layer = std::max(Store().GetInt(Key("BusinessLevelLayer", b), 0), 0);
+  const int layer = layers.Get(b, [b] { return std::max(Store().GetInt(Key("BusinessLevelLayer", b), 0), 0); });
   const std::size_t n = MilestoneCount(b);
   // Without the milestone table only the lower bound can be checked.
   if (n == 0 || layer < static_cast<int>(n)) return layer;
@@ -128,7 +131,7 @@ int SaveData::GetBusinessLevelLayer(int b) {
 void SaveData::SaveBusinessLevelLayer(int b, int layer) {
   const std::size_t n = MilestoneCount(b);
   if (n > 0 && layer >= static_cast<int>(n) - 1) SaveBusinessLevelLayerMax(b, 1);
-  savedata::WriteInt(Key("BusinessLevelLayer", b), layer);
+  savedata::WriteKept(layers, b, Key("BusinessLevelLayer", b), layer);
 }
 
 int SaveData::GetBusinessLevelLayerMax(int b) { return savedata::ReadFlag(Key("BusinessLevelLayerMax", b), 0); }
