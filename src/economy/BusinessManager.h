@@ -260,6 +260,7 @@ class BusinessManager : public platform::Behaviour {
     std::string text;
     double seconds = std::numeric_limits<double>::quiet_NaN();
     const platform::Node* label = nullptr;  // the label it was written to
+    bool lastSecond = false;                // the text reads "00:00:01"
   };
   void RefreshBoostLabel(platform::Node* label, double seconds, BoostLabel& shown);
   void RefreshLvUp100(int business);

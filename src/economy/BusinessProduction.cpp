@@ -73,12 +73,13 @@ void BusinessManager::RefreshBoostLabel(platform::Node* label, double seconds, B
   } else {
     shown.text = seconds >= kDay ? "24:00:00" : "00:00:00";
   }
+  shown.lastSecond = shown.text == "00:00:01";
   if (label && label->label() && label->label()->text != shown.text) label->label()->text = shown.text;
 }
 
 bool BusinessManager::DoubleLabelExpired(int theme) {
   // The label's last second: treat double profit as over, so the labels stop doubling.
-  if (doubleShown_.text != "00:00:01") return false;
+  if (!doubleShown_.lastSecond) return false;
   (theme == 0 ? profitTimeTheme1 : profitTimeTheme2) = 0;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) FreshBusinessProfit(b);
   return true;
