@@ -305,13 +305,15 @@ class BusinessManager : public platform::Behaviour {
   // The level-up price label's text and the price it was made from.
   std::array<std::string, kBusinessCount> priceShown_;
   std::array<platform::BigInteger, kBusinessCount> priceShownFor_;
-  // The last level-up price worked out for each row and what it was worked out from: the
-  // refresh after every purchase prices the theme's other rows again for the same inputs.
+  // The last level-up price worked out for each row and mode (one, ten and a hundred levels,
+  // anything else sharing the last place) and what it was worked out from: the refresh after
+  // every purchase or change of mode prices the theme's other rows again for the same inputs.
   struct KeptPrice {
     int level = -1;
     int count = 0;
     unsigned discounts = 0;  // the manager cuts and half price, one bit each
     platform::BigInteger price;
   };
-  std::array<KeptPrice, kBusinessCount> keptPrice_;
+  static constexpr std::size_t kKeptCounts = 4;
+  std::array<std::array<KeptPrice, kKeptCounts>, kBusinessCount> keptPrice_;
 };

@@ -94,8 +94,9 @@ BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
                                         (b < 10 && SaveData::GetManagerState(b, 2) >= 1 ? 2u : 0u) |
                                         (HalfPriceRunning(b / 10) ? 4u : 0u)
                                   : 0u;
+  const std::size_t place = upNum == 1 ? 0 : upNum == 10 ? 1 : upNum == 100 ? 2 : kKeptCounts - 1;
   if (kept) {
-    const KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)];
+    const KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)][place];
     if (last.level == level && last.count == upNum && last.discounts == discounts) return last.price;
   }
   BigInteger price;
@@ -109,7 +110,7 @@ BigInteger BusinessManager::ShowBusinessLvUpPrice(int b, int upNum) {
   price = DiscountLvUpPrice(std::move(price), b);
   if (price.IsZero()) price = BigInteger(1);
   if (kept) {
-    KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)];
+    KeptPrice& last = keptPrice_[static_cast<std::size_t>(b)][place];
     last.level = startLevel;
     last.count = upNum;
     last.discounts = discounts;

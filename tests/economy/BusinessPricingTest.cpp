@@ -164,6 +164,11 @@ TEST_F(BusinessPriceTable, ARowPricedAgainFollowsEachOfItsInputs) {
   // Another row in between leaves this one's price as it is.
   EXPECT_EQ(bm->ShowBusinessLvUpPrice(1, 1).ToString(), (bm->PriceFormula(1, 6) / BigInteger(2)).ToString());
   EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, true, true));
+  // Each mode keeps its own price: the ten levels priced first were for level 40, uncut.
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 10), expected(41, 10, true, true, true));
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 100), expected(41, 100, true, true, true));
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 7), expected(41, 7, true, true, true));
+  EXPECT_EQ(bm->ShowBusinessLvUpPrice(2, 1), expected(41, 1, true, true, true));
 }
 
 TEST_F(BusinessPriceTable, ALevelPricedAThousandCostsFortyFiveWithBothCutsAndHalfPrice) {
