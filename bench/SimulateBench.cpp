@@ -7,6 +7,7 @@
 #include "app/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
 #include "persistence/SaveData.h"
+#include "platform/Audio.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
@@ -27,6 +28,7 @@ void BM_SimulateLateGameHour(benchmark::State& state) {
     o.store = store;
     auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
     o.clock = clock;
+    o.audio = std::make_shared<platform::SilentAudioPlayer>();  // as `tycoon simulate` plays
     auto game = std::make_unique<Game>(o);
     app::PlayerBot bot(*game, *clock, app::Strategy::Active);
     state.ResumeTiming();
@@ -50,6 +52,7 @@ void BM_SimulateFirstHour(benchmark::State& state) {
     o.store = std::make_shared<platform::MemoryPreferenceStore>();
     auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
     o.clock = clock;
+    o.audio = std::make_shared<platform::SilentAudioPlayer>();  // as `tycoon simulate` plays
     auto game = std::make_unique<Game>(o);
     app::PlayerBot bot(*game, *clock, app::Strategy::Active);
     state.ResumeTiming();

@@ -11,6 +11,7 @@
 #include "app/Setup.h"
 #include "app/SimulationReport.h"
 #include "bridge/VexPlatform.h"
+#include "platform/Audio.h"
 #include "platform/ManualClock.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
@@ -39,6 +40,7 @@ void DrawProgress(double done, double total, double elapsed) {
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   GameOptions o = BaseOptions(cl);
   o.randomSeed = cl.seed;
+  o.audio = std::make_shared<platform::SilentAudioPlayer>();
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   if (!ChooseStore(cl, o, save, out, err)) return 1;
   auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);

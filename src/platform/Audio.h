@@ -27,4 +27,13 @@ class RecordingAudioPlayer final : public AudioPlayer {
   std::vector<std::string> effects;
 };
 
+// Plays nothing and keeps nothing: for a simulation, where nobody listens and hours of
+// effects would only pile up.
+class SilentAudioPlayer final : public AudioPlayer {
+ public:
+  void PlayMusic(const std::string&) override {}
+  void StopMusic() override {}
+  void PlayEffect(const std::string&) override {}
+};
+
 }  // namespace platform
