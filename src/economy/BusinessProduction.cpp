@@ -17,8 +17,6 @@ using platform::BigInteger;
 namespace {
 
 constexpr double kDay = 24 * 3600;
-// Below this cycle time the bar would only flicker; the full-speed bar stands in.
-constexpr float kFullSpeedBarBelow = 0.3f;
 // Automated cycles shorter than this are paid in batches, one restart per batch.
 constexpr float kBatchSeconds = 0.2f;
 
@@ -158,6 +156,12 @@ void BusinessManager::Update(float dt) {
       }
     }
     countdown -= dt;
+    // The other map's rows go on counting down, but their label and bar wait until that map
+    // is shown again (ShowBusinessUI sets them then): nobody sees them in between.
+    if (b / 10 != theme) {
+      if (countdown <= 0) businessProductTime[i] = CycleTime(b);
+      continue;
+    }
     FreshBusinessProductTime(b, countdown);
     if (businessProductTime[i] > kFullSpeedBarBelow) {
       SetProgress(b, 1 - countdown / businessProductTime[i]);
