@@ -150,7 +150,9 @@ void CountingAmount::Step(float dt) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, head).ptr;
     const auto size = static_cast<std::size_t>(end - digits);
-    platform::SetText(label_, NumberManager::SwitchNumOfHead({digits, size}, size + powerExponent_));
+    char text[NumberManager::kNotationBytes];
+    const std::size_t written = NumberManager::WriteNumOfHead(text, {digits, size}, size + powerExponent_);
+    platform::SetText(label_, {text, written});
     return;
   }
   headShown_ = kNoHead;

@@ -13,6 +13,10 @@ namespace {
 // them when it is shorter.
 std::string Notation(std::string_view head, std::size_t length, std::string_view sign);
 
+void Put(char*& out, std::string_view text) {
+  for (char c : text) *out++ = c;
+}
+
 }  // namespace
 
 std::string NumberManager::SwitchNum(std::string_view numString) {
@@ -22,28 +26,13 @@ std::string NumberManager::SwitchNum(std::string_view numString) {
   return Notation(numString, numString.size(), "");
 }
 
-std::string NumberManager::SwitchNumOfHead(std::string_view head, std::size_t length) {
-  return Notation(head.substr(0, std::min(length, head.size())), length, "");
-}
-
-std::string NumberManager::SwitchNumOf(const platform::BigInteger& amount, std::string_view before) {
-  // The notation reads the length and at most six leading digits.
-  std::string digits;
-  amount.AppendLeadingDigits(digits, 6);
-  std::string prefix(before);
-  if (amount.Sign() < 0) prefix.push_back('-');
-  return Notation(digits, digits.size(), prefix);
-}
-
-namespace {
-
-std::string Notation(std::string_view head, std::size_t length, std::string_view sign) {
+std::size_t NumberManager::WriteNumOfHead(char (&out)[kNotationBytes], std::string_view head, std::size_t length) {
+  // Byte by byte into a buffer: the counting cash label writes one every frame.
+  char* at = out;
   if (length < 7) {
-    std::string result(sign);
-    result.append(head.substr(0, length));
-    return result;
+    Put(at, head.substr(0, length));
+    return static_cast<std::size_t>(at - out);
   }
-
   std::size_t whole;
   std::string_view suffix1, suffix2;
   if (length <= 9) {
@@ -60,18 +49,35 @@ std::string Notation(std::string_view head, std::size_t length, std::string_view
     const std::size_t groups = (length - 16) / 3;
     // Beyond "zz" (far past the big-integer capacity) the first letter stays at "z".
     const std::size_t first = groups / 26 < 26 ? groups / 26 : 25;
-    suffix1 = NumberManager::letter[first];
-    suffix2 = NumberManager::letter[groups % 26];
+    suffix1 = letter[first];
+    suffix2 = letter[groups % 26];
   }
+  Put(at, head.substr(0, whole));
+  Put(at, point);
+  Put(at, head.substr(std::min(whole, head.size()), 3));
+  Put(at, suffix1);
+  Put(at, suffix2);
+  return static_cast<std::size_t>(at - out);
+}
 
+std::string NumberManager::SwitchNumOf(const platform::BigInteger& amount, std::string_view before) {
+  // The notation reads the length and at most six leading digits.
+  std::string digits;
+  amount.AppendLeadingDigits(digits, 6);
+  std::string prefix(before);
+  if (amount.Sign() < 0) prefix.push_back('-');
+  return Notation(digits, digits.size(), prefix);
+}
+
+namespace {
+
+std::string Notation(std::string_view head, std::size_t length, std::string_view sign) {
+  char digits[NumberManager::kNotationBytes];
+  const std::size_t size = NumberManager::WriteNumOfHead(digits, head, length);
   std::string result;
-  result.reserve(sign.size() + whole + 1 + 3 + 2);
+  result.reserve(sign.size() + size);
   result.append(sign);
-  result.append(head.substr(0, whole));
-  result.append(NumberManager::point);
-  result.append(head.substr(std::min(whole, head.size()), 3));
-  result.append(suffix1);
-  result.append(suffix2);
+  result.append(digits, size);
   return result;
 }
 

@@ -17,7 +17,9 @@ class NumberManager {
   // The same for an amount held as a number, without writing out all its digits; `before`
   // goes in front ("$", "+").
   // The same for an amount of `length` digits of which only the leading ones are at hand
-  // (at least six, or all of them when it is shorter).
-  static std::string SwitchNumOfHead(std::string_view head, std::size_t length);
+  // (at least six, or all of them when it is shorter), written into a buffer without any sign;
+  // returns the length written.
+  static constexpr std::size_t kNotationBytes = 16;
+  static std::size_t WriteNumOfHead(char (&out)[kNotationBytes], std::string_view head, std::size_t length);
   static std::string SwitchNumOf(const platform::BigInteger& amount, std::string_view before = {});
 };

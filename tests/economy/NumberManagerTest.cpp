@@ -54,6 +54,8 @@ TEST(NumberManager, TheLeadingDigitsAndTheLengthGiveTheNotationOfTheWholeAmount)
   for (const std::string& full : std::initializer_list<std::string>{"7", "123456", "1234567", "12345678", "98765432109", "31415926" + std::string(290, '5'),
                                  "1" + std::string(1926, '0')}) {
     const std::string head = full.substr(0, 8);
-    EXPECT_EQ(NumberManager::SwitchNumOfHead(head, full.size()), NumberManager::SwitchNum(full)) << full.size();
+    char out[NumberManager::kNotationBytes];
+    const std::size_t size = NumberManager::WriteNumOfHead(out, head, full.size());
+    EXPECT_EQ(std::string(out, size), NumberManager::SwitchNum(full)) << full.size();
   }
 }
