@@ -55,6 +55,9 @@ bool CountingAmount::EstimateHead(int step, uint64_t& head) {
     const long double value = fromEstimate_ + spanEstimate_ * static_cast<long double>(t);
     if (!(value >= 1e30L) || !std::isfinite(value)) return false;
     const auto length = static_cast<std::size_t>(std::floor(std::log10(value))) + 1;
+    // Never short natively (the value is past 10^30); where long double is only emulated, as
+    // under valgrind, the logarithm can come out as nonsense, and the exact value stands in.
+    if (length < 30) return false;
     bool found = false;
     // A quotient of kKeep + 2 digits; the log may be one off next to a power of ten.
     for (std::size_t e : {length - kKeep - 2, length - kKeep - 1, length - kKeep - 3}) {
