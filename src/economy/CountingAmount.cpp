@@ -119,6 +119,9 @@ void CountingAmount::Show(const BigInteger& amount, const std::string& text) {
   toText_ = text;
   span_ = to_;
   span_ -= from_;
+  small_ = from_.Sign() >= 0 && to_.BitLength() < 63;
+  fromSmall_ = small_ ? static_cast<uint64_t>(from_.ToInt64()) : 0;
+  spanSmall_ = small_ ? static_cast<uint64_t>(span_.ToInt64()) : 0;
   fromEstimate_ = from_.ToLongDouble();
   spanEstimate_ = span_.ToLongDouble();
   // The power of ten of the last count mostly fits this one too; else the first step finds one.
@@ -144,6 +147,17 @@ void CountingAmount::Step(float dt) {
   // not a full decimal conversion of an amount of hundreds of digits, and mostly not even
   // the exact value in between. Eight digits are estimated and six at most are shown, so a
   // frame whose six come out as on the frame before has nothing to write.
+  if (small_ && estimates) {
+    // from + floor(span·k / 2^12), as Shown() would make it, without overflowing 64 bits.
+    const uint64_t step = static_cast<uint64_t>(k);
+    const uint64_t value =
+        fromSmall_ + (spanSmall_ >> kStepBits) * step + (((spanSmall_ & (kSteps - 1)) * step) >> kStepBits);
+    char digits[24];
+    const auto size = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    char text[NumberManager::kNotationBytes];
+    platform::SetText(label_, {text, NumberManager::WriteNumOfHead(text, {digits, size}, size)});
+    return;
+  }
   uint64_t head = 0;
   if (EstimateHead(k, head)) {
     const uint64_t shownPart = head / 100;

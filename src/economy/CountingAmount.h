@@ -12,8 +12,9 @@
 class CountingAmount {
  public:
   static constexpr float kSeconds = 0.45f;
-  // Whether the digits in between may come from estimates (they are checked, so the texts
-  // are the same either way; tests compare the two).
+  // Whether the digits in between may come from estimates or machine integers rather than
+  // the exact big-integer value (they are checked, so the texts are the same either way; tests
+  // compare the two).
   static inline bool estimates = true;
 
   // Adds the counting child to a node carrying a label.
@@ -50,6 +51,10 @@ class CountingAmount {
   uint64_t headShown_ = kNoHead;
   std::size_t headExponent_ = 0;
   double fromQuotient_ = 0, spanQuotient_ = 0;
+  // A count that stays below 2^63 (the first hours of a game) works the value in between out
+  // exactly in machine integers.
+  bool small_ = false;
+  uint64_t fromSmall_ = 0, spanSmall_ = 0;
   std::string toText_;
   std::string digits_;  // scratch for the decimal text of the value in between
 };

@@ -67,13 +67,17 @@ TEST_F(CashCounter, EstimatedDigitsInBetweenAreTheExactOnes) {
   const auto texts = [this](bool estimates) {
     CountingAmount::estimates = estimates;
     std::vector<std::string> seen;
-    for (const std::string& before : {"1" + std::string(40, '0'), "98765" + std::string(300, '4'),
-                                      "999999" + std::string(200, '9'), "1000000" + std::string(600, '0')}) {
+    // Amounts that fit in machine integers, ones past them, and ones of hundreds of digits.
+    for (const std::string& before :
+         {std::string("8"), std::string("999999"), std::string("123456789012"), std::string("4611686018427387903"),
+          std::string("9223372036854775807"), "1" + std::string(40, '0'), "98765" + std::string(300, '4'),
+          "999999" + std::string(200, '9'), "1000000" + std::string(600, '0')}) {
       SetMoney(0, before);
       Start();
       auto& wallet = *CalculationManager::instance;
-      for (const std::string& gain :
-           {before.substr(0, before.size() - 3), std::string("7") + std::string(before.size() - 8, '3'), before}) {
+      const std::size_t n = before.size();
+      for (const std::string& gain : {n > 3 ? before.substr(0, n - 3) : std::string("1"),
+                                      std::string("7") + std::string(n > 8 ? n - 8 : 0, '3'), before}) {
         wallet.CalculateMoney(Big(gain), 0);
         for (int f = 0; f < 9; ++f) {
           game->Frame(1.0f / 60);
