@@ -26,8 +26,6 @@ struct SpriteLook {
 class BusinessManager : public platform::Behaviour {
  public:
   static constexpr int kBusinessCount = 20;
-  // Below this cycle time the bar would only flicker; the full-speed bar stands in.
-  static constexpr float kFullSpeedBarBelow = 0.3f;
   static constexpr int kTrackCount = 22;
   static inline BusinessManager* instance = nullptr;
 

@@ -17,6 +17,8 @@ using platform::BigInteger;
 namespace {
 
 constexpr double kDay = 24 * 3600;
+// Below this cycle time the bar would only flicker; the full-speed bar stands in.
+constexpr float kFullSpeedBarBelow = 0.3f;
 // Automated cycles shorter than this are paid in batches, one restart per batch.
 constexpr float kBatchSeconds = 0.2f;
 
@@ -156,15 +158,11 @@ void BusinessManager::Update(float dt) {
       }
     }
     countdown -= dt;
-    // The other map's rows go on counting down, but their label and bar wait until that map
-    // is shown again (ShowBusinessUI sets them then): nobody sees them in between.
-    if (b / 10 != theme) {
-      if (countdown <= 0) businessProductTime[i] = CycleTime(b);
-      continue;
-    }
     FreshBusinessProductTime(b, countdown);
     if (businessProductTime[i] > kFullSpeedBarBelow) {
-      SetProgress(b, 1 - countdown / businessProductTime[i]);
+      // A moving bar of the map not shown is left as it is: ShowBusinessUI sets it when that
+      // map is shown, and nothing else reads it.
+      if (b / 10 == theme) SetProgress(b, 1 - countdown / businessProductTime[i]);
       SetProgressMax(i, false);
     } else {
       SetProgress(b, 1);

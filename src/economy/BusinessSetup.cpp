@@ -150,12 +150,9 @@ void BusinessManager::ShowBusinessUI() {
     FreshBusinessManager(b);
     float countdown = businessProductLastTime[i];
     FreshBusinessProductTime(b, countdown);
-    // The bar as the frame sets it on a running row, since the frame leaves the other map's
-    // rows alone; a row waiting for a tap stands empty.
-    const bool running = countdown > 0 || SaveData::GetManagerState(b, 0) >= 1;
-    const bool full = running && !(c > kFullSpeedBarBelow);
-    SetProgress(b, full ? 1 : running ? 1 - countdown / c : 0);
-    SetProgressMax(i, full);
+    float progress = 1 - businessProductLastTime[i] / c;
+    if (progress >= 1) progress = 0;
+    SetProgress(b, progress);
   }
   // Decorations scrolled out of sight rest from the start, not only after the first scroll;
   // behind the offline panel they all rest until it closes.

@@ -86,10 +86,6 @@ TEST_F(BusinessProduction, AQuarterSecondCyclePaysOncePerRestartWithTheFullSpeed
   EXPECT_EQ(bm->allProfitTheme2.ToString(), "1");
   EXPECT_FLOAT_EQ(bm->businessProductLastTime[10], 0.25f);
   game->Frame(kFrame);
-  // Bars are set on the map shown; they are brought up to date as it is shown.
-  ASSERT_TRUE(game->Click("main/bottom/theme"));
-  ASSERT_TRUE(game->Click("theme/card1"));
-  ASSERT_EQ(SaveData::GetNowType(), 1);
   EXPECT_TRUE(game->Find(Row(10, "panel/progress/progressMax"))->activeSelf());
   EXPECT_FLOAT_EQ(game->Find(Row(10, "panel/progress"))->slider()->value, 1.0f);
   int multiple = 1;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "economy/BusinessManager.h"
 #include "platform/ManualClock.h"
@@ -68,24 +67,12 @@ TEST(LateGameMinute, PlaysToTheRecordedAmountsAndCountdowns) {
       const std::string k = key + std::to_string(t);
       got += k + "=" + store->GetString(k, "") + "\n";
     }
-  // Labels are read as a player sees them: the frame sets them on the map shown, and the
-  // other map's are set as it is shown.
-  std::vector<std::string> countdowns;
-  for (int b = 0; b < BusinessManager::kBusinessCount; ++b)
-    countdowns.push_back(HexFloat(bm.businessProductLastTime[static_cast<std::size_t>(b)]));
-  std::vector<std::string> labels;
-  for (int t = 0; t < 2; ++t) {
-    if (t == 1) {
-      ASSERT_TRUE(game.Click("main/bottom/theme"));
-      ASSERT_TRUE(game.Click("theme/card1"));
-    }
-    for (int b = t * 10; b < t * 10 + 10; ++b)
-      labels.push_back(
-          game.Text("main/list/" + std::to_string(t) + "/business/" + std::to_string(b) + "/panel/timer/countdown"));
-  }
   for (int b = 0; b < BusinessManager::kBusinessCount; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    got += "countdown" + std::to_string(b) + "=" + countdowns[i] + " " + labels[i] + "\n";
+    got +=
+        "countdown" + std::to_string(b) + "=" + HexFloat(bm.businessProductLastTime[i]) + " " +
+        game.Text("main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/panel/timer/countdown") +
+        "\n";
   }
   EXPECT_EQ(got, kRecorded);
 }
