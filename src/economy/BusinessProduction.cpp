@@ -300,19 +300,11 @@ void BusinessManager::FreshBusinessProfit(int b) {
   ApplyAngelFactor(p, theme);
   if (DoubleProfitRunning(theme)) p *= BigInteger(2);
   const float c = CycleTime(b);
-  std::string text;
-  if (c <= 1) {
-    const int n = saturate::Count(1.0f / c);
-    BigInteger perSecond = p * BigInteger(n);
-    text =
-        perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s" : NumberManager::SwitchNumOf(p);
-  } else {
-    const int n = static_cast<int>(c);
-    BigInteger perSecond = p / BigInteger(n);
-    text =
-        perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s" : NumberManager::SwitchNumOf(p);
-  }
-  platform::SetText(businessProfit[i], text);
+  const BigInteger perSecond =
+      c <= 1 ? p * BigInteger(saturate::Count(1.0f / c)) : p / BigInteger(static_cast<int>(c));
+  platform::SetText(businessProfit[i], perSecond > PerSecondThreshold()
+                                           ? NumberManager::SwitchNumOf(perSecond) + "/s"
+                                           : NumberManager::SwitchNumOf(p));
 }
 
 void BusinessManager::PaintProgress(int b, const std::array<SpriteLook, 2>& look) {
