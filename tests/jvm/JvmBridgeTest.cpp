@@ -10,7 +10,7 @@
 #include "bridge/VexAdUtils.h"
 #include "bridge/VexCommonUtils.h"
 #include "bridge/VexJava.h"
-#include "bridge/VexJni.h"
+#include "bridge/jni/VexJni.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexManager.h"
 #include "bridge/VexNativeAds.h"

@@ -1,4 +1,4 @@
-#include "bridge/VexJni.h"
+#include "bridge/jni/VexJni.h"
 
 #include <atomic>
 #include <exception>
