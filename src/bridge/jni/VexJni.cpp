@@ -216,33 +216,6 @@ JNIEnv* VexJni::Env() {
   return env;
 }
 
-std::string VexJava::Signature(std::initializer_list<Arg> args, char result) {
-  std::string s = "(";
-  for (const Arg& a : args) {
-    switch (a.type) {
-      case Arg::Type::Boolean:
-        s += 'Z';
-        break;
-      case Arg::Type::Int:
-        s += 'I';
-        break;
-      case Arg::Type::Float:
-        s += 'F';
-        break;
-      case Arg::Type::String:
-        s += "Ljava/lang/String;";
-        break;
-    }
-  }
-  s += ')';
-  if (result == 'S') {
-    s += "Ljava/lang/String;";
-  } else {
-    s += result;
-  }
-  return s;
-}
-
 void VexJava::CallVoid(const char* method, std::initializer_list<Arg> args) { Invoke(method, args, 'V'); }
 bool VexJava::CallBool(const char* method) { return Invoke(method, {}, 'Z').z == JNI_TRUE; }
 float VexJava::CallFloat(const char* method) { return Invoke(method, {}, 'F').f; }
