@@ -194,8 +194,9 @@ void WorkerManager::BuyManager(int index) {
   BusinessManager* bm = BusinessManager::instance;
   CalculationManager* wallet = CalculationManager::instance;
   // The price is checked now, in the row's own currency, whatever its cover shows.
-  const bool affordable = wallet && Unlocked(index) &&
-                          (CashRow(index) ? wallet->MoneyEnough(Price(index), t) : wallet->AngelEnough(Price(index), t));
+  const bool affordable =
+      wallet && Unlocked(index) &&
+      (CashRow(index) ? wallet->MoneyEnough(Price(index), t) : wallet->AngelEnough(Price(index), t));
   if (!affordable) {
     SetCantBuy(index, true);
     return;

@@ -208,9 +208,9 @@ TEST_F(VideoDispatch, AVideoPaysOnlyTheOfferItWasAskedFromWhileItStands) {
     Reward reward;
   };
   const Case tags[] = {
-      {"takeGift,0", Reward::takeGift},   {"turntable,0", Reward::turntable},     {"timeTools,0", Reward::halfPrice},
-      {"timeTools,1", Reward::timeMoney}, {"rocket,0", Reward::rocket},           {"doubleProfit,0", Reward::doubleProfit},
-      {"angelConfirm,0", Reward::angel},  {"offline,0", Reward::offline},         {"UFO,0", Reward::ufoMoney},
+      {"takeGift,0", Reward::takeGift},   {"turntable,0", Reward::turntable}, {"timeTools,0", Reward::halfPrice},
+      {"timeTools,1", Reward::timeMoney}, {"rocket,0", Reward::rocket},       {"doubleProfit,0", Reward::doubleProfit},
+      {"angelConfirm,0", Reward::angel},  {"offline,0", Reward::offline},     {"UFO,0", Reward::ufoMoney},
       {"UFO,1", Reward::ufoDia},          {"ADDia,0", Reward::dia},
   };
   enum class Meanwhile { kept, closed, replaced, neverShown };
