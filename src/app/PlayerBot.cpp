@@ -12,6 +12,7 @@
 #include "persistence/SaveData.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "shell/GuideManager.h"
 #include "shell/UIManager.h"
 
 namespace app {
@@ -101,6 +102,10 @@ void PlayerBot::AwayFor(double seconds) {
 
 void PlayerBot::Think() {
   CollectOffers();
+  // A tutorial step is read and put away, as a player would: a feature's entry stays locked
+  // until its step has shown, and a locked entry does nothing.
+  if (GuideManager* guide = GuideManager::instance; guide && guide->ShownStep() >= 0)
+    guide->CloseGuide(guide->ShownStep());
   if (!automated_) {
     for (int b = 0; b < 20 && !automated_; ++b) automated_ = SaveData::GetManagerState(b, 0) >= 1;
     if (automated_) Note("first automation");

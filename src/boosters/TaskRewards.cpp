@@ -176,6 +176,11 @@ void TaskManager::RefreshTimeBoxCountdown() {
 bool TaskManager::OpenBox(bool keyBox) {
   bool& unlocked = keyBox ? mainBoxUnlock : timeBoxUnlock;
   if (!unlocked || Shown(boxAnim)) return false;
+  // The key box opens for the keys held now, not for what the tile last showed.
+  if (keyBox && SaveData::GetPlayerKey(SaveData::GetNowType()) < kMainBoxKeys) {
+    ShowMainBox();
+    return false;
+  }
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
   mainOrDailyBox = keyBox;
   GetBoxRewardNum();
@@ -219,7 +224,7 @@ void TaskManager::GetBoxReward() {
 
 void TaskManager::GetMainBoxReward() {
   CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet) return;
+  if (!wallet || SaveData::GetPlayerKey(SaveData::GetNowType()) < kMainBoxKeys) return;
   SaveData::FlushGroup group;
   wallet->CalculateDia(boxReward[0]);
   wallet->CalculateMoneyBox(boxReward[1]);

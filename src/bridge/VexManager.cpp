@@ -54,6 +54,7 @@ void VexManager::ClearFlags() {
   takeGift = turntable = rocket = doubleProfit = angelConfirm = offline = ADDia = false;
   timeTools = {};
   UFO = {};
+  offer_ = nullptr;
 }
 
 void VexManager::ChooseADType(const std::string& UITypeAndIndex) {
@@ -85,6 +86,48 @@ void VexManager::ChooseADType(const std::string& UITypeAndIndex) {
   } else if (name == "ADDia") {
     ADDia = true;
   }
+  BindOffer();
+}
+
+platform::Node* VexManager::OfferOf(Reward reward) const {
+  const UIManager* ui = UIManager::instance;
+  auto screen = [ui](UIType type) { return ui ? ui->UIPanel[static_cast<std::size_t>(type)] : nullptr; };
+  switch (reward) {
+    case Reward::none:
+      return nullptr;
+    case Reward::takeGift:
+      return GiftManager::instance ? GiftManager::instance->TakeSignInPanel : nullptr;
+    case Reward::turntable:
+      return screen(UIType::turntable);
+    case Reward::halfPrice:
+    case Reward::timeMoney:
+      return screen(UIType::timeTools);
+    case Reward::rocket:
+      return ToolManager::instance ? ToolManager::instance->rocketPanel : nullptr;
+    case Reward::doubleProfit:
+      return ToolManager::instance ? ToolManager::instance->doublePanel : nullptr;
+    case Reward::angel:
+      return AngelManager::instance ? AngelManager::instance->angelConfirmPanel : nullptr;
+    case Reward::offline:
+      return OffLineManager::instance ? OffLineManager::instance->offLineUI : nullptr;
+    case Reward::ufoMoney:
+    case Reward::ufoDia:
+      return UFOManager::instance ? UFOManager::instance->UFOPanel : nullptr;
+    case Reward::dia:
+      return getDiaPanel;
+  }
+  return nullptr;
+}
+
+void VexManager::BindOffer() {
+  // Asked with no offer on screen, the request is bound to nothing and pays nothing.
+  platform::Node* panel = OfferOf(Pending());
+  offer_ = panel && panel->activeInHierarchy() ? panel : nullptr;
+  offerShown_ = offer_ ? offer_->timesShown() : 0;
+}
+
+bool VexManager::OfferStands() const {
+  return offer_ && offer_->activeInHierarchy() && offer_->timesShown() == offerShown_;
 }
 
 void VexManager::ShowAD() {
@@ -124,7 +167,8 @@ VexManager::Reward VexManager::Pending() const {
 }
 
 void VexManager::ADOver(int /*code*/) {
-  const Reward reward = Pending();
+  // The offer taken, closed or replaced since the request: the video pays nothing.
+  const Reward reward = OfferStands() ? Pending() : Reward::none;
   // One video pays once: a repeated or duplicated completion finds nothing pending.
   ClearFlags();
   lastPaid = reward;

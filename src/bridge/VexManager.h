@@ -11,7 +11,9 @@
 
 // Rewarded-video dispatch: a feature's video control records its request tag
 // ("name,index"), then asks for a video; the completion pays the feature the tag names,
-// once.
+// once. A request is bound to the offer it was asked from, the panel showing it then: the
+// completion pays only while that same showing of the panel stands, so an offer taken, closed
+// or replaced meanwhile (or none at all) gets nothing from a late video.
 class VexManager : public platform::Behaviour {
  public:
   static inline VexManager* instance = nullptr;
@@ -67,8 +69,15 @@ class VexManager : public platform::Behaviour {
  private:
   void ClearFlags();
   Reward Pending() const;
+  // The panel that makes the offer a reward pays; nullptr when it is not in the scene.
+  platform::Node* OfferOf(Reward reward) const;
+  void BindOffer();
+  bool OfferStands() const;
   void Pay(Reward reward);
   void PayDia();
 
   VexEvent<int32_t>::Token completion_ = 0;
+  // The offer of the pending request and the showing of its panel it was asked in.
+  platform::Node* offer_ = nullptr;
+  uint32_t offerShown_ = 0;
 };

@@ -218,7 +218,13 @@ void BusinessManager::MoneyChange(int theme) {
 }
 
 void BusinessManager::BusinessLvUpClick(int b) {
+  if (b < 0 || b >= kBusinessCount) return;
   const std::size_t i = static_cast<std::size_t>(b);
+  // The price is checked now, whatever the button's overlay shows.
+  if (SaveData::GetBusinessLevel(b) < 1 || lvUpNum[i] < 1 || CurrentMoney(b / 10) < lvUpMoney[i]) {
+    SetCantLvUp(b, true);
+    return;
+  }
   // The levels and their price reach the store in one commit.
   SaveData::FlushGroup purchase;
   if (platform::Node* p = upParticle[i]) {
@@ -333,8 +339,11 @@ void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
 }
 
 void BusinessManager::UnlockBusiness(int b) {
+  if (b < 0 || b >= kBusinessCount) return;
   const std::size_t i = static_cast<std::size_t>(b);
   const int theme = b / 10;
+  // Opened once, and only for its price, whatever the cover shows.
+  if (SaveData::GetBusinessLevel(b) >= 1 || CurrentMoney(theme) < BigInteger(basicBusinessLvUpPrice[i])) return;
   SaveData::FlushGroup purchase;
   if (CalculationManager::instance)
     CalculationManager::instance->CalculateMoney(-BigInteger(basicBusinessLvUpPrice[i]), theme);

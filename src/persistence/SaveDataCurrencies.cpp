@@ -11,6 +11,12 @@ using savedata::Store;
 
 namespace {
 
+// A negative amount text is stored as "0": no holding is ever written below zero.
+std::string NotNegative(const std::string& text) { return !text.empty() && text[0] == '-' ? "0" : text; }
+
+// A count is never stored below zero.
+int32_t NotNegative(int32_t count) { return count < 0 ? 0 : count; }
+
 // A holding as its stored text and its value, kept while the store is unchanged.
 struct Holding {
   std::string text;
@@ -36,20 +42,21 @@ const Holding& Read(Holdings& slots, const char* base, int t) {
   return slots.Get(t, [&slots, base, t] { return ReadHolding(base, t, slots.Last(t)); });
 }
 
-// Writes the text through; the slot keeps the value, which then needs no parse.
+// Writes the text through; the slot keeps the value, which then needs no parse. A holding is
+// never stored below zero, whatever the caller worked out.
 void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bool flush) {
   Holding h;
-  value.AppendTo(h.text);
+  if (value.Sign() >= 0) {
+    value.AppendTo(h.text);
+    h.value = value;
+  } else {
+    h.text = "0";
+  }
+  h.plain = true;
   const uint64_t before = Store().Version();
   Store().SetString(Key(base, t), h.text);
   savedata::Absorb(before);
-  if (value.Sign() >= 0) {
-    h.value = value;
-    h.plain = true;
-    slots.Put(t, std::move(h));
-  } else {
-    slots.Forget(t);  // reads back as 0
-  }
+  slots.Put(t, std::move(h));
   if (flush) savedata::Flush();
 }
 
@@ -77,7 +84,7 @@ using RecentGainTexts = platform::RecentValues<BigInteger, std::string, 16>;
 
 void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
   slots.Forget(t);
-  Store().SetString(Key(base, t), text);
+  Store().SetString(Key(base, t), NotNegative(text));
   if (flush) savedata::Flush();
 }
 
@@ -140,7 +147,7 @@ void SaveData::SavePlayerBoost(const platform::BigInteger& factor, int t) {
 
 std::string SaveData::GetOffLineMoney(int t) { return savedata::ReadHoldingText(Key("OffLineMoney", t)); }
 void SaveData::SaveOffLineMoney(const std::string& money, int t) {
-  Store().SetString(Key("OffLineMoney", t), money);
+  Store().SetString(Key("OffLineMoney", t), NotNegative(money));
   savedata::Flush();
 }
 
@@ -153,20 +160,20 @@ void SaveData::SaveOffLineTime(float seconds, int t) {
 }
 
 int SaveData::GetPlayerDia() { return savedata::ReadCount("PlayerDia", 0); }
-void SaveData::SavePlayerDia(int dia) { savedata::WriteInt("PlayerDia", dia); }
+void SaveData::SavePlayerDia(int dia) { savedata::WriteInt("PlayerDia", NotNegative(dia)); }
 
 int SaveData::GetPlayerGold() { return savedata::ReadCount("PlayerGold", 0); }
-void SaveData::SavePlayerGold(int gold) { savedata::WriteInt("PlayerGold", gold); }
+void SaveData::SavePlayerGold(int gold) { savedata::WriteInt("PlayerGold", NotNegative(gold)); }
 
 int SaveData::GetPlayerMoneyBox() { return savedata::ReadCount("PlayerMoneyBox", 0); }
-void SaveData::SavePlayerMoneyBox(int MoneyBox) { savedata::WriteInt("PlayerMoneyBox", MoneyBox); }
+void SaveData::SavePlayerMoneyBox(int MoneyBox) { savedata::WriteInt("PlayerMoneyBox", NotNegative(MoneyBox)); }
 
 int SaveData::GetPlayerKey(int t) { return savedata::ReadCount(Key("PlayerKey", t), 0); }
 void SaveData::SavePlayerKey(int key, int t) {
   // Thirty keys complete the key task.
   if (key >= 30 && GetPlayerKey(t) < 30) savedata::ShowTaskHint();
-  savedata::WriteInt(Key("PlayerKey", t), key);
+  savedata::WriteInt(Key("PlayerKey", t), NotNegative(key));
 }
 
 int SaveData::GetExchangeGoldNum(int t) { return savedata::ReadCount(Key("ExchangeGoldNum", t), 0); }
-void SaveData::SaveExchangeGoldNum(int num, int t) { savedata::WriteInt(Key("ExchangeGoldNum", t), num); }
+void SaveData::SaveExchangeGoldNum(int num, int t) { savedata::WriteInt(Key("ExchangeGoldNum", t), NotNegative(num)); }

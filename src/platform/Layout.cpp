@@ -77,4 +77,23 @@ Node* HitTest(Node& root, float x, float y, float sw, float sh) {
   return Hit(root, RootPlacement(root, sw, sh), screen, x, y);
 }
 
+Node* CoverOf(const Node& control, float sw, float sh) {
+  const Placement p = Place(control, sw, sh);
+  // No clip: a control scrolled out of its list is still the one under its cover.
+  constexpr float kFar = 1e9f;
+  const Rect everywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
+  for (auto it = control.children().rbegin(); it != control.children().rend(); ++it) {
+    Node& c = **it;
+    if (Node* cover = Hit(c, Child(p, c), everywhere, p.cx, p.cy)) return cover;
+  }
+  const Node* parent = control.parent();
+  if (!parent) return nullptr;
+  const Placement pp = Place(*parent, sw, sh);
+  for (auto it = parent->children().rbegin(); it != parent->children().rend() && it->get() != &control; ++it) {
+    Node& c = **it;
+    if (Node* cover = Hit(c, Child(pp, c), everywhere, p.cx, p.cy)) return cover;
+  }
+  return nullptr;
+}
+
 }  // namespace platform

@@ -32,4 +32,9 @@ void ScrollBy(Node& viewport, float distance);
 // raycast target, or a button), drawn-last first; scroll views clip their content.
 Node* HitTest(Node& root, float x, float y, float screenWidth, float screenHeight);
 
+// What is drawn over the control within its own parent — a child of it or a later sibling,
+// shown and catching the pointer — at the control's centre: its cover, which takes every tap
+// meant for the control. nullptr when nothing covers it.
+Node* CoverOf(const Node& control, float screenWidth, float screenHeight);
+
 }  // namespace platform

@@ -55,6 +55,7 @@ void Node::Sort(PartList& list) {
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  if (active) ++timesShown_;
   ++list_->activity;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ class Node {
   bool activeSelf() const { return active_; }
   void SetActive(bool active);
   bool activeInHierarchy() const;
+  // How often this node was turned on: a panel hidden and shown again is a new showing.
+  uint32_t timesShown() const { return timesShown_; }
 
   // Path lookup below this node, "a/b/c"; nullptr when absent.
   Node* Find(std::string_view path) const;
@@ -98,6 +101,7 @@ class Node {
   std::string name_;
   Node* parent_ = nullptr;
   bool active_ = true;
+  uint32_t timesShown_ = 0;
   // Declared before the children: the root's list outlives every node that is listed in it.
   std::unique_ptr<PartList> ownList_;
   PartList* list_ = nullptr;

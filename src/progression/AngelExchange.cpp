@@ -1,5 +1,6 @@
 // The exchange of pending angels: with a reset of the map or keeping progress for dia, the
 // paid and video claims, and the offer of a higher angel percentage.
+#include <algorithm>
 #include <string>
 
 #include "economy/BusinessManager.h"
@@ -11,6 +12,8 @@
 #include "progression/AngelManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 
 using platform::BigInteger;
@@ -28,9 +31,20 @@ void SpendDia(int dia) {
   if (CalculationManager::instance) CalculationManager::instance->CalculateDia(-dia);
 }
 
+void Toast(const char* key) {
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue(key));
+}
+
 }  // namespace
 
+bool AngelManager::NothingToExchange() {
+  if (canExchange && angelCanGetNum.Sign() > 0) return false;
+  Toast("没有可兑换的天使");
+  return true;
+}
+
 void AngelManager::ShowAngelConfirmPanel() {
+  if (NothingToExchange()) return;
   reset = true;
   keepProgressPrice_ = 0;
   if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::main));
@@ -45,6 +59,7 @@ void AngelManager::CloseAngelConfirmPanel() {
 }
 
 void AngelManager::DontResetBtnClick() {
+  if (NothingToExchange()) return;
   if (!DiaEnough(diaNeedPay)) {
     ShortOfDia();
     return;
@@ -66,6 +81,11 @@ void AngelManager::PayDiaBtnClick() {
 }
 
 void AngelManager::BuyMultiple() {
+  // Sold only while it raises the percentage: upgrades may already have taken it past seven.
+  if (SaveData::GetAngelMultiple(SaveData::GetNowType()) >= kBottleMultiple) {
+    platform::SetActive(bottle, false);
+    return;
+  }
   if (!DiaEnough(kBottleDia)) {
     ShortOfDia();
     return;
@@ -76,8 +96,9 @@ void AngelManager::BuyMultiple() {
 }
 
 void AngelManager::AddAngelMultiple() {
-  // An absolute percentage: whatever upgrades raised it to, the offer sets seven.
-  SaveData::SaveAngelMultiple(kBottleMultiple, SaveData::GetNowType());
+  // Seven percent, never less than the upgrades had already reached.
+  const int t = SaveData::GetNowType();
+  SaveData::SaveAngelMultiple(std::max(kBottleMultiple, SaveData::GetAngelMultiple(t)), t);
   ShowAngelPanel();
 }
 
@@ -115,6 +136,12 @@ void AngelManager::ResetTheme(int t) {
 }
 
 void AngelManager::GetAngel(bool pay) {
+  // Whatever the screen shows: an exchange of nothing, or during the cooldown, would reset the
+  // map for no angels.
+  if (NothingToExchange()) {
+    platform::SetActive(angelConfirmPanel, false);
+    return;
+  }
   // The whole exchange, the dia it costs included, reaches the store in one commit.
   SaveData::FlushGroup exchange;
   CalculationManager* wallet = CalculationManager::instance;
@@ -157,6 +184,8 @@ void AngelManager::GetAngel(bool pay) {
   SaveData::SaveAngelExchangeTime(end, t);
   exchangeEnd_[static_cast<std::size_t>(t)] = platform::FromArray(end);
   canExchange = false;
+  // This claim is spent: nothing is left for a second one.
+  angelCanGetNum = BigInteger();
   PlayAngelAnim();
 }
 

@@ -167,7 +167,7 @@ void AngelManager::ShowAngelPanel() {
   const LanguageManager& lang = LanguageManager::Instance();
   platform::SetText(angelMultipleEachText,
                     lang.GetValue("每个天使提供") + std::to_string(m) + lang.GetValue("%的收益加成！"));
-  platform::SetActive(bottle, m != kBottleMultiple);
+  platform::SetActive(bottle, m < kBottleMultiple);  // offered only while it raises the percentage
   if (bottleBg) bottleBg->position = {0, -1000};
   countdownShown_ = -1;
 }

@@ -77,6 +77,8 @@ class AngelManager : public platform::Behaviour {
 
  private:
   void ShortOfDia();
+  // True, with the toast that says so, while no angel can be exchanged now.
+  bool NothingToExchange();
   bool AngelPanelShown() const;
   // Writes the reset of map t: everything the exchange clears, nothing else.
   void ResetTheme(int t);

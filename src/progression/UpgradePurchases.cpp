@@ -146,13 +146,20 @@ void UpgradeManager::Buy(const List& list, int index, int t) {
       SaveData::SaveMoneyUpgradeUnlockSituation(row, state, t);
   };
 
-  SaveData::FlushGroup group;
-  if (CalculationManager* wallet = CalculationManager::instance) {
-    if (list.angel)
-      wallet->CalculateAngel(-price, t);
-    else
-      wallet->CalculateMoney(-price, t);
+  CalculationManager* wallet = CalculationManager::instance;
+  // The price is checked now, in the tab's own currency, whatever the row's cover shows.
+  const bool affordable = wallet && !BusinessLocked(business) &&
+                          (list.angel ? wallet->AngelEnough(price, t) : wallet->MoneyEnough(price, t));
+  if (!affordable) {
+    SetCantBuy(index, true);
+    return;
   }
+
+  SaveData::FlushGroup group;
+  if (list.angel)
+    wallet->CalculateAngel(-price, t);
+  else
+    wallet->CalculateMoney(-price, t);
   saveBought(index, 1);
   list.bought[i] = true;
   platform::SetActive(upgradeGroup[i], false);

@@ -192,6 +192,15 @@ void WorkerManager::BuyManager(int index) {
   const int b = business[i];
   const int f = function[i];
   BusinessManager* bm = BusinessManager::instance;
+  CalculationManager* wallet = CalculationManager::instance;
+  // The price is checked now, in the row's own currency, whatever its cover shows.
+  const bool affordable =
+      wallet && Unlocked(index) &&
+      (CashRow(index) ? wallet->MoneyEnough(Price(index), t) : wallet->AngelEnough(Price(index), t));
+  if (!affordable) {
+    SetCantBuy(index, true);
+    return;
+  }
 
   SaveData::FlushGroup group;
   if (bm) {
@@ -223,11 +232,15 @@ void WorkerManager::BuyManager(int index) {
     }
     bm->FreshBusinessManager(b);
   }
-  if (CalculationManager* wallet = CalculationManager::instance) {
-    if (CashRow(index))
-      wallet->CalculateMoney(-Price(index), t);
-    else
-      wallet->CalculateAngel(-Price(index), t);
+  if (CashRow(index)) {
+    wallet->CalculateMoney(-Price(index), t);
+  } else {
+    wallet->CalculateAngel(-Price(index), t);
+    // The angels left decide the other angel rows' covers.
+    const BigInteger& angels = SaveData::GetPlayerAngelValue(t);
+    for (int row = 0; row < kRowCount; ++row)
+      if (ThemeOfRow(row) == t && !CashRow(row) && !Hired(row))
+        SetCantBuy(row, !(Unlocked(row) && angels >= Price(row)));
   }
   // The level-up buttons show and charge the cut prices from now on, and their covers follow
   // the cash that is left.

@@ -162,7 +162,16 @@ bool Press(platform::Node* n) {
 
 bool Game::Click(std::string_view path) {
   platform::Node* n = Find(path);
-  return n && n->activeInHierarchy() && Press(n);
+  if (!n || !n->activeInHierarchy()) return false;
+  // A tap meant for a covered control lands on its cover, which may say why; the control does
+  // nothing.
+  if (n->button()) {
+    if (platform::Node* cover = platform::CoverOf(*n, root_->size.x, root_->size.y)) {
+      Press(cover);
+      return false;
+    }
+  }
+  return Press(n);
 }
 
 bool Game::Tap(float x, float y) { return Press(platform::HitTest(*root_, x, y, root_->size.x, root_->size.y)); }

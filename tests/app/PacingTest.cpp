@@ -27,7 +27,8 @@ TEST(Pacing, TheFirstHourOfTheModernCity) {
 
   const app::PacingSummary s = app::Summarise(bot);
   ASSERT_EQ(s.unlocks.size(), 9u) << "every business of the city opens within the hour";
-  EXPECT_LE(s.unlocks.front().second, 30) << "the first unlock";
+  // Within the first minute: boosts stay locked until the tutorial has introduced them.
+  EXPECT_LE(s.unlocks.front().second, 60) << "the first unlock";
   EXPECT_LE(s.unlocks.back().second, 3600);
   ASSERT_GE(s.firstAutomation, 0);
   EXPECT_LE(s.firstAutomation, 5 * 60) << "the first automation manager";

@@ -11,6 +11,7 @@
 // boost ends read back as seconds from now, and the money the production code credits.
 class BoosterTest : public BusinessTest {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   void SetDia(int dia) { store->SetInt("PlayerDia", dia); }
   int Dia() const { return store->GetInt("PlayerDia", 0); }
   int Gold() const { return store->GetInt("PlayerGold", 0); }

@@ -6,7 +6,10 @@
 
 namespace {
 
-using RewardHintTest = GameFixture;
+class RewardHintTest : public GameFixture {
+ protected:
+  void SetUp() override { IntroduceFeatures(); }
+};
 
 TEST_F(RewardHintTest, WheelDotShowsWhileTheFreeSpinIsReadyAndGoesWhenTheWheelOpens) {
   Start();

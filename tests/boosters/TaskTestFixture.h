@@ -9,6 +9,7 @@
 // A game with helpers to open the task screen and read its parts.
 class TaskTest : public GameFixture {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   TaskManager& Tasks() { return *TaskManager::instance; }
   void OpenTasks() { ASSERT_TRUE(game->Click("main/bottom/task")); }
   std::string Main(const std::string& part) const { return game->Text("task/card/main/" + part); }

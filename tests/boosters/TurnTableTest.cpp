@@ -13,6 +13,7 @@ namespace {
 
 class TurnTableTest : public GameFixture {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   TurnTableManager& Wheel() { return *TurnTableManager::instance; }
   // Lets a spin run out, so the result panel shows.
   void FinishSpin() { game->Advance(TurnTableManager::kSpinSeconds + 0.5); }

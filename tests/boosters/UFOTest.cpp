@@ -13,6 +13,8 @@ const char* const kNodes[3] = {"main/UFO", "main/UFO1", "main/UFO2"};
 
 class UFOTest : public GameFixture {
  protected:
+  // Nothing of the tutorial lies over the flying UFOs.
+  void SetUp() override { SkipWelcome(); }
   UFOManager& Ufo() { return *UFOManager::instance; }
   void UnlockBusinessSix() { store->SetInt("business6", 1); }
   bool AnyShown() const {

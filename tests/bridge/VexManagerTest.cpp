@@ -3,12 +3,17 @@
 #include <random>
 #include <string>
 
+#include "boosters/GiftManager.h"
+#include "boosters/ToolManager.h"
+#include "boosters/UFOManager.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexManager.h"
 #include "bridge/VexPlatform.h"
+#include "economy/OffLineManager.h"
 #include "persistence/SaveData.h"
 #include "platform/LocalDateTime.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "progression/AngelManager.h"
 #include "shell/UIManager.h"
 #include "support/GameFixture.h"
 
@@ -32,6 +37,44 @@ class VideoDispatch : public GameFixture {
  protected:
   VexManager& videos() { return *VexManager::instance; }
   void Complete(int32_t code = 0) { VexListener::OnVideoAdsCompleted(code); }
+  // The panel on which the tag's feature offers its video.
+  static platform::Node* OfferPanel(const std::string& tag) {
+    const std::string name = tag.substr(0, tag.find(','));
+    UIManager& ui = *UIManager::instance;
+    if (name == "takeGift") return GiftManager::instance->TakeSignInPanel;
+    if (name == "turntable") return ui.UIPanel[static_cast<int>(UIType::turntable)];
+    if (name == "timeTools") return ui.UIPanel[static_cast<int>(UIType::timeTools)];
+    if (name == "rocket") return ToolManager::instance->rocketPanel;
+    if (name == "doubleProfit") return ToolManager::instance->doublePanel;
+    if (name == "angelConfirm") return AngelManager::instance->angelConfirmPanel;
+    if (name == "offline") return OffLineManager::instance->offLineUI;
+    if (name == "UFO") return UFOManager::instance->UFOPanel;
+    if (name == "ADDia") return ui.GetDiaPanel;
+    return nullptr;
+  }
+  // Shows the offer of the tag as its control would find it: screens through the screen stack,
+  // popups by themselves.
+  static void OpenOffer(const std::string& tag) {
+    const std::string name = tag.substr(0, tag.find(','));
+    UIManager& ui = *UIManager::instance;
+    if (name == "turntable" || name == "timeTools") {
+      ui.SwitchUI(static_cast<int>(name == "turntable" ? UIType::turntable : UIType::timeTools));
+      return;
+    }
+    // The day's gift is taken on its panel over the calendar.
+    if (name == "takeGift") ui.SwitchUI(static_cast<int>(UIType::gift));
+    if (platform::Node* panel = OfferPanel(tag)) panel->SetActive(true);
+  }
+  // Takes the offer away, as its close control or its other claim would.
+  static void CloseOffer(const std::string& tag) {
+    const std::string name = tag.substr(0, tag.find(','));
+    if (name == "turntable" || name == "timeTools") {
+      UIManager::instance->ReturnFormerUI();
+      return;
+    }
+    if (platform::Node* panel = OfferPanel(tag)) panel->SetActive(false);
+    if (name == "takeGift") UIManager::instance->ReturnFormerUI();
+  }
 };
 
 TEST_F(VideoDispatch, TagsSetExactlyTheirFlag) {
@@ -147,10 +190,52 @@ TEST_F(VideoDispatch, EachTagPaysItsOwnFeature) {
       {"Offline,0", Reward::none},
   };
   for (const Case& c : cases) {
+    OpenOffer(c.tag);
     videos().ChooseADType(c.tag);
     Complete();
     EXPECT_EQ(videos().lastPaid, c.reward) << c.tag;
     EXPECT_EQ(Flags(videos()), kNone) << c.tag;
+    CloseOffer(c.tag);
+  }
+}
+
+// Every tag, its offer kept, taken away, replaced by a new showing, or never shown: a video
+// pays only the offer it was asked from, and only while that offer stands.
+TEST_F(VideoDispatch, AVideoPaysOnlyTheOfferItWasAskedFromWhileItStands) {
+  Start();
+  struct Case {
+    const char* tag;
+    Reward reward;
+  };
+  const Case tags[] = {
+      {"takeGift,0", Reward::takeGift},   {"turntable,0", Reward::turntable}, {"timeTools,0", Reward::halfPrice},
+      {"timeTools,1", Reward::timeMoney}, {"rocket,0", Reward::rocket},       {"doubleProfit,0", Reward::doubleProfit},
+      {"angelConfirm,0", Reward::angel},  {"offline,0", Reward::offline},     {"UFO,0", Reward::ufoMoney},
+      {"UFO,1", Reward::ufoDia},          {"ADDia,0", Reward::dia},
+  };
+  enum class Meanwhile { kept, closed, replaced, neverShown };
+  const struct {
+    Meanwhile what;
+    const char* name;
+  } ways[] = {{Meanwhile::kept, "kept"},
+              {Meanwhile::closed, "closed"},
+              {Meanwhile::replaced, "closed and shown again"},
+              {Meanwhile::neverShown, "never shown"}};
+  for (const Case& c : tags) {
+    for (const auto& w : ways) {
+      if (w.what != Meanwhile::neverShown) OpenOffer(c.tag);
+      ASSERT_EQ(OfferPanel(c.tag)->activeInHierarchy(), w.what != Meanwhile::neverShown) << c.tag;
+      videos().ChooseADType(c.tag);
+      if (w.what == Meanwhile::closed || w.what == Meanwhile::replaced) CloseOffer(c.tag);
+      if (w.what == Meanwhile::replaced) OpenOffer(c.tag);
+      const int paid = videos().paidCount;
+      Complete();
+      const bool pays = w.what == Meanwhile::kept;
+      EXPECT_EQ(videos().lastPaid, pays ? c.reward : Reward::none) << c.tag << ", offer " << w.name;
+      EXPECT_EQ(videos().paidCount, paid + (pays ? 1 : 0)) << c.tag << ", offer " << w.name;
+      EXPECT_EQ(Flags(videos()), kNone) << "the request is gone either way";
+      if (OfferPanel(c.tag)->activeSelf()) CloseOffer(c.tag);
+    }
   }
 }
 
@@ -173,7 +258,7 @@ TEST_F(VideoDispatch, EveryRewardReachesTheStoreOnceHoweverOftenTheVideoComplete
       store->SetInt("business1id0", 1);
       Restart();
       // The time tools price their 30 minutes when their screen opens, as the player sees it.
-      UIManager::instance->SwitchUI(static_cast<int>(UIType::timeTools));
+      OpenOffer(tag);
       videos().ChooseADType(tag);
       for (int i = 0; i < completions; ++i) Complete();
       (completions == 0 ? untouched : completions == 1 ? once : twice) = RewardState();
@@ -185,7 +270,8 @@ TEST_F(VideoDispatch, EveryRewardReachesTheStoreOnceHoweverOftenTheVideoComplete
 
 TEST_F(VideoDispatch, OnlyTheFirstFlagInTableOrderIsServed) {
   Start();
-  videos().offline = true;
+  OpenOffer("offline,0");
+  videos().ChooseADType("offline,0");
   videos().UFO[0] = true;
   videos().ADDia = true;
   Complete();
@@ -195,6 +281,7 @@ TEST_F(VideoDispatch, OnlyTheFirstFlagInTableOrderIsServed) {
 
 TEST_F(VideoDispatch, OneVideoPaysOnce) {
   Start();
+  OpenOffer("turntable,0");
   videos().ChooseADType("turntable,0");
   Complete();
   Complete();
@@ -207,6 +294,7 @@ TEST_F(VideoDispatch, ACompletionWithNoRequestPaysNothingAndAFailureCodeStillPay
   Start();
   Complete(0);
   EXPECT_EQ(videos().paidCount, 0);
+  UIManager::instance->ShowGetDiaPanel();
   videos().ChooseADType("ADDia,0");
   Complete(-1);
   EXPECT_EQ(SaveData::GetPlayerDia(), 8);

@@ -15,6 +15,7 @@
 #include "persistence/SaveData.h"
 #include "platform/LocalDateTime.h"
 #include "platform/TextResources.h"
+#include "shell/UIManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(BridgeInGame, TheMenusFeedbackAnswersOnTheDesktop) {
 TEST_F(BridgeInGame, MessagesFromOtherThreadsArePaidOnTheGamesThreadInTheNextFrame) {
   store->SetInt("PlayerDia", 0);
   Start();
+  UIManager::instance->ShowGetDiaPanel();
   VexManager::instance->ChooseADType("ADDia,0");
   std::vector<std::thread> platformThreads;
   for (const char* code : {"1", "2", "x"})

@@ -343,6 +343,7 @@ TEST_F(BusinessLevelUp, UnlockingChargesTheUnlockPriceAndShowsTheRow) {
 }
 
 TEST_F(BusinessLevelUp, TheGoldBuffNeedsTenGoldAndMultipliesProfitByEight) {
+  IntroduceFeatures();
   SetLevel(1, 1);
   store->SetInt("PlayerGold", 9);
   Start();

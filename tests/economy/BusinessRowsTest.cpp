@@ -99,6 +99,7 @@ TEST_F(BusinessRows, TheListsFitTheScreenShape) {
 }
 
 TEST_F(BusinessRows, CityDecorationsRestWhileScrolledAway) {
+  IntroduceFeatures();
   Start();
   const std::string c = "main/list/0/business/";
   ScrollTo(0, 100);
@@ -122,7 +123,7 @@ TEST_F(BusinessRows, CityDecorationsRestWhileScrolledAway) {
   EXPECT_EQ(game->Find(c + "business7")->animator()->state, "business7");
   EXPECT_EQ(game->Find(c + "business7")->animator()->time, 0);
   // While the gold-buff markers show, scrolling leaves the decorations alone.
-  game->Click("main/boostBar/goldBuff");
+  ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
   ScrollTo(0, 2500);
   EXPECT_FALSE(Running(c + "business7"));
 }

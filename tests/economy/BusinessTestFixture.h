@@ -11,6 +11,7 @@
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
+#include "support/Introduced.h"
 
 // A headless game on a memory store and a manual clock. Tests write store keys first (a
 // saved game), then call Start().
@@ -34,6 +35,7 @@ class BusinessTest : public ::testing::Test {
   }
 
   void SetInt(const std::string& key, int v) { store->SetInt(key, v); }
+  void IntroduceFeatures() { ::IntroduceFeatures(*store); }
   // A player past the tutorial who has already been offered today's gift.
   void SkipWelcome() {
     for (int step = 0; step < 17; ++step) SetInt("GuideStepSituation" + std::to_string(step), 1);

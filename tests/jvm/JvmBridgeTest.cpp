@@ -247,6 +247,7 @@ namespace {
 TEST_F(AndroidBridge, AMessageFromAPlatformThreadWaitsForTheGamesNextFrame) {
   options.nativePlatform = "android";
   Start();
+  UIManager::instance->ShowGetDiaPanel();
   VexManager::instance->ChooseADType("ADDia,0");
   platformSide->SendFromThread("OnVideoAdsCompleted", "1");
   EXPECT_EQ(VexNativeCallbacks::Pending(), 1u);

@@ -146,9 +146,9 @@ TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
   SaveData::SavePlayerMoneyValue(platform::BigInteger::Pow(10, 40), 1);
   EXPECT_EQ(store->GetString("PlayerMoney1", ""), "1" + std::string(40, '0'));
   EXPECT_EQ(SaveData::GetPlayerMoneyValue(1), platform::BigInteger::Pow(10, 40));
-  // A negative holding is stored as given and reads back as none.
+  // A negative holding is never stored: it is written, and reads back, as none.
   SaveData::SavePlayerCareerMoneyValue(platform::BigInteger(-5), 0);
-  EXPECT_EQ(store->GetString("PlayerCareerMoney0", ""), "-5");
+  EXPECT_EQ(store->GetString("PlayerCareerMoney0", ""), "0");
   EXPECT_EQ(SaveData::GetPlayerCareerMoney(0), "0");
   EXPECT_TRUE(SaveData::GetPlayerCareerMoneyValue(0).IsZero());
   SaveData::SaveManagerState(4, 1, 7);

@@ -209,18 +209,26 @@ TEST_F(AngelTest, VideoClaimPaysTheBonusThroughTheDispatch) {
   EXPECT_FALSE(game->IsShown("angelConfirm"));
 }
 
-TEST_F(AngelTest, SevenPercentOfferSetsSevenWhateverItWas) {
-  UnlockAngels();
-  store->SetInt("AngelMultiple0", 9);
-  store->SetInt("PlayerDia", 70);
-  Start();
-  OpenPanel();
-  EXPECT_TRUE(game->IsShown("angel/offer/bg/bottle"));
-  ASSERT_TRUE(game->Click("angel/offer/bg/bottle/buy"));
-  EXPECT_EQ(SaveData::GetAngelMultiple(0), 7);
-  EXPECT_EQ(SaveData::GetPlayerDia(), 0);
-  EXPECT_FALSE(game->IsShown("angel/offer/bg/bottle")) << "nothing left to offer at seven";
-  EXPECT_EQ(game->Text("angel/card/each"), "每个天使提供7%的收益加成！");
+TEST_F(AngelTest, SevenPercentOfferIsOfferedAndSoldOnlyWhileItRaisesThePercentage) {
+  const struct {
+    int percent;
+    bool offered;
+    int after;
+  } cases[] = {{2, true, 7}, {6, true, 7}, {7, false, 7}, {9, false, 9}, {30, false, 30}};
+  for (const auto& c : cases) {
+    UnlockAngels();
+    store->SetInt("AngelMultiple0", c.percent);
+    store->SetInt("PlayerDia", 70);
+    Restart();
+    OpenPanel();
+    EXPECT_EQ(game->IsShown("angel/offer/bg/bottle"), c.offered) << c.percent << " %";
+    // Bought whether or not the screen shows it: the rule holds where the dia is spent.
+    angels().BuyMultiple();
+    EXPECT_EQ(SaveData::GetAngelMultiple(0), c.after) << c.percent << " %";
+    EXPECT_EQ(SaveData::GetPlayerDia(), c.offered ? 0 : 70) << c.percent << " %";
+    EXPECT_FALSE(game->IsShown("angel/offer/bg/bottle")) << "nothing left to offer from seven on";
+    EXPECT_EQ(game->Text("angel/card/each"), "每个天使提供" + std::to_string(c.after) + "%的收益加成！");
+  }
 }
 
 TEST_F(AngelTest, SevenPercentOfferShortOfDiaChangesNothing) {

@@ -14,6 +14,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scene/Game.h"
+#include "support/Introduced.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ class KillingStore final : public platform::PreferenceStore {
 
 // A first map ready for its next exchange, with progress that the reset clears.
 void PrepareSave(platform::PreferenceStore& s) {
+  IntroduceFeatures(s);
   s.SetInt("ReviveTimes0", 1);
   s.SetString("PlayerAngel0", "5");
   s.SetString("PlayerAngelMoney0", "1000000000000000");

@@ -13,6 +13,7 @@
 // Start() stand for a saved game.
 class AngelTest : public GameFixture {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   static platform::BigInteger Big(const std::string& s) { return *platform::BigInteger::Parse(s); }
   static std::string Pow10(int n) { return "1" + std::string(static_cast<std::size_t>(n), '0'); }
   void SetAngels(int theme, const std::string& held, const std::string& gained) {

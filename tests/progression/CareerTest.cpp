@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, CareerStars,
                                          StarCase{1, k23.c_str(), 2}, StarCase{0, kAll0.c_str(), 10},
                                          StarCase{1, kAll1.c_str(), 10}));
 
-class CareerPanel : public GameFixture {};
+class CareerPanel : public GameFixture {
+ protected:
+  void SetUp() override { IntroduceFeatures(); }
+};
 
 TEST_F(CareerPanel, FreshMapShowsNoExchangesAndNoStars) {
   Start();

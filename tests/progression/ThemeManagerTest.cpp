@@ -11,6 +11,7 @@ namespace {
 
 class ThemeSwitch : public GameFixture {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   void Switch(int theme) {
     ASSERT_TRUE(game->Click("main/bottom/theme"));
     ASSERT_TRUE(game->IsShown("theme"));

@@ -8,6 +8,7 @@ namespace {
 
 class Hints : public GameFixture {
  protected:
+  void SetUp() override { IntroduceFeatures(); }
   TipsManager& tips() { return *TipsManager::instance; }
   bool Lit(const std::string& path) const { return game->Find(path) && game->Find(path)->activeSelf(); }
   static std::string Dot(const char* slot, int t) {

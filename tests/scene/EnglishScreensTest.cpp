@@ -76,6 +76,7 @@ TEST_P(EnglishScreens, NoChineseOnAnyScreen) {
   store->SetString("PlayerMoney0", "1000000000000000000000");
   store->SetString("PlayerMoney1", "1000000000000000000000");
   store->SetString("PlayerAngelMoney0", "1000000000000000000");
+  store->SetString("PlayerAngelMoney1", "1000000000000000000");
   store->SetInt("PlayerGold", 500);
   store->SetInt("PlayerDia", 500);
   for (int b = 0; b < 20; ++b) store->SetInt("business" + std::to_string(b), 25);

@@ -63,6 +63,7 @@ TEST_F(GameFixture, AnEmptyScreenIsRefusedWithAToastInBothLanguages) {
 // The medal button, then a business's gold buff with too few medals: the exchange opens with a
 // way back, or says it is coming; the player is never left on an empty screen.
 TEST_F(GameFixture, TheGoldBuffWithTooFewMedalsLeadsNowhereEmpty) {
+  IntroduceFeatures();
   Start();
   ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
   ASSERT_TRUE(game->Click("main/list/0/business/0/goldBuff"));

@@ -7,6 +7,7 @@
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
+#include "support/Introduced.h"
 
 // A whole headless game on a memory store and a manual clock. Tests may write keys into
 // `store` before calling Start() to stand for a saved game.
@@ -31,6 +32,7 @@ class GameFixture : public ::testing::Test {
     for (int step = 0; step < 17; ++step) store->SetInt("GuideStepSituation" + std::to_string(step), 1);
     store->SetInt("SignPanelPopPointer", 0);
   }
+  void IntroduceFeatures() { ::IntroduceFeatures(*store); }
   // Stands for the process ending without a quit hook and starting again on the same store.
   Game& Restart() {
     game.reset();

@@ -12,6 +12,7 @@
 #include "platform/PreferenceStore.h"
 #include "progression/WorkerManager.h"
 #include "scene/Game.h"
+#include "support/Introduced.h"
 
 namespace purchase {
 
@@ -45,7 +46,10 @@ inline std::vector<Case> Purchases() {
        [](Game& g) { g.Click("main/list/0/business/1/unlock"); },
        {"PlayerMoney0", "business1"}},
       {"goldBuff",
-       [](platform::PreferenceStore& s) { s.SetInt("PlayerGold", 25); },
+       [](platform::PreferenceStore& s) {
+         IntroduceFeatures(s);
+         s.SetInt("PlayerGold", 25);
+       },
        [](Game& g) {
          g.Click("main/boostBar/goldBuff");
          g.Click("main/list/0/business/0/goldBuff");
