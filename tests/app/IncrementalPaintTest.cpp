@@ -228,6 +228,9 @@ TEST(IncrementalPaint, EveryPanelAndItsDimmerMatchAFullRepaint) {
       {"main/bottom/task"},
       {"main/side/gift"},
       {"main/side/turntable"},
+      {"main/side/turntable", "turntable/card/videoSpin"},
+      {"main/side/turntable", "turntable/card/diaSpin"},  // too few dia: the offer of a video over it
+      {"main/bottom/angel", "angel/card/reset"},          // the exchange's confirmation
       {"main/side/timeTools"},
       {"main/boostBar/goldBuff"},
       {"main/boostBar/rocket"},
