@@ -113,7 +113,7 @@ done
 
 for ((i = 0; i < n; i++)); do
   {
-    echo "$(cat "$work/caption-$i")"
+    cat "$work/caption-$i"
     echo
     printf '<img src="tutorial-%d-zh.png" width="270"> <img src="tutorial-%d-en.png" width="270">\n\n' "$i" "$i"
   } >>"$index"
