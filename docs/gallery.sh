@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders every screen of the game in Chinese and English with `tycoon screenshot`, and the
+# Renders every screen of the game in Chinese and English with `tycoon screenshot`, the
+# tutorial's first steps as the real window draws them (docs/tutorial-window.sh), and the
 # main screen in four shapes, into docs/gallery/, with an index page (docs/gallery/README.md).
 # Usage: docs/gallery.sh [TYCOON_BINARY]   (default: builds and uses the Release binary)
 set -euo pipefail
@@ -112,6 +113,15 @@ for entry in "${screens[@]}"; do
     echo
   } >>"$index"
 done
+
+# The tutorial's first steps as the real window draws them, where a display server can be run.
+if docs/tutorial-window.sh "$tycoon" "$out" >&2; then
+  cat "$out/tutorial.md" >>"$index"
+else
+  echo "gallery: the tutorial's window pictures are left out (docs/tutorial-window.sh failed)" >&2
+  rm -f "$out"/tutorial-[0-9]*-*.png
+fi
+rm -f "$out/tutorial.md"
 
 {
   echo "## The main screen in other shapes"

@@ -87,6 +87,7 @@ void TreeRenderer::Draw(const platform::Node& root, const Viewport& viewport, co
 void TreeRenderer::DrawTree(const platform::Node& root) {
   const SDL_FRect screen{viewport_.x, viewport_.y, viewport_.width(), viewport_.height()};
   PushClip(screen);
+  place_ = kRootPlace;
   if (pass_ == Pass::Paint && paintFrom_ == 0) painter_.FillRect(screen, kBaseColour);
   DrawNode(root, Xf{viewport_.scale, viewport_.x, viewport_.y}, 1, false);
   PopClip();
@@ -162,7 +163,11 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
   const bool clip = n.scrollView() != nullptr;
   if (clip) PushClip(r);
   const platform::Slider* slider = n.slider();
+  // Each child's place in the tree: the path of sibling positions from the root.
+  const uint64_t place = place_;
+  uint64_t index = 0;
   for (const auto& child : n.children()) {
+    place_ = (place ^ ++index) * 1099511628211ull;
     // A slider shows the part of its "fill" child up to its value.
     if (slider && child->name() == "fill" && child->activeSelf()) {
       const float range = slider->maxValue - slider->minValue;
@@ -177,6 +182,7 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
     }
     if (!PassOver(*child)) DrawNode(*child, xf, alpha, false);
   }
+  place_ = place;
   if (clip) PopClip();
   if (pass_ == Pass::Measure && rotating_ == 0) EndPiece(order);
   if (pass_ == Pass::Paint && n.particle() && n.particle()->playing) DrawParticles(n, pl, r, xf.k, alpha);

@@ -130,6 +130,11 @@ class TreeRenderer {
   uint32_t order_ = 0;
   uint32_t paintFrom_ = 0;  // pieces numbered below it are hidden in the area being painted
   int rotating_ = 0;        // inside a spinning subtree's own canvas nothing is numbered or hidden
+  // Where the node being drawn sits in the tree (a hash of the path to it). A piece's look
+  // includes it: a subtree moved elsewhere in the tree (lifted above a dark layer, put back)
+  // paints in a new order among what overlaps it, though its extent and looks stay the same.
+  static constexpr uint64_t kRootPlace = 1469598103934665603ull;
+  uint64_t place_ = kRootPlace;
   std::vector<SDL_Rect> lastDamage_;
   TexturePtr canvas_;
   int canvasW_ = 0, canvasH_ = 0;

@@ -233,6 +233,7 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
     mixf(c.b);
     mixf(c.a);
   };
+  mix(place_);
   mixf(alpha);
   mixf(shade);
   mixf(salt);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
+#include "platform/Layout.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "scene/Theme.h"
@@ -86,8 +88,14 @@ Node* PulsingIcon(Node* entry, const char* state) {
   return icon;
 }
 
-// Places a step's bubble beside its lifted control and the hand on it.
-void Arrange(GuideManager& guide, int step) {
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Places a step's bubble beside its lifted control and the hand on it. The bubble goes on the
+// side of the control towards the middle of the screen, or on the other side when there it
+// would hide one of the lines in `keepClear` that the player needs to read.
+void Arrange(GuideManager& guide, int step, const std::vector<Node*>& keepClear) {
   Node* content = guide.guidePanelObj[static_cast<std::size_t>(step)];
   if (!content || !guide.canvas) return;
   Node* bubble = content->FindChild("bubble");
@@ -100,12 +108,7 @@ void Arrange(GuideManager& guide, int step) {
     return;
   }
   const float top = obj->position.y - obj->size.y * obj->scale.y / 2;
-  const float bottom = obj->position.y + obj->size.y * obj->scale.y / 2;
-  if (bubble) {
-    const float y = obj->position.y > 0 ? top - kGap - kBubbleHeight / 2 : bottom + kGap + kBubbleHeight / 2;
-    const float limit = halfH - kBubbleHeight / 2 - 20;
-    bubble->position = {0, std::clamp(y, -limit, limit)};
-  }
+  float bottom = obj->position.y + obj->size.y * obj->scale.y / 2;
   // A business row brings its own pointing hand.
   if (hand && obj->FindChild("tap")) {
     hand->SetActive(false);
@@ -122,7 +125,23 @@ void Arrange(GuideManager& guide, int step) {
     }
     hand->position = {x + 30, y + std::min(h * 0.35f, 90.f) + 50};
     hand->SetActive(true);
+    bottom = std::max(bottom, hand->position.y + hand->size.y / 2);
   }
+  if (!bubble) return;
+  const float limit = halfH - kBubbleHeight / 2 - 20;
+  const float above = std::clamp(top - kGap - kBubbleHeight / 2, -limit, limit);
+  const float below = std::clamp(bottom + kGap + kBubbleHeight / 2, -limit, limit);
+  auto hides = [&](float y) {
+    bubble->position = {0, y};
+    const float w = guide.canvas->size.x, h = guide.canvas->size.y;
+    const platform::Rect at = platform::Place(*bubble, w, h).rect;
+    for (const Node* line : keepClear)
+      if (line && line->activeInHierarchy() && Overlap(at, platform::Place(*line, w, h).rect)) return true;
+    return false;
+  };
+  const float first = obj->position.y > 0 ? above : below, second = obj->position.y > 0 ? below : above;
+  if (hides(first) && !hides(second)) return;
+  bubble->position = {0, first};
 }
 
 }  // namespace
@@ -159,42 +178,16 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
       LocalizedText(game, ok, "label", {0, 0}, {360, 90}, step == 0 ? "开始" : "好的", 44, theme::White());
     }
   }
-  // Tapping a step's content ends it, from step 4 on; the first steps wait for their control.
-  auto contentTap = [&guide](int step) -> std::function<void()> {
-    switch (step) {
-      case 0:
-      case 16:
-        return [&guide, step] { guide.CloseGuide(step); };
-      case 4:
-        return [&guide] { guide.Click(); };
-      case 5:
-        return [&guide] { guide.Click5(); };
-      case 6:
-        return [&guide] { guide.Click6(); };
-      case 7:
-        return [&guide] { guide.Click7(); };
-      case 8:
-        return [&guide] { guide.Click8(); };
-      case 9:
-        return [&guide] { guide.Click9(); };
-      case 10:
-        return [&guide] { guide.Click10(); };
-      case 11:
-        return [&guide] { guide.Click11(); };
-      case 12:
-        return [&guide] { guide.Click12(); };
-      case 13:
-        return [&guide] { guide.Click13(); };
-      case 14:
-        return [&guide] { guide.Click14(); };
-      case 15:
-        return [&guide] { guide.Click15(); };
-      default:
-        return {};
-    }
-  };
-  for (int step = 0; step < GuideManager::kStepCount; ++step)
-    if (auto tap = contentTap(step)) guide.guidePanelObj[static_cast<std::size_t>(step)]->AddButton(std::move(tap));
+  // A tap on the dark layer ends nothing: a step ends only by its own control, so a tap the
+  // player meant for what lay there before does not throw the step away. While a step settles
+  // a cover over all of it takes every tap, the lifted control's too (it is the last child, and
+  // a lifted control goes in first).
+  for (int step = 0; step < GuideManager::kStepCount; ++step) {
+    Node* cover = Box(guide.guidePanelObj[static_cast<std::size_t>(step)], "settle", {0, 0}, {1080 * 4, 1920 * 4});
+    cover->AddButton([] {});
+    cover->SetActive(false);
+    guide.settleCover[static_cast<std::size_t>(step)] = cover;
+  }
 
   // What each step lifts above the dark layer.
   Node* row0 = game.Find("main/list/0/business/0");
@@ -214,7 +207,14 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
   lift(13, game.Find("main/bottom/angel"));
   lift(14, game.Find("main/bottom/theme"));
   lift(15, game.Find("angel/card/reset"));
-  guide.arrange = [&guide](int step) { Arrange(guide, step); };
+  // The reset is grey while nothing can be exchanged (no angels yet, or the wait after the
+  // last exchange): its step waits until it can be used.
+  guide.guideObjCover[15] = game.Find("angel/card/reset/cant");
+  // The angel screen's lines that say what the reset gives and how long it still waits.
+  std::vector<Node*> resetLines = {game.Find("angel/card/each"), game.Find("angel/card/wait")};
+  guide.arrange = [&guide, resetLines = std::move(resetLines)](int step) {
+    Arrange(guide, step, step == 15 ? resetLines : std::vector<Node*>{});
+  };
 
   // Step 1 ends once the business can be levelled up: its cannot-level-up shade goes.
   guide.cantClickBtn = game.Find("main/list/0/business/0/levelUp/cantLvUp");

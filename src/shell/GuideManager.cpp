@@ -36,6 +36,7 @@ void ShowAll(const std::vector<platform::Node*>& nodes, bool shown) {
 constexpr int kFirstLockedStep = 7;
 constexpr int kLastLockedStep = 14;
 constexpr int kAngelStep = 13;
+constexpr int kResetStep = 15;
 
 }  // namespace
 
@@ -58,9 +59,18 @@ void GuideManager::Awake() {
     if (!Done(step)) LockUnGuideBtn(step);
 }
 
-void GuideManager::Update(float) {
-  if (shown_ < 0 || !lifted_[static_cast<std::size_t>(shown_)]) return;
+void GuideManager::Update(float dt) {
+  if (shown_ < 0) {
+    // The reset is explained the first time the angel screen shows it ready to use.
+    if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel && !Done(kResetStep)) Guide15();
+    return;
+  }
   const std::size_t s = static_cast<std::size_t>(shown_);
+  if (settling_ > 0) {
+    settling_ -= dt;
+    if (settling_ <= 0) platform::SetActive(settleCover[s], false);
+  }
+  if (!lifted_[s]) return;
   platform::Node* obj = guideObj[s];
   platform::Node* home = guideObjParent[s];
   // Only while the step can be seen: a step under a hidden main screen waits for it.
@@ -73,10 +83,21 @@ bool GuideManager::ContentShown(int step) const {
   return c && c->activeInHierarchy();
 }
 
+bool GuideManager::ControlUsable(int step) const {
+  const std::size_t s = static_cast<std::size_t>(step);
+  const platform::Node* obj = guideObj[s];
+  if (!obj) return true;
+  if (obj->button() && !obj->button()->interactable) return false;
+  const platform::Node* cover = guideObjCover[s];
+  return !(cover && cover->activeSelf());
+}
+
 void GuideManager::ShowGuide(int step) {
   if (!Valid(step)) return;
   // Opening a shown step again changes nothing; another step shown keeps the screen.
   if (shown_ == step || shown_ >= 0) return;
+  // A step pointing at a control that cannot be used would leave the player stuck.
+  if (!ControlUsable(step)) return;
   if (OffLineManager::instance) OffLineManager::instance->TakeOffParticle();
   switch (step) {
     case 0:
@@ -122,6 +143,9 @@ void GuideManager::ShowGuide(int step) {
   }
   platform::SetActive(guidePanel, true);
   platform::SetActive(guidePanelObj[static_cast<std::size_t>(step)], true);
+  // The welcome opens with the game, before the player has tapped anything.
+  settling_ = step == 0 ? 0 : kSettleSeconds;
+  platform::SetActive(settleCover[static_cast<std::size_t>(step)], settling_ > 0);
   shown_ = step;
   Lift(step);
   if (arrange) arrange(step);
@@ -132,6 +156,8 @@ void GuideManager::CloseGuide(int step) {
   PutBack(step);
   platform::SetActive(guidePanel, false);
   platform::SetActive(guidePanelObj[static_cast<std::size_t>(step)], false);
+  platform::SetActive(settleCover[static_cast<std::size_t>(step)], false);
+  settling_ = 0;
   shown_ = -1;
   MarkDone(step);
   if (OffLineManager::instance) OffLineManager::instance->TakeOnParticle();
@@ -284,7 +310,8 @@ void GuideManager::Click6() {
 }
 
 void GuideManager::Guide2() {
-  if (shown_ != 1) return;
+  // Step 1 stays until the level-up it leads to can be used.
+  if (shown_ != 1 || !ControlUsable(2)) return;
   StopWaiting();
   CloseGuide(1);
   ShowGuide(2);

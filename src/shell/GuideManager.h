@@ -8,18 +8,22 @@
 #include "platform/Scheduler.h"
 
 // The tutorial: numbered steps, 0 to 16. A step darkens the screen, shows its text and lifts
-// one real control above the dark layer; tapping that control (or the step's content) ends it.
-// The buttons of later features wait behind lock covers until their step introduces them.
-// Finished steps are stored and never shown again.
+// one real control above the dark layer; only that control (or its disappearing) ends it, and
+// for a moment after it opens it takes no tap at all, so taps the player meant for what was
+// there before are not spent on it. The buttons of later features wait behind lock covers
+// until their step introduces them. Finished steps are stored and never shown again.
 class GuideManager : public platform::Behaviour {
  public:
   static constexpr int kStepCount = 17;
+  // How long a step that just opened lets no tap through.
+  static constexpr float kSettleSeconds = 0.4f;
   static inline GuideManager* instance = nullptr;
 
   ~GuideManager() override;
   void Awake() override;
   // Watches the shown step: a lifted control that its screen hid, or whose screen was left,
-  // ends the step rather than leave the player under the dark layer.
+  // ends the step rather than leave the player under the dark layer. Lets taps through once
+  // the step has settled, and opens the angel reset's step once the reset can be used.
   void Update(float dt) override;
 
   void ShowGuide(int step);
@@ -63,6 +67,11 @@ class GuideManager : public platform::Behaviour {
   // Where each lifted control lives; taken when it is lifted, so it goes back exactly there.
   std::array<platform::Node*, kStepCount> guideObjParent{};
   std::array<int, kStepCount> guideObjIndexInParent{};
+  // Per step: shown over its control while that cannot be used (the reset's grey cover); a
+  // step never opens on a control under it.
+  std::array<platform::Node*, kStepCount> guideObjCover{};
+  // Per step: a cover over the whole step, shown while it settles (kSettleSeconds).
+  std::array<platform::Node*, kStepCount> settleCover{};
   platform::Node* mainPanel = nullptr;
   platform::Node* canvas = nullptr;
   platform::Node* businessScroll = nullptr;
@@ -93,6 +102,7 @@ class GuideManager : public platform::Behaviour {
   };
   static bool Valid(int step) { return step >= 0 && step < kStepCount; }
   bool ContentShown(int step) const;
+  bool ControlUsable(int step) const;
   void ClickStep(int step);
   void GuideFeature(int step);
   void Lift(int step);
@@ -103,6 +113,7 @@ class GuideManager : public platform::Behaviour {
   void StopWaiting();
 
   int shown_ = -1;
+  float settling_ = 0;  // seconds until the shown step takes taps
   std::array<Home, kStepCount> home_{};
   std::array<bool, kStepCount> lifted_{};
   platform::Scheduler::RoutineId waiting_ = 0;

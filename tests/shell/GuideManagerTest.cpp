@@ -26,6 +26,8 @@ class Tutorial : public GameFixture {
     return game->Tap(p.cx, p.cy);
   }
   bool TapOn(const std::string& path) { return TapOn(game->Find(path)); }
+  // A step that just opened takes no tap for a moment.
+  void Settle() { game->Advance(GuideManager::kSettleSeconds + 0.1); }
   void MarkDone(std::initializer_list<int> steps) {
     for (int s : steps) store->SetInt("GuideStepSituation" + std::to_string(s), 1);
   }
@@ -108,6 +110,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   ASSERT_TRUE(StepShown(1));
   platform::Node* row = game->Find("main/guide/1/0");
   ASSERT_NE(row, nullptr) << "the stand is lifted above the dark layer";
+  Settle();
   EXPECT_FALSE(TapOn("main/list/0/business/1/unlock")) << "the rest lies under the dark layer";
   for (int i = 0; i < 30 && StepShown(1); ++i) Cook();
   ASSERT_TRUE(StepShown(2)) << "step 2 follows once the level-up is affordable";
@@ -115,16 +118,19 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   EXPECT_NE(game->Find("main/guide/2/levelUp"), nullptr);
 
   const int level = SaveData::GetBusinessLevel(0);
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/2/levelUp"));
   EXPECT_EQ(SaveData::GetBusinessLevel(0), level + 1);
   EXPECT_TRUE(Done(2));
   ASSERT_TRUE(StepShown(3));
 
+  Settle();
   ASSERT_TRUE(TapOn(game->Find("main/guide/3/0/tap")));
   EXPECT_TRUE(Done(3));
   ASSERT_TRUE(StepShown(4));
   EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed, 0) << "the menu waits still until its step";
 
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/4/menu"));
   EXPECT_FALSE(guide().PanelShown());
   EXPECT_TRUE(game->IsShown("main/menu")) << "the menu opens once the step has let go of its button";
@@ -137,6 +143,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   for (int i = 0; i < 80 && !StepShown(6); ++i) Cook();
   ASSERT_TRUE(StepShown(6));
   EXPECT_FLOAT_EQ(game->Find("main/list/0")->scrollView()->verticalPosition, 1);
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/6/unlock"));
   EXPECT_EQ(SaveData::GetBusinessLevel(1), 1);
   EXPECT_TRUE(Done(6));
@@ -144,6 +151,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   // Then the tasks, uncovered for their step.
   ASSERT_TRUE(StepShown(7));
   EXPECT_FALSE(guide().taskLockPanel->activeSelf());
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/7/task"));
   EXPECT_TRUE(Done(7));
   EXPECT_TRUE(game->IsShown("task"));
@@ -155,6 +163,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   Credit(20'000);
   ASSERT_TRUE(TopStepShown(5));
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::manager);
+  Settle();
   ASSERT_TRUE(TapOn(guide().guideObj[5]));
   EXPECT_EQ(SaveData::GetManagerState(0, 0), 1) << "the stand runs by itself now";
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
@@ -177,6 +186,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
     const std::string lifted = "main/guide/" + std::to_string(b.step) + "/" + b.lifted;
     ASSERT_NE(game->Find(lifted), nullptr);
     EXPECT_FALSE(game->Find(lifted + "/lock")->activeSelf());
+    Settle();
     ASSERT_TRUE(TapOn(lifted));
     EXPECT_FALSE(guide().PanelShown());
     EXPECT_EQ(guide().guideObj[static_cast<std::size_t>(b.step)]->Path().rfind("main/guide", 0), std::string::npos);
@@ -203,12 +213,14 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   }
   ASSERT_TRUE(StepShown(13));
   EXPECT_FALSE(guide().angelLockPanel->activeSelf());
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/13/angel"));
   EXPECT_TRUE(Done(13));
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::angel);
 
   // The angel screen explains its reset, then the exchange flies the angels in.
   ASSERT_TRUE(TopStepShown(15));
+  Settle();
   ASSERT_TRUE(TapOn(guide().guideObj[15]));
   EXPECT_TRUE(Done(15));
   EXPECT_EQ(guide().guidePanel->parent(), game->Find("main"));
@@ -218,6 +230,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   for (int i = 0; i < 10 && !StepShown(16); ++i) game->Advance(0.5);
   ASSERT_TRUE(StepShown(16));
   EXPECT_FALSE(Done(16));
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/16/bubble/ok"));
   EXPECT_TRUE(Done(16));
   EXPECT_FALSE(guide().PanelShown());
@@ -234,6 +247,7 @@ TEST_F(Tutorial, TheMapStepOpensAboveTheMapMoney) {
   Credit(1);
   ASSERT_TRUE(StepShown(14));
   EXPECT_FALSE(guide().mapLockPanel->activeSelf());
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/14/theme"));
   EXPECT_TRUE(Done(14));
   EXPECT_FALSE(guide().PanelShown());
@@ -244,8 +258,12 @@ TEST_F(Tutorial, StepTwoAlsoFollowsGuide2AndTheWaitingCheckRunsEachFrame) {
   guide().CloseGuide(0);
   ASSERT_TRUE(StepShown(1));
   guide().Guide2();
+  EXPECT_TRUE(StepShown(1)) << "the level-up it points at cannot be used yet";
+  Credit(5);
+  game->Advance(0.1);
+  guide().Guide2();
   EXPECT_TRUE(StepShown(2));
-  // Nothing waits any more: earning the level-up money changes nothing.
+  // Nothing waits any more: earning more changes nothing.
   Credit(10);
   game->Advance(0.1);
   EXPECT_TRUE(StepShown(2));
@@ -261,6 +279,7 @@ TEST_F(Tutorial, LockCoversSayLockedAndFinishedFeaturesAreNeverCovered) {
     EXPECT_TRUE(cover->activeSelf());
   }
   guide().CloseGuide(0);
+  Credit(5);  // the level-up step 1 leads to can be used
   guide().Guide2();
   guide().CloseGuide(2);
   guide().CloseGuide(3);  // the chain: steps 3 and 4 close, nothing shown
@@ -334,16 +353,17 @@ TEST_F(Tutorial, TheLastStepIsStoredOnlyWhenItCloses) {
   guide().ShowGuide(16);
   EXPECT_TRUE(StepShown(16));
   EXPECT_FALSE(Done(16));
+  Settle();
   ASSERT_TRUE(TapOn("main/guide/16/bubble/ok"));
   EXPECT_TRUE(Done(16));
   EXPECT_FALSE(guide().PanelShown());
 }
 
 // Every step that lifts a control gives it back exactly where it lived, whichever way the
-// step ends: its control, its content, or the control vanishing under it.
+// step ends: its control, or the control vanishing under it.
 TEST_F(Tutorial, EveryLiftedControlGoesBackToItsParentAndPlace) {
-  enum class End { Control, Content, Hidden };
-  for (End end : {End::Control, End::Content, End::Hidden}) {
+  enum class End { Control, Hidden };
+  for (End end : {End::Control, End::Hidden}) {
     for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
       SCOPED_TRACE("step " + std::to_string(step) + " ending " + std::to_string(static_cast<int>(end)));
       store = std::make_shared<platform::MemoryPreferenceStore>();
@@ -355,6 +375,9 @@ TEST_F(Tutorial, EveryLiftedControlGoesBackToItsParentAndPlace) {
       platform::Node* obj = guide().guideObj[static_cast<std::size_t>(step)];
       ASSERT_NE(obj, nullptr);
       obj->SetActive(true);  // entries of features not in the scene are hidden; show them here
+      // A step opens only on a control that can be used (step 1 leads to the level-up).
+      for (platform::Node* usable : {obj, guide().guideObj[2]})
+        if (usable->button()) usable->button()->interactable = true;
       const Home home = HomeOf(obj);
       const platform::Rect seen = platform::Place(*obj, game->canvasWidth(), game->canvasHeight()).rect;
       guide().ShowGuide(step);
@@ -375,11 +398,6 @@ TEST_F(Tutorial, EveryLiftedControlGoesBackToItsParentAndPlace) {
             ASSERT_TRUE(obj->button()) << "the lifted control answers";
             obj->button()->onClick();
           }
-          break;
-        case End::Content:
-          if (step <= 3) continue;
-          ASSERT_TRUE(guide().guidePanelObj[static_cast<std::size_t>(step)]->button());
-          guide().guidePanelObj[static_cast<std::size_t>(step)]->button()->onClick();
           break;
         case End::Hidden:
           obj->SetActive(false);
@@ -424,6 +442,7 @@ TEST_F(Tutorial, TheManagerStepOpensTheManagersScreenAndReturns) {
   EXPECT_TRUE(Done(5));
   EXPECT_TRUE(game->IsShown("manager"));
   EXPECT_EQ(guide().guidePanel->parent(), &game->root());
+  Settle();
   ASSERT_TRUE(TapOn(guide().guideObj[5]));
   EXPECT_FALSE(guide().PanelShown());
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::main);
@@ -438,7 +457,95 @@ TEST_F(Tutorial, ResizingKeepsALiftedControlOverItsHome) {
   game->Resize(1080, 2340);
   const platform::Rect lifted = platform::Place(*menu, game->canvasWidth(), game->canvasHeight()).rect;
   EXPECT_NEAR(lifted.y + lifted.h / 2, 2340 - 100, 0.5) << "still on the bottom bar";
+  Settle();
   ASSERT_TRUE(TapOn(menu));
   EXPECT_TRUE(game->IsShown("main/menu"));
   EXPECT_EQ(menu->parent(), game->Find("main/bottom"));
+}
+
+// A tap on the dark layer, away from the lifted control, ends no step and stores nothing: the
+// player's taps meant for what lay there before do not throw a step away.
+TEST_F(Tutorial, ATapOnTheDarkLayerEndsNoStep) {
+  for (int step = 0; step < GuideManager::kStepCount; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+    if (step > 0) MarkDone({0});
+    PlayAgain();
+    if (step == 5) UIManager::instance->SwitchUI(26);
+    if (step == 15) UIManager::instance->SwitchUI(19);
+    if (platform::Node* obj = guide().guideObj[static_cast<std::size_t>(step)]) {
+      obj->SetActive(true);
+      if (obj->button()) obj->button()->interactable = true;
+    }
+    if (step > 0) guide().ShowGuide(step);
+    ASSERT_EQ(guide().ShownStep(), step);
+    Settle();
+    // The top-left corner of the screen: the cash counter, under the dark layer.
+    platform::Node* hit = platform::HitTest(game->root(), 40, 40, game->canvasWidth(), game->canvasHeight());
+    ASSERT_NE(hit, nullptr);
+    ASSERT_NE(hit->Path().find("guide/"), std::string::npos) << hit->Path() << " is above the dark layer";
+    game->Tap(40, 40);
+    game->Advance(0.1);
+    EXPECT_EQ(guide().ShownStep(), step);
+    if (step <= 4 || step == 16) {
+      EXPECT_FALSE(Done(step)) << "nothing was stored";
+    }
+  }
+}
+
+// The player tapping the stand as the second business becomes affordable: the step that opens
+// under their finger takes none of those taps, then answers its own control.
+TEST_F(Tutorial, AStepTakesNoTapForAMomentAfterItOpens) {
+  MarkDone({0, 1, 2, 3, 4});
+  Play();
+  Credit(100);
+  ASSERT_TRUE(StepShown(6));
+  platform::Node* unlock = guide().guideObj[6];
+  TapOn(unlock);
+  game->Advance(GuideManager::kSettleSeconds / 2);
+  TapOn(unlock);
+  EXPECT_TRUE(StepShown(6));
+  EXPECT_EQ(SaveData::GetBusinessLevel(1), 0) << "the unlock was not pressed";
+  game->Advance(GuideManager::kSettleSeconds);
+  ASSERT_TRUE(TapOn(unlock));
+  EXPECT_EQ(SaveData::GetBusinessLevel(1), 1);
+  EXPECT_TRUE(StepShown(7));
+}
+
+// The reset's step never points at the grey reset (no angels to exchange, or the wait after an
+// exchange): it opens once the reset can be used, and its bubble leaves the panel's lines
+// readable.
+TEST_F(Tutorial, TheResetStepWaitsForAUsableResetAndLeavesItsLinesReadable) {
+  MarkDone({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  store->SetInt("ReviveTimes0", 1);
+  const int until[] = {2026, 3, 1, 13, 0, 0};  // an hour of the wait after the last exchange left
+  const char* parts[] = {"year", "month", "day", "hour", "minute", "second"};
+  for (int i = 0; i < 6; ++i) store->SetInt(std::string("AngelExchangeTime0now") + parts[i], until[i]);
+  Play();
+  Credit(1'000'000'000'000'000LL);
+  ASSERT_TRUE(TapOn("main/bottom/angel"));
+  game->Advance(0.5);
+  ASSERT_EQ(UIManager::instance->nowUIType, UIType::angel);
+  EXPECT_TRUE(game->IsShown("angel/card/wait")) << "the wait is explained";
+  EXPECT_TRUE(game->IsShown("angel/card/reset/cant"));
+  EXPECT_EQ(guide().ShownStep(), -1) << "no step points at the grey reset";
+  EXPECT_FALSE(Done(15));
+
+  clock->Advance(3601);
+  game->Advance(0.1);
+  Credit(1'000'000);  // the businesses earn on
+  game->Advance(0.5);
+  ASSERT_FALSE(game->IsShown("angel/card/reset/cant")) << "the wait is over";
+  ASSERT_TRUE(TopStepShown(15));
+  const float w = game->canvasWidth(), h = game->canvasHeight();
+  const platform::Rect bubble = platform::Place(*game->Find("guide/15/bubble"), w, h).rect;
+  for (const char* line : {"angel/card/each", "angel/card/wait"}) {
+    platform::Node* n = game->Find(line);
+    if (!n->activeInHierarchy()) continue;
+    const platform::Rect r = platform::Place(*n, w, h).rect;
+    EXPECT_TRUE(bubble.y >= r.y + r.h || r.y >= bubble.y + bubble.h) << line << " is covered";
+  }
+  Settle();
+  ASSERT_TRUE(TapOn(guide().guideObj[15]));
+  EXPECT_TRUE(game->IsShown("angelConfirm")) << "the reset answers";
 }
