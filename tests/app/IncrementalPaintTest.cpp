@@ -207,6 +207,7 @@ TEST(IncrementalPaint, EveryPanelAndItsDimmerMatchAFullRepaint) {
   store->SetInt("SignPanelPopPointer", 0);
   store->SetInt("ReviveTimes0", 1);
   store->SetString("PlayerMoney0", "48250000000000");
+  store->SetString("PlayerAngelMoney0", "1000000000000000000");  // angels pending: the exchange can open
   store->SetInt("PlayerDia", 2);
   for (int b = 0; b < 5; ++b) store->SetInt("business" + std::to_string(b), 10 + b);
   Game game(Options(store));
