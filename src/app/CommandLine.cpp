@@ -101,6 +101,9 @@ std::string Usage() {
          "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
          "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
+         "  tycoon save export [--save PATH]   the save as one code on standard output\n"
+         "  tycoon save import [--save PATH]   replace the save by a code from standard input (the old one is kept)\n"
+         "  tycoon --version\n"
          "\n"
          "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
          "clicks run in order. Main controls:\n"
@@ -109,6 +112,8 @@ std::string Usage() {
          "  main/list/0/business/1/unlock      unlock business 1\n"
          "  main/boostBar/lvUpType             switch the level-up mode (x1, x10, x100, Max)\n"
          "  main/bottom/menu                   open the menu (main/menu/card/... for its entries)\n"
+         "  main/menu/card/settings            the settings screen (settings/language, notation, music, effects,\n"
+         "                                     stats, export, import)\n"
          "  main/bottom/manager, main/bottom/upgrade, main/bottom/angel, main/bottom/theme, main/bottom/task\n"
          "Without a display, --list shows every path that answers a click on the screen shown.\n"
          "The language follows LANGUAGE, then LC_ALL, LC_MESSAGES and LANG, unless --language is given.\n";
