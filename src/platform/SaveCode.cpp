@@ -109,7 +109,7 @@ bool KeyOfThisGame(std::string_view key) {
 }
 
 // Every byte accounted for, every key a key the game could have written, no key twice.
-bool Parse(const std::string& raw, PreferenceMap& values) {
+bool Parse(std::string_view raw, PreferenceMap& values) {
   const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
   std::size_t at = 0;
   const std::size_t size = raw.size();
@@ -124,7 +124,7 @@ bool Parse(const std::string& raw, PreferenceMap& values) {
     const std::size_t keyLength = p[at + 1] | std::size_t{p[at + 2]} << 8;
     at += 3;
     if (type > 2 || !have(keyLength)) return false;
-    std::string key(raw, at, keyLength);
+    std::string key(raw.substr(at, keyLength));
     at += keyLength;
     if (!KeyOfThisGame(key) || !have(4)) return false;
     const uint32_t word = GetU32(p + at);
@@ -136,7 +136,7 @@ bool Parse(const std::string& raw, PreferenceMap& values) {
       value = std::bit_cast<float>(word);
     } else {
       if (word > kMaxTextLength || !have(word)) return false;
-      value = std::string(raw, at, word);
+      value = std::string(raw.substr(at, word));
       at += word;
     }
     if (!values.emplace(std::move(key), std::move(value)).second) return false;
@@ -210,6 +210,15 @@ Decoded Decode(std::string_view code) {
   if (!whole || !Parse(raw, d.values)) {
     d.values.clear();
     d.fault = Fault::badValues;
+  }
+  return d;
+}
+
+Decoded DecodeValues(std::string_view raw) {
+  Decoded d;
+  if (raw.size() > kMaxValuesSize || !Parse(raw, d.values)) {
+    d.values.clear();
+    d.fault = raw.size() > kMaxValuesSize ? Fault::oversized : Fault::badValues;
   }
   return d;
 }

@@ -43,6 +43,8 @@ struct Decoded {
 std::string Encode(const PreferenceMap& values);
 // Spaces and line breaks inside the code are ignored (a code wrapped by a mail program).
 Decoded Decode(std::string_view code);
+// The values part alone, as unpacked from a frame of version 1.
+Decoded DecodeValues(std::string_view raw);
 // A sentence for the terminal saying why a code was refused.
 std::string Describe(Fault fault);
 
