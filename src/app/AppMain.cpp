@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessCommand.h"
+#include "app/IconCommand.h"
 #include "app/SaveCommand.h"
 #include "app/Screenshot.h"
 #include "app/SimulateCommand.h"
@@ -22,6 +23,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << VersionText() << '\n';
     return 0;
   }
+  if (!args.empty() && args[0] == "icon") return RunIcon(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (!args.empty() && args[0] == "save")
     return RunSaveCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cin, out, err);
   CommandLine cl;

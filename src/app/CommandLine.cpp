@@ -103,6 +103,7 @@ std::string Usage() {
          "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
          "  tycoon save export [--save PATH]   the save as one code on standard output\n"
          "  tycoon save import [--save PATH]   replace the save by a code from standard input (the old one is kept)\n"
+         "  tycoon icon OUT.png [--size N]     the game's icon, N pixels square\n"
          "  tycoon --version\n"
          "\n"
          "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
