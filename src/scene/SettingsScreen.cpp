@@ -134,6 +134,19 @@ void BuildSettingsScreen(Game& game, UIManager& ui, TipsManager& tips, MusicMana
   Row(game, screen, "music", 2, "🎵", "音乐", {});
   Row(game, screen, "effects", 3, "🔊", "音效", {});
   BuildAudioSwitches(game, *screen, music);
+  // The switches are laid out for the menu's narrow cells: here the row is wide.
+  for (const char* name : {"music", "effects"}) {
+    Node* row = screen->FindChild(name);
+    Node* label = row->FindChild("label");
+    label->position.x = -110;
+    label->size.x = 400;
+    label->label()->fontSize = 42;
+    for (const char* state : {"on", "off"}) {
+      Node* pill = row->FindChild(state);
+      pill->position.x = 330;
+      pill->scale = {1.3f, 1.3f};
+    }
+  }
   Glyph(Row(game, screen, "stats", 4, "📊", "统计", [&settings] { settings.ShowStatsPanel(); }), "more", {370, 0}, 56,
         "▶", Rgb(0x9a8f80));
   Glyph(Row(game, screen, "export", 5, "📤", "导出存档", [&settings] { settings.ClickExport(); }), "more", {370, 0}, 56,
