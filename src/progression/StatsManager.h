@@ -6,8 +6,10 @@
 #include "platform/BigInteger.h"
 
 // Keeps the player's statistics (SaveSettings) from what the game stores anyway, so no feature
-// has to report to it. Around every press of a control it compares the exchanges, angels,
-// managers, upgrades and banked absences with what it saw last; once a second it adds the time
+// has to report to it. Before every press of a control (and when the game leaves or the
+// statistics are shown) it compares the exchanges, angels, managers, upgrades and banked
+// absences with what it saw last: whatever raised them is seen before the next reset, which
+// always comes from a press; once a second it adds the time
 // played, the cash earned (from the career totals, kept in memory) and the best income, reading
 // nothing from the store. Taps and videos are counted as they happen. Counting starts with the
 // first game that has it: what a save held before is the starting point, not a gain.
@@ -25,7 +27,7 @@ class StatsManager : public platform::Behaviour {
 
   // A tap on a business.
   void CountTap();
-  // Before and after a control's handler.
+  // Before a control's handler.
   void Sample();
   // Another save replaced the one played: nothing more is counted into it.
   void Freeze() { frozen_ = true; }

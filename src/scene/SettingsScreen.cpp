@@ -109,10 +109,11 @@ void BuildCodePanels(Game& game, Node* screen, SettingsManager& settings) {
 
 void WrapEveryButton(Node& node, StatsManager& stats) {
   if (platform::Button* button = node.button(); button && button->onClick) {
+    // Before, not after: what the press changes goes to the store in the press's own commit,
+    // and the statistics' notes of it ride along with the next one.
     button->onClick = [&stats, inner = std::move(button->onClick)] {
       stats.Sample();
       inner();
-      stats.Sample();
     };
   }
   for (std::size_t i = 0; i < node.childCount(); ++i) WrapEveryButton(*node.child(i), stats);
@@ -174,8 +175,8 @@ void BuildSettingsScreen(Game& game, UIManager& ui, TipsManager& tips, MusicMana
     entry->SetActive(true);
   }
 
-  // The statistics look around every press of a control, built so far (the tutorial, built
-  // last, wraps these handlers in turn).
+  // The statistics look at the game before every press of a control built so far (the
+  // tutorial, built last, wraps these handlers in turn).
   WrapEveryButton(game.root(), stats);
   // Every tap on a business counts, whatever the tap then does.
   for (int b = 0; b < 20; ++b) {

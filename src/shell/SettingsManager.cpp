@@ -82,12 +82,10 @@ std::string FaultText(savecode::Fault fault) {
 }  // namespace
 
 void ApplySavedSettings(platform::Engine& engine, bool languageGiven) {
-  platform::Engine* before = platform::Engine::Installed() ? &platform::Engine::Get() : nullptr;
-  platform::Engine::Install(&engine);
+  // The store is read through the engine the game has just installed.
   NumberManager::notation = static_cast<NumberManager::Style>(SaveSettings::GetNotation());
   const int language = SaveSettings::GetLanguage();
   if (language != 0 && !languageGiven) engine.screen.systemLanguage = SystemLanguageOf(language);
-  platform::Engine::Install(before);
 }
 
 SettingsManager::~SettingsManager() {

@@ -12,6 +12,7 @@
 
 // Puts the choices stored in the save to work before anything is built: the number notation,
 // and the language chosen in the settings over the system's (unless one was asked for this run).
+// `engine` is the one installed.
 void ApplySavedSettings(platform::Engine& engine, bool languageGiven);
 
 // The settings screen: language, number notation, the audio switches (MusicManager's), the

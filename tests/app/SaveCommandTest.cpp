@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/AppMain.h"
+#include "app/CommandLine.h"
+#include "app/Setup.h"
 #include "app/SaveCommand.h"
 #include "platform/SaveCode.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -119,6 +121,17 @@ TEST(Version, PrintsTheProjectVersionAndTheCommit) {
   EXPECT_EQ(app::Main({"--version"}, out, err), 0);
   EXPECT_TRUE(out.str().starts_with("Eras Tycoon 1.0.0 (commit ")) << out.str();
   EXPECT_EQ(out.str().find("unknown"), std::string::npos) << "built from a git checkout";
+}
+
+}  // namespace
+
+namespace {
+
+// --language decides for its run over the language chosen in the settings; without it the
+// choice wins over the system's.
+TEST(LanguageOption, MarksTheLanguageAsAskedFor) {
+  EXPECT_TRUE(app::BaseOptions(app::ParseCommandLine({"--language", "en"})).languageGiven);
+  EXPECT_FALSE(app::BaseOptions(app::ParseCommandLine({})).languageGiven);
 }
 
 }  // namespace

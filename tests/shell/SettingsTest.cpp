@@ -229,4 +229,36 @@ TEST_F(Settings, StatisticsCountFromNowAndLiveInTheSave) {
   EXPECT_EQ(store->GetInt("StatTaps", 0), 4);
 }
 
+// What an exchange resets (managers, upgrades) was counted before it went.
+TEST_F(Settings, PurchasesAndAnExchangeAreCountedThoughTheExchangeResetsThem) {
+  for (int b = 0; b < 10; ++b) store->SetInt("business" + std::to_string(b), 1);
+  store->SetInt("ReviveTimes0", 1);
+  store->SetString("PlayerMoney0", "1" + std::string(30, '0'));
+  store->SetString("PlayerAngelMoney0", "1" + std::string(40, '0'));
+  store->SetInt("PlayerDia", 150);
+  Begin();
+  game->Frame(Game::kFrameTime);
+  ASSERT_TRUE(game->Click("main/bottom/manager"));
+  ASSERT_TRUE(game->Click("manager/0/list/content/0/cash"));
+  ASSERT_TRUE(game->Click("manager/back"));
+  ASSERT_TRUE(game->Click("main/bottom/upgrade"));
+  ASSERT_TRUE(game->Click("upgrade/list/content/dia/buy"));
+  ASSERT_TRUE(game->Click("upgrade/back"));
+  const std::string angelsBefore = store->GetString("PlayerAngel0", "0");
+  ASSERT_TRUE(game->Click("main/bottom/angel"));
+  ASSERT_TRUE(game->Click("angel/card/reset"));
+  ASSERT_TRUE(game->Click("angelConfirm/card/claim"));
+  game->Advance(10);
+  ASSERT_EQ(SaveData::GetReviveTimes(0), 2) << "the exchange was made";
+  OpenSettings();
+  ASSERT_TRUE(game->Click("settings/stats"));
+  EXPECT_EQ(game->Text("settings/statsPanel/card/managers/value"), "1");
+  EXPECT_EQ(game->Text("settings/statsPanel/card/upgrades/value"), "1");
+  EXPECT_EQ(game->Text("settings/statsPanel/card/exchanges/value"), "1");
+  const auto gained = *platform::BigInteger::Parse(store->GetString("PlayerAngel0", "0")) -
+                      *platform::BigInteger::Parse(angelsBefore);
+  EXPECT_GT(gained.Sign(), 0);
+  EXPECT_EQ(game->Text("settings/statsPanel/card/angels/value"), NumberManager::SwitchNumOf(gained));
+}
+
 }  // namespace
