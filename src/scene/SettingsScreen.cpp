@@ -170,6 +170,9 @@ void BuildSettingsScreen(Game& game, UIManager& ui, TipsManager& tips, MusicMana
     entry->button()->onClick = [&ui, &settings, menu] {
       platform::SetActive(menu, false);
       ui.SwitchUI(static_cast<int>(UIType::settings));
+      // A panel left open when the screen was closed with the back key does not come back.
+      for (Node* panel : {settings.statsPanel, settings.codePanel, settings.importPanel, settings.messagePanel})
+        platform::SetActive(panel, false);
       settings.ShowSettingsPanel();
     };
     entry->SetActive(true);

@@ -8,8 +8,8 @@
 
 #include "app/AppMain.h"
 #include "app/CommandLine.h"
-#include "app/Setup.h"
 #include "app/SaveCommand.h"
+#include "app/Setup.h"
 #include "platform/SaveCode.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -132,6 +132,31 @@ namespace {
 TEST(LanguageOption, MarksTheLanguageAsAskedFor) {
   EXPECT_TRUE(app::BaseOptions(app::ParseCommandLine({"--language", "en"})).languageGiven);
   EXPECT_FALSE(app::BaseOptions(app::ParseCommandLine({})).languageGiven);
+}
+
+}  // namespace
+
+namespace {
+
+// The icon is a square PNG of the size asked for (IHDR holds width and height, big-endian).
+TEST(IconCommand, DrawsASquarePngOfTheSizeAskedFor) {
+  const fs::path file = fs::temp_directory_path() / ("tycoon-icon-" + std::to_string(getpid()) + ".png");
+  std::ostringstream out, err;
+  ASSERT_EQ(app::Main({"icon", file.string(), "--size", "48"}, out, err), 0) << err.str();
+  std::ifstream f(file, std::ios::binary);
+  std::string head(24, '\0');
+  f.read(head.data(), 24);
+  auto u32 = [&](std::size_t at) {
+    return (uint32_t{static_cast<unsigned char>(head[at])} << 24) |
+           (uint32_t{static_cast<unsigned char>(head[at + 1])} << 16) |
+           (uint32_t{static_cast<unsigned char>(head[at + 2])} << 8) | static_cast<unsigned char>(head[at + 3]);
+  };
+  EXPECT_EQ(head.substr(1, 3), "PNG");
+  EXPECT_EQ(u32(16), 48u);
+  EXPECT_EQ(u32(20), 48u);
+  fs::remove(file);
+  EXPECT_EQ(app::Main({"icon"}, out, err), 2);
+  EXPECT_EQ(app::Main({"icon", "x.png", "--size", "3"}, out, err), 2);
 }
 
 }  // namespace

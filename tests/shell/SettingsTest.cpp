@@ -255,8 +255,8 @@ TEST_F(Settings, PurchasesAndAnExchangeAreCountedThoughTheExchangeResetsThem) {
   EXPECT_EQ(game->Text("settings/statsPanel/card/managers/value"), "1");
   EXPECT_EQ(game->Text("settings/statsPanel/card/upgrades/value"), "1");
   EXPECT_EQ(game->Text("settings/statsPanel/card/exchanges/value"), "1");
-  const auto gained = *platform::BigInteger::Parse(store->GetString("PlayerAngel0", "0")) -
-                      *platform::BigInteger::Parse(angelsBefore);
+  const auto gained =
+      *platform::BigInteger::Parse(store->GetString("PlayerAngel0", "0")) - *platform::BigInteger::Parse(angelsBefore);
   EXPECT_GT(gained.Sign(), 0);
   EXPECT_EQ(game->Text("settings/statsPanel/card/angels/value"), NumberManager::SwitchNumOf(gained));
 }
