@@ -23,7 +23,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << VersionText() << '\n';
     return 0;
   }
-  if (!args.empty() && args[0] == "icon") return RunIcon(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "icon")
+    return RunIcon(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (!args.empty() && args[0] == "save")
     return RunSaveCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cin, out, err);
   CommandLine cl;

@@ -65,11 +65,10 @@ constexpr EntrySlot kBottomSlots[] = {{"manager", "经理", "👔"},
 // The column on the right edge above the strip.
 constexpr EntrySlot kSideSlots[] = {{"gift", "签到", "🎁"}, {"turntable", "转盘", "🎡"}, {"timeTools", "时光机", "⏳"}};
 // The menu, two columns.
-constexpr EntrySlot kMenuSlots[] = {{"settings", "设置", "⚙"},        {"timeTools", "时光机", "⏳"},
-                                    {"boost", "利润加成", "📈"},
-                                    {"exchange", "兑换金牌", "🏅"}, {"achievement", "成就", "🏆"},
-                                    {"career", "生涯", "📊"},          {"rate", "评价", "⭐"},
-                                    {"feedback", "反馈", "💬"}};
+constexpr EntrySlot kMenuSlots[] = {{"settings", "设置", "⚙"},    {"timeTools", "时光机", "⏳"},
+                                    {"boost", "利润加成", "📈"},   {"exchange", "兑换金牌", "🏅"},
+                                    {"achievement", "成就", "🏆"}, {"career", "生涯", "📊"},
+                                    {"rate", "评价", "⭐"},        {"feedback", "反馈", "💬"}};
 
 // Returns the menu button, wired once the menu exists.
 Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
