@@ -115,7 +115,8 @@ Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
   menu->SetActive(false);
   Dimmer(menu)->AddButton([menu] { menu->SetActive(false); });
   Node* card = Panel(menu, "card", {0, 40}, {900, 1120}, "round:40", theme::Card());
-  LocalizedText(game, card, "title", {0, -480}, {700, 90}, "设置", 56, theme::Ink());
+  // The features of the game; the settings have a screen of their own.
+  LocalizedText(game, card, "title", {0, -480}, {700, 90}, "菜单", 56, theme::Ink());
   int i = 0;
   for (const EntrySlot& e : kMenuSlots) {
     Node* row = ButtonNode(card, e.name, MenuCell(i), {390, 120}, "round:30", Rgb(0xf1e4cc), {});

@@ -33,6 +33,7 @@ class Settings : public GameFixture {
 TEST_F(Settings, TheMenuOpensTheScreenAndEveryControlAnswers) {
   Begin();
   ASSERT_TRUE(game->Click("main/bottom/menu"));
+  EXPECT_EQ(game->Text("main/menu/card/title"), "菜单");
   EXPECT_FALSE(game->IsShown("main/menu/card/music"));
   EXPECT_FALSE(game->IsShown("main/menu/card/effects"));
   for (const char* entry : {"timeTools", "boost", "exchange", "career", "rate"})
