@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "bridge/VexListener.h"
+#include "economy/BusinessManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
 #include "platform/SaveCode.h"
@@ -78,8 +80,17 @@ TEST_F(Settings, NotationIsUsedByEveryAmountShownAndSurvivesARestart) {
   store->SetString("PlayerMoney0", "12345678901234567890");  // 20 digits
   store->SetString("PlayerCareerMoney0", "12345678901234567890");
   store->SetInt("business1", 1);
+  store->SetInt("business0", 3000);
+  store->SetString("business0ProfitMultiplePermanent", "1" + std::string(25, '0'));
   Begin();
   EXPECT_EQ(game->Text("main/top0/money"), "12.345ab");
+  // The first row's profit and level-up price, both far past a million.
+  const BusinessManager& rows = *BusinessManager::instance;
+  auto power = [](const platform::Node* n) {
+    return std::regex_search(n->label()->text, std::regex("^\\$?[0-9]{1,3}\\.[0-9]{1,3}e[0-9]+"));
+  };
+  EXPECT_FALSE(power(rows.businessProfit[0])) << rows.businessProfit[0]->label()->text;
+  EXPECT_FALSE(power(rows.LvUpMoneyText[0])) << rows.LvUpMoneyText[0]->label()->text;
   OpenSettings();
   struct Step {
     const char* cash;
@@ -93,6 +104,9 @@ TEST_F(Settings, NotationIsUsedByEveryAmountShownAndSurvivesARestart) {
     EXPECT_EQ(game->Text("main/top0/money"), s.cash);
     EXPECT_NE(game->Text("settings/notation/value").find(s.sample), std::string::npos)
         << game->Text("settings/notation/value");
+    const bool letters = std::string(s.cash) == "12.345ab";
+    EXPECT_EQ(power(rows.businessProfit[0]), !letters) << rows.businessProfit[0]->label()->text;
+    EXPECT_EQ(power(rows.LvUpMoneyText[0]), !letters) << rows.LvUpMoneyText[0]->label()->text;
   }
   ASSERT_TRUE(game->Click("settings/notation"));  // scientific again
   Restart();
