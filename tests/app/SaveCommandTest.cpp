@@ -160,3 +160,24 @@ TEST(IconCommand, DrawsASquarePngOfTheSizeAskedFor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screenshot can go through an import: the game starts again on the imported save and the
+// clicks after it reach the new game.
+TEST(ScreenshotImport, TheClicksAfterAnImportReachTheNewGame) {
+  const fs::path file = fs::temp_directory_path() / ("tycoon-import-" + std::to_string(getpid()) + ".png");
+  std::ostringstream out, err;
+  const int code = app::Main({"screenshot", file.string(),      "--set",   "PlayerMoney0=4321",
+                              "--click",    "main/bottom/menu", "--click", "main/menu/card/settings",
+                              "--click",    "settings/export",  "--click", "settings/code/card/ok",
+                              "--click",    "settings/import",  "--click", "settings/importConfirm/card/confirm",
+                              "--click",    "main/bottom/menu", "--click", "main/menu/card/career"},
+                             out, err);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(err.str().find("warning: --click"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::exists(file));
+  fs::remove(file);
+}
+
+}  // namespace
