@@ -61,7 +61,7 @@ StatsManager::Seen StatsManager::Look() {
 void StatsManager::Update(float dt) {
   unsavedPlay_ += dt;
   sinceTick_ += dt;
-  if (sinceTick_ < kSampleSeconds) return;
+  if (sinceTick_ < kTickSeconds) return;
   sinceTick_ = 0;
   Tick();
 }

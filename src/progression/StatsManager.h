@@ -9,14 +9,15 @@
 // has to report to it. Before every press of a control (and when the game leaves or the
 // statistics are shown) it compares the exchanges, angels, managers, upgrades and banked
 // absences with what it saw last: whatever raised them is seen before the next reset, which
-// always comes from a press; once a second it adds the time
-// played, the cash earned (from the career totals, kept in memory) and the best income, reading
-// nothing from the store. Taps and videos are counted as they happen. Counting starts with the
+// always comes from a press. Every few seconds it adds the time played, the cash earned (from
+// the career totals, kept in memory) and the best income, reading nothing from the store. Taps and videos are counted as they happen. Counting starts with the
 // first game that has it: what a save held before is the starting point, not a gain.
 class StatsManager : public platform::Behaviour {
  public:
   static inline StatsManager* instance = nullptr;
-  static constexpr float kSampleSeconds = 1;
+  // The time played, the earnings and the best income are brought up to date this often: a
+  // late game's amounts are hundreds of digits, written as text.
+  static constexpr float kTickSeconds = 30;
 
   ~StatsManager() override;
   void Awake() override;
