@@ -60,6 +60,13 @@ screens=(
   "achievements|Achievements|--click main/bottom/menu --click main/menu/card/achievement"
   "career|Career|--click main/bottom/menu --click main/menu/card/career"
   "rate|The rate prompt|--click main/bottom/menu --click main/menu/card/rate"
+  "settings|Settings|--click main/bottom/menu --click main/menu/card/settings"
+  "settings-stats|Statistics|--set-int StatPlayedSeconds=12345 --set-int StatTaps=842 --set StatCashEarned0=48250000000000 --set StatCashEarned1=913000000 --set StatBestIncome=2150000 --set-int StatManagersBought=3 --set-int StatUpgradesBought=5 --set-int StatVideosWatched=4 --set-int StatLongestAbsence=10800 --click main/bottom/menu --click main/menu/card/settings --click settings/stats"
+  "settings-export|The save as a code|--click main/bottom/menu --click main/menu/card/settings --click settings/export"
+  "settings-import|Importing a save code: what it holds, before it replaces the save|--click main/bottom/menu --click main/menu/card/settings --click settings/export --click settings/code/card/ok --click settings/import"
+  "settings-import-refused|Import with no save code on the clipboard: refused, the save untouched|--click main/bottom/menu --click main/menu/card/settings --click settings/import"
+  "notation-scientific|Scientific notation|--set-int SettingNotation=1"
+  "notation-engineering|Engineering notation|--set-int SettingNotation=2 --click main/bottom/upgrade"
   "offline|Offline earnings|@away"
   "tutorial|The tutorial's first step|@fresh"
 )

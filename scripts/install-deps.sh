@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libgmp-dev libsqlite3-dev libssl-dev libfmt-dev
+  libgmp-dev libsqlite3-dev libssl-dev libfmt-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev
   fonts-wqy-microhei fonts-symbola
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,13 +1,17 @@
 #include "app/AppMain.h"
 
 #include <csignal>
+#include <iostream>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessCommand.h"
+#include "app/IconCommand.h"
+#include "app/SaveCommand.h"
 #include "app/Screenshot.h"
 #include "app/SimulateCommand.h"
+#include "app/VersionInfo.h"
 #include "app/WindowHost.h"
 
 namespace app {
@@ -15,6 +19,14 @@ namespace app {
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // A file-size limit (ulimit -f) must fail a save like a full disk does, not kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  if (!args.empty() && args[0] == "--version") {
+    out << VersionText() << '\n';
+    return 0;
+  }
+  if (!args.empty() && args[0] == "icon")
+    return RunIcon(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+  if (!args.empty() && args[0] == "save")
+    return RunSaveCommand(std::vector<std::string>(args.begin() + 1, args.end()), std::cin, out, err);
   CommandLine cl;
   try {
     cl = ParseCommandLine(args);

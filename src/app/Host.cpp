@@ -238,7 +238,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
       Handle(e);
     }
     if (g_stopSignal) quit_ = true;
-    if (quit_) break;
+    // An imported save replaced the one played: the caller starts a new game on it.
+    if (quit_ || game_.restartRequested()) break;
 
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     std::unique_lock lock(mutex_);
@@ -280,7 +281,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   }
   if (timing && frames) out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms\n";
   std::lock_guard lock(mutex_);
-  game_.Quit();
+  game_.Quit();  // nothing once the game has been replaced
   Persist(&store_);
   return 0;
 }

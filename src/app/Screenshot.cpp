@@ -91,25 +91,30 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   }
   std::string error;
   try {
-    Game game(o);
-    if (cl.theme >= 0) PreviewTheme(game, cl.theme);
-    game.Advance(kSettle);
+    auto game = std::make_unique<Game>(o);
+    if (cl.theme >= 0) PreviewTheme(*game, cl.theme);
+    game->Advance(kSettle);
     for (const std::string& path : cl.clicks) {
-      if (!game.Click(path)) {
-        const platform::Node* n = game.Find(path);
+      if (!game->Click(path)) {
+        const platform::Node* n = game->Find(path);
         err << "tycoon: warning: --click " << path << ": "
             << (!n                        ? "no such node"
                 : !n->activeInHierarchy() ? "not shown"
                                           : "no button to press")
             << '\n';
       }
-      game.Advance(kSettle);
+      // An imported save replaced the one played: the game starts again on it.
+      if (game->restartRequested()) {
+        game.reset();
+        game = std::make_unique<Game>(o);
+      }
+      game->Advance(kSettle);
     }
-    if (cl.after > 0) game.Advance(cl.after);
+    if (cl.after > 0) game->Advance(cl.after);
     if (cl.listClickable)
-      for (const std::string& path : ClickablePaths(game.root())) out << path << '\n';
+      for (const std::string& path : ClickablePaths(game->root())) out << path << '\n';
     if (cl.output.empty()) return 0;
-    if (!RenderToPng(game.root(), *fonts, cl.size.width, cl.size.height, cl.output, error)) {
+    if (!RenderToPng(game->root(), *fonts, cl.size.width, cl.size.height, cl.output, error)) {
       err << "tycoon: " << error << '\n';
       return 1;
     }

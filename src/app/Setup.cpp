@@ -38,6 +38,7 @@ GameOptions BaseOptions(const CommandLine& cl) {
   o.screenWidth = cl.size.width;
   o.screenHeight = cl.size.height;
   o.systemLanguage = SystemLanguage(cl);
+  o.languageGiven = cl.language.has_value();
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Fonts.h"
 #include "app/Host.h"
 #include "app/SdlAudio.h"
+#include "app/SdlClipboard.h"
 #include "app/Setup.h"
 #include "app/TreeRenderer.h"
 #include "app/WindowSize.h"
@@ -135,13 +136,20 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.clock = std::make_shared<platform::SystemClock>();
   o.audio = audio;
   NoteDamagedSave(*store, o);
+  o.clipboard = std::make_shared<SdlClipboard>();
   int code = 0;
   try {
-    Game game(o);
-    Host host(window.get(), renderer.get(), *fonts, game, *store);
-    SDL_SetEventFilter(&Host::Filter, &host);
-    code = host.Run(timing, out, start);
-    SDL_SetEventFilter(nullptr, nullptr);
+    // Once more for every save imported while playing: a new game starts on it.
+    for (bool again = true; again;) {
+      Game game(o);
+      Host host(window.get(), renderer.get(), *fonts, game, *store);
+      SDL_SetEventFilter(&Host::Filter, &host);
+      code = host.Run(timing, out, start);
+      SDL_SetEventFilter(nullptr, nullptr);
+      again = game.restartRequested();
+      o.damagedSaveKeptAs.clear();
+      o.restoredFromBackup = false;
+    }
     if (const int saved = FinishSave(*store, err); code == 0) code = saved;
   } catch (const platform::ResourceError& e) {
     err << "tycoon: broken game data: " << e.what() << '\n';

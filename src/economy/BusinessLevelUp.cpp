@@ -102,7 +102,12 @@ void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& pri
   char digits[16];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
   platform::SetText(LvUpNum[i], text);
-  // The short form of a price of hundreds of digits costs a decimal conversion: only for a new price.
+  // The short form of a price of hundreds of digits costs a decimal conversion: only for a new
+  // price, or a new notation chosen in the settings.
+  if (priceNotation_ != NumberManager::notation) {
+    for (std::string& shown : priceShown_) shown.clear();
+    priceNotation_ = NumberManager::notation;
+  }
   if (price != priceShownFor_[i] || priceShown_[i].empty()) {
     priceShown_[i] = NumberManager::SwitchNumOf(price);
     priceShownFor_[i] = price;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/MaxLevelWalk.h"
+#include "economy/NumberManager.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
@@ -305,6 +306,7 @@ class BusinessManager : public platform::Behaviour {
   // The level-up price label's text and the price it was made from.
   std::array<std::string, kBusinessCount> priceShown_;
   std::array<platform::BigInteger, kBusinessCount> priceShownFor_;
+  NumberManager::Style priceNotation_ = NumberManager::Style::letters;  // of the texts in priceShown_
   // The last level-up price worked out for each row and mode (one, ten and a hundred levels,
   // anything else sharing the last place) and what it was worked out from: the refresh after
   // every purchase or change of mode prices the theme's other rows again for the same inputs.

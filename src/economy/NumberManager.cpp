@@ -1,6 +1,7 @@
 #include "economy/NumberManager.h"
 
 #include <algorithm>
+#include <charconv>
 
 const std::array<std::string, 26> NumberManager::letter = {"a", "b", "c", "d", "e", "f", "g", "h", "i",
                                                            "j", "k", "l", "m", "n", "o", "p", "q", "r",
@@ -15,6 +16,24 @@ std::string Notation(std::string_view head, std::size_t length, std::string_view
 
 void Put(char*& out, std::string_view text) {
   for (char c : text) *out++ = c;
+}
+
+// Four leading digits and the power of ten: one before the point (scientific), or one to
+// three so that the power is a multiple of three (engineering).
+std::size_t WritePowerOfTen(char (&out)[NumberManager::kNotationBytes], std::string_view head, std::size_t length,
+                            bool engineering) {
+  // No amount has a billion digits; the exponent always fits the buffer.
+  const std::size_t exponent = std::min<std::size_t>(length - 1, 999'999'999);
+  const std::size_t whole = engineering ? exponent % 3 + 1 : 1;
+  char* at = out;
+  Put(at, head.substr(0, whole));
+  if (whole < 4) {
+    Put(at, NumberManager::point);
+    Put(at, head.substr(std::min(whole, head.size()), 4 - whole));
+  }
+  *at++ = 'e';
+  at = std::to_chars(at, out + NumberManager::kNotationBytes, exponent - (whole - 1)).ptr;
+  return static_cast<std::size_t>(at - out);
 }
 
 }  // namespace
@@ -33,6 +52,7 @@ std::size_t NumberManager::WriteNumOfHead(char (&out)[kNotationBytes], std::stri
     Put(at, head.substr(0, length));
     return static_cast<std::size_t>(at - out);
   }
+  if (notation != Style::letters) return WritePowerOfTen(out, head, length, notation == Style::engineering);
   std::size_t whole;
   std::string_view suffix1, suffix2;
   if (length <= 9) {

@@ -11,6 +11,12 @@ class NumberManager {
   static const std::array<std::string, 26> letter;
   static const std::string point;
 
+  // How amounts of seven digits or more are written, as the player chose in the settings:
+  // the game's letters (1.234aa), scientific (1.234e15) or engineering (12.34e15), four
+  // digits cut, never rounded.
+  enum class Style { letters = 0, scientific = 1, engineering = 2 };
+  static inline Style notation = Style::letters;
+
   // Up to six digits in full; then three cut (never rounded) digits after the point and a
   // suffix. Any text is accepted: input outside the notation's range never reads out of bounds.
   static std::string SwitchNum(std::string_view numString);

@@ -39,6 +39,16 @@ class MemoryPreferenceStore final : public PreferenceStore {
     return true;
   }
 
+  const PreferenceMap* AllValues() const override { return &values_.All(); }
+  bool ReplaceAll(const PreferenceMap& values, std::string& keptAs) override {
+    keptAs.clear();
+    values_ = PreferenceValues();
+    for (const auto& [key, value] : values) values_.Set(key, value);
+    ++saves_;
+    unflushedWrites_ = 0;
+    return true;
+  }
+
   int saves() const { return saves_; }
   int unflushedWrites() const { return unflushedWrites_; }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PreferenceValues.h"
+
 namespace platform {
 
 // Why the last Save() failed; none once a save has gone through.
@@ -23,6 +25,16 @@ class PreferenceStore {
   virtual bool Save() = 0;
   // Stores that can fail to save tell why, so the player can be told.
   virtual SaveProblem saveProblem() const { return SaveProblem::none; }
+  // Every stored value, for a copy of the whole save; null from a store that cannot list them.
+  virtual const PreferenceMap* AllValues() const { return nullptr; }
+  // Replaces every value by `values` in one durable step, after keeping a copy of the save as
+  // it was beside it (a file store names the copy in `keptAs`; nothing is kept of a save that
+  // holds nothing yet). False, with nothing changed, when either failed or the store cannot.
+  virtual bool ReplaceAll(const PreferenceMap& values, std::string& keptAs) {
+    (void)values;
+    keptAs.clear();
+    return false;
+  }
   // Changes with every change of a value, and differs between stores: equal versions mean
   // equal contents, so values read from the store may be kept while it stays the same.
   // Read on every kept read, hence no virtual call. A store that keeps no counter reads as

@@ -9,6 +9,7 @@
 namespace platform {
 
 using PreferenceValue = std::variant<int32_t, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 // The in-memory map both stores read from. Every change gives it a new version, unique across
 // all maps of the process, so a reader holding values it read can tell at a glance whether it
@@ -56,7 +57,7 @@ class PreferenceValues {
     return entry ? &entry->second : nullptr;
   }
 
-  const std::map<std::string, PreferenceValue, std::less<>>& All() const { return values_; }
+  const PreferenceMap& All() const { return values_; }
 
  private:
   static uint64_t NextVersion() {
@@ -64,7 +65,7 @@ class PreferenceValues {
     return ++last;
   }
 
-  using Map = std::map<std::string, PreferenceValue, std::less<>>;
+  using Map = PreferenceMap;
 
   // The entries last read or written, by a hash of their key: the game reads and writes the
   // same few keys again and again, and a map search compares long keys with common prefixes.

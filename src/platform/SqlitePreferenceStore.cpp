@@ -176,6 +176,54 @@ fs::path MoveAside(const fs::path& file) {
   return target;
 }
 
+// Binds a value and its type as the upsert's second and third parameters.
+void BindValue(sqlite3_stmt* upsert, const PreferenceValue& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int32_t>) {
+          sqlite3_bind_int(upsert, 2, kIntType);
+          sqlite3_bind_int64(upsert, 3, v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          // The bit pattern keeps every float exact, -0 and NaN included, which a REAL column would not.
+          sqlite3_bind_int(upsert, 2, kFloatType);
+          sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(v));
+        } else {
+          sqlite3_bind_int(upsert, 2, kStringType);
+          sqlite3_bind_text(upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+        }
+      },
+      value);
+}
+
+// Copies the database with the online backup API through a temporary file beside the target,
+// so a failed copy never replaces what the target held.
+bool CopyDatabase(sqlite3* from, const fs::path& target, std::string& error) {
+  const fs::path temp = WithSuffix(target, "-new");
+  std::error_code ec;
+  fs::remove(temp, ec);
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    if (sqlite3_backup* b = sqlite3_backup_init(copy, "main", from, "main")) {
+      rc = sqlite3_backup_step(b, -1);
+      const int finished = sqlite3_backup_finish(b);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    } else {
+      rc = sqlite3_errcode(copy);
+    }
+  }
+  error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+  sqlite3_close_v2(copy);
+  if (rc == SQLITE_OK) fs::rename(temp, target, ec);
+  if (rc != SQLITE_OK || ec) {
+    if (rc == SQLITE_OK) error = ec.message();
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
@@ -436,22 +484,7 @@ bool SqlitePreferenceStore::Save() {
   if (rc == SQLITE_DONE) {
     for (const std::string* key : staged_) {
       sqlite3_bind_text(c.upsert, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-      std::visit(
-          [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) {
-              sqlite3_bind_int(c.upsert, 2, kIntType);
-              sqlite3_bind_int64(c.upsert, 3, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-              // The bit pattern keeps every float exact, -0 and NaN included, which a REAL column would not.
-              sqlite3_bind_int(c.upsert, 2, kFloatType);
-              sqlite3_bind_int64(c.upsert, 3, std::bit_cast<uint32_t>(v));
-            } else {
-              sqlite3_bind_int(c.upsert, 2, kStringType);
-              sqlite3_bind_text(c.upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
-            }
-          },
-          *values_.Find(*key));
+      BindValue(c.upsert, *values_.Find(*key));
       rc = StepOnce(c.upsert);
       if (rc != SQLITE_DONE) break;
     }
@@ -496,29 +529,51 @@ bool SqlitePreferenceStore::Backup() {
             "The save " + file_.string() + " failed its quick check (" + verdict + "); the last backup is kept.");
     return false;
   }
-  const fs::path temp = WithSuffix(file_, ".backup-new");
-  std::error_code ec;
-  fs::remove(temp, ec);
-  sqlite3* copy = nullptr;
-  int rc = sqlite3_open_v2(temp.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) {
-    if (sqlite3_backup* b = sqlite3_backup_init(copy, "main", db_->db, "main")) {
-      rc = sqlite3_backup_step(b, -1);
-      const int finished = sqlite3_backup_finish(b);
-      rc = rc == SQLITE_DONE ? finished : rc;
-    } else {
-      rc = sqlite3_errcode(copy);
-    }
-  }
-  const std::string error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
-  sqlite3_close_v2(copy);
-  if (rc == SQLITE_OK) fs::rename(temp, backupPath(), ec);
-  if (rc != SQLITE_OK || ec) {
-    fs::remove(temp, ec);
-    LogOnce("backup failed: " + file_.string(), "Copying " + file_.string() + " to its backup failed (" +
-                                                    (rc != SQLITE_OK ? error : ec.message()) + ")");
+  std::string error;
+  if (!CopyDatabase(db_->db, backupPath(), error)) {
+    LogOnce("backup failed: " + file_.string(), "Copying " + file_.string() + " to its backup failed (" + error + ")");
     return false;
   }
+  return true;
+}
+
+bool SqlitePreferenceStore::ReplaceAll(const PreferenceMap& values, std::string& keptAs) {
+  keptAs.clear();
+  if (!Save()) return false;
+  std::string error;
+  if (!values_.All().empty()) {
+    fs::path copy = WithSuffix(file_, ".replaced-" + Stamp());
+    for (int n = 2; Exists(copy); ++n) copy = WithSuffix(file_, ".replaced-" + Stamp() + "-" + std::to_string(n));
+    if (!CopyDatabase(db_->db, copy, error)) {
+      Log("Keeping a copy of " + file_.string() + " as " + copy.string() + " failed (" + error +
+          "); nothing was replaced");
+      return false;
+    }
+    keptAs = copy.string();
+  }
+  Connection& c = *db_;
+  int rc = StepOnce(c.begin);
+  if (rc == SQLITE_DONE && sqlite3_exec(c.db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+    rc = sqlite3_errcode(c.db);
+  for (auto it = values.begin(); rc == SQLITE_DONE && it != values.end(); ++it) {
+    const std::string& key = it->first;
+    sqlite3_bind_text(c.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    BindValue(c.upsert, it->second);
+    rc = StepOnce(c.upsert);
+  }
+  if (rc == SQLITE_DONE) rc = StepOnce(c.commit);
+  sqlite3_clear_bindings(c.upsert);
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(c.db);
+    if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
+    ReportFailure(rc, error);
+    return false;
+  }
+  PreferenceValues replaced;
+  for (const auto& [key, value] : values) replaced.Set(key, value);
+  values_ = std::move(replaced);
+  staged_.clear();
+  compactAt_ = kMinCompact;
   return true;
 }
 

@@ -49,6 +49,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // backup API (through a temporary file, so a failed copy never replaces the last good one).
   bool Backup();
   SaveProblem saveProblem() const override { return problem_; }
+  const PreferenceMap* AllValues() const override { return &values_.All(); }
+  // The save as it was is copied with the online backup API to "<file>.replaced-<YYYYMMDD-HHMMSS>".
+  bool ReplaceAll(const PreferenceMap& values, std::string& keptAs) override;
 
   // Non-empty when a damaged file was moved aside: a sentence for the player naming where it went.
   const std::string& startupMessage() const { return startupMessage_; }

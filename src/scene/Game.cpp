@@ -14,6 +14,7 @@
 #include "shell/GuideManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/SaveNotice.h"
+#include "shell/SettingsManager.h"
 #include "shell/UIManager.h"
 
 namespace {
@@ -22,6 +23,7 @@ GameOptions WithDefaults(GameOptions o) {
   if (!o.store) o.store = std::make_shared<platform::MemoryPreferenceStore>();
   if (!o.clock) o.clock = std::make_shared<platform::SystemClock>();
   if (!o.audio) o.audio = std::make_shared<platform::RecordingAudioPlayer>();
+  if (!o.clipboard) o.clipboard = std::make_shared<platform::MemoryClipboard>();
   return o;
 }
 
@@ -34,6 +36,7 @@ Game::Game(GameOptions options)
       platform::ScreenInfo{options_.screenWidth, options_.screenHeight, options_.systemLanguage});
   platform::Engine::Install(engine_.get());
   LanguageManager::Reset();
+  ApplySavedSettings(*engine_, options_.languageGiven);
   try {
     bridge::ConfigureBridge(options_.nativePlatform, options_.encryptKey, resources_);
     root_ = std::make_unique<platform::Node>("root");
@@ -63,6 +66,7 @@ Game::~Game() {
 }
 
 void Game::Frame(float dt) {
+  if (restartRequested_) return;
   scheduler_.BeginFrame(dt);
   RunHook(
       updaters_, [dt](platform::Behaviour& m) { m.Update(dt); },
@@ -72,6 +76,7 @@ void Game::Frame(float dt) {
 }
 
 void Game::FixedStep() {
+  if (restartRequested_) return;
   RunHook(
       fixedUpdaters_, [](platform::Behaviour& m) { m.FixedUpdate(); },
       [](const platform::Behaviour* m) { return m->idleFixedUpdate(); });
@@ -111,14 +116,17 @@ void Game::Advance(double seconds) {
 }
 
 void Game::Pause() {
+  if (restartRequested_) return;
   for (auto& m : managers_) m->OnApplicationPause(true);
 }
 
 void Game::Resume() {
+  if (restartRequested_) return;
   for (auto& m : managers_) m->OnApplicationPause(false);
 }
 
 void Game::Quit() {
+  if (restartRequested_) return;
   for (auto& m : managers_) m->OnApplicationQuit();
 }
 

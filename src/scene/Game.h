@@ -39,6 +39,11 @@ class Game {
   // False when the main screen has nothing open to close.
   bool Back();
 
+  // Another save has replaced the one played (an imported save code): this game stops here,
+  // playing, hooking and writing nothing more, and its host starts a new one on the store.
+  void RequestRestart() { restartRequested_ = true; }
+  bool restartRequested() const { return restartRequested_; }
+
   platform::Node* Find(std::string_view path) const;
   bool Click(std::string_view path);
   // A tap in canvas units, (0, 0) the top-left corner.
@@ -76,4 +81,5 @@ class Game {
   // The managers whose Update / FixedUpdate does something, in scene order: one found to
   // have only the base hook is dropped after its first call (see platform/Behaviour.h).
   std::vector<platform::Behaviour*> updaters_, fixedUpdaters_;
+  bool restartRequested_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/Clipboard.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
 
@@ -17,6 +18,10 @@ struct GameOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::string systemLanguage = "ChineseSimplified";
+  // True when the language was asked for for this run (--language): it then wins over the one
+  // chosen in the settings, which otherwise wins over the system's.
+  bool languageGiven = false;
+  std::shared_ptr<platform::Clipboard> clipboard;  // default: one of this process alone
   uint32_t randomSeed = 1;
   // Set by the host when the save was found damaged at start: where the damaged file was kept,
   // and whether its last good copy was restored instead of starting a new game.

@@ -65,11 +65,10 @@ constexpr EntrySlot kBottomSlots[] = {{"manager", "经理", "👔"},
 // The column on the right edge above the strip.
 constexpr EntrySlot kSideSlots[] = {{"gift", "签到", "🎁"}, {"turntable", "转盘", "🎡"}, {"timeTools", "时光机", "⏳"}};
 // The menu, two columns.
-constexpr EntrySlot kMenuSlots[] = {{"music", "音乐", "🎵"},           {"effects", "音效", "🔊"},
-                                    {"timeTools", "时光机", "⏳"},     {"boost", "利润加成", "📈"},
-                                    {"exchange", "兑换金牌", "🏅"}, {"achievement", "成就", "🏆"},
-                                    {"career", "生涯", "📊"},          {"rate", "评价", "⭐"},
-                                    {"feedback", "反馈", "💬"}};
+constexpr EntrySlot kMenuSlots[] = {{"settings", "设置", "⚙"},    {"timeTools", "时光机", "⏳"},
+                                    {"boost", "利润加成", "📈"},   {"exchange", "兑换金牌", "🏅"},
+                                    {"achievement", "成就", "🏆"}, {"career", "生涯", "📊"},
+                                    {"rate", "评价", "⭐"},        {"feedback", "反馈", "💬"}};
 
 // Returns the menu button, wired once the menu exists.
 Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
@@ -116,7 +115,8 @@ Node* BuildMenu(Game& game, Node* main, UIManager& ui) {
   menu->SetActive(false);
   Dimmer(menu)->AddButton([menu] { menu->SetActive(false); });
   Node* card = Panel(menu, "card", {0, 40}, {900, 1120}, "round:40", theme::Card());
-  LocalizedText(game, card, "title", {0, -480}, {700, 90}, "设置", 56, theme::Ink());
+  // The features of the game; the settings have a screen of their own.
+  LocalizedText(game, card, "title", {0, -480}, {700, 90}, "菜单", 56, theme::Ink());
   int i = 0;
   for (const EntrySlot& e : kMenuSlots) {
     Node* row = ButtonNode(card, e.name, MenuCell(i), {390, 120}, "round:30", Rgb(0xf1e4cc), {});

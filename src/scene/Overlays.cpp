@@ -44,6 +44,7 @@ constexpr ScreenName kScreens[] = {
     {UIType::doubleProfit, "doubleProfit"},
     {UIType::manager, "manager"},
     {UIType::upgrade, "upgrade"},
+    {UIType::settings, "settings"},
 };
 
 }  // namespace

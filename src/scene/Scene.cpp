@@ -16,6 +16,7 @@
 #include "progression/AchievementsManager.h"
 #include "progression/AngelManager.h"
 #include "progression/CareerManager.h"
+#include "progression/StatsManager.h"
 #include "progression/ThemeManager.h"
 #include "progression/TipsManager.h"
 #include "progression/UpgradeManager.h"
@@ -36,6 +37,7 @@
 #include "scene/OfflinePanel.h"
 #include "scene/Overlays.h"
 #include "scene/SaveNoticePanels.h"
+#include "scene/SettingsScreen.h"
 #include "scene/ShellScreens.h"
 #include "scene/TaskScreen.h"
 #include "scene/ThemeScreen.h"
@@ -49,6 +51,7 @@
 #include "shell/PopTextTipsManager.h"
 #include "shell/RateManager.h"
 #include "shell/SaveNotice.h"
+#include "shell/SettingsManager.h"
 #include "shell/UIManager.h"
 
 void BuildScene(Game& game) {
@@ -118,9 +121,11 @@ void BuildScene(Game& game) {
 
   BuildGetDiaPanel(game, root, ui);
 
-  // Shell: music and effects with their menu switches, the rate prompt.
+  // Shell: music and effects, the settings screen with their switches and the statistics,
+  // the rate prompt.
   auto& music = game.AddManager<MusicManager>();
-  BuildAudioSwitches(game, *main, music);
+  auto& stats = game.AddManager<StatsManager>();
+  BuildSettingsScreen(game, ui, tips, music, game.AddManager<SettingsManager>(), stats);
   BuildRatePanel(game, ui, game.AddManager<RateManager>());
 
   // The platform's messages and the rewarded videos: the dispatch, its dia animation over the

@@ -37,15 +37,13 @@ Node* StarGlyph(Node* parent, std::string name, float size, platform::Color c) {
 
 }  // namespace
 
-void BuildAudioSwitches(Game& game, Node& main, MusicManager& music) {
-  Node* card = main.Find("menu/card");
-  if (!card) return;
-  if (Node* row = card->FindChild("music")) {
+void BuildAudioSwitches(Game& game, Node& card, MusicManager& music) {
+  if (Node* row = card.FindChild("music")) {
     music.musicBtn = SwitchStates(game, row);
     row->button()->onClick = [&music] { music.ClickMusicBtn(); };
     row->SetActive(true);
   }
-  if (Node* row = card->FindChild("effects")) {
+  if (Node* row = card.FindChild("effects")) {
     music.musicEffectBtn = SwitchStates(game, row);
     row->button()->onClick = [&music] { music.ClickMusicEffectBtn(); };
     row->SetActive(true);

@@ -1,5 +1,17 @@
 #include "shell/LocalizationText.h"
 
+#include <algorithm>
+
 #include "shell/LanguageManager.h"
 
 void LocalizationText::Awake() { platform::SetText(label, LanguageManager::Instance().GetValue(key)); }
+
+LocalizationText::LocalizationText(platform::Node* label, std::string key) : label(label), key(std::move(key)) {
+  all_.push_back(this);
+}
+
+LocalizationText::~LocalizationText() { std::erase(all_, this); }
+
+void LocalizationText::RefreshAll() {
+  for (LocalizationText* text : all_) text->Awake();
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
@@ -7,9 +8,15 @@
 // Fills a fixed label from its language key once, on creation.
 class LocalizationText : public platform::Behaviour {
  public:
-  LocalizationText(platform::Node* label, std::string key) : label(label), key(std::move(key)) {}
+  LocalizationText(platform::Node* label, std::string key);
+  ~LocalizationText() override;
   void Awake() override;
+  // Fills every label again, in the language now chosen.
+  static void RefreshAll();
 
   platform::Node* label = nullptr;
   std::string key;
+
+ private:
+  static inline std::vector<LocalizationText*> all_;
 };

@@ -26,6 +26,7 @@ enum class UIType : int {
   doubleProfit = 25,
   manager = 26,
   upgrade = 27,
+  settings = 28,
 };
 
-inline constexpr int kUITypeCount = 28;
+inline constexpr int kUITypeCount = 29;

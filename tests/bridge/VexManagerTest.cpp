@@ -355,7 +355,8 @@ TEST_F(VideoDispatch, WithoutAReadyVideoTheToastSaysWhyAndTheRequestWaits) {
 TEST_F(VideoDispatch, TheSubscriptionLastsAsLongAsTheDispatch) {
   const std::size_t before = VexListener::VideoAdsCompletedEvent.Count();
   Start();
-  EXPECT_EQ(VexListener::VideoAdsCompletedEvent.Count(), before + 1);
+  // The dispatch's subscription and the statistics' count of videos watched.
+  EXPECT_EQ(VexListener::VideoAdsCompletedEvent.Count(), before + 2);
   game.reset();
   EXPECT_EQ(VexListener::VideoAdsCompletedEvent.Count(), before);
   EXPECT_EQ(VexManager::instance, nullptr);

@@ -70,8 +70,7 @@ TEST_F(CardLayout, ManagerBadgeAndDecorationsStayInsideTheirCardAndOffTheBars) {
 TEST_F(CardLayout, TheMenuShowsItsEntriesWithoutHolesAndItsSwitchesClearOfTheirLabels) {
   Start();
   ASSERT_TRUE(game->Click("main/bottom/menu"));
-  const char* order[] = {"music",       "effects", "timeTools", "boost",   "exchange",
-                         "achievement", "career",  "rate",      "feedback"};
+  const char* order[] = {"settings", "timeTools", "boost", "exchange", "achievement", "career", "rate", "feedback"};
   int k = 0;
   for (const char* name : order) {
     const platform::Node* row = game->Find(std::string("main/menu/card/") + name);
@@ -82,8 +81,10 @@ TEST_F(CardLayout, TheMenuShowsItsEntriesWithoutHolesAndItsSwitchesClearOfTheirL
     ++k;
   }
   EXPECT_GE(k, 4);
+  // The switches moved to the settings screen.
+  ASSERT_TRUE(game->Click("main/menu/card/settings"));
   for (const char* name : {"music", "effects"}) {
-    const std::string row = std::string("main/menu/card/") + name;
+    const std::string row = std::string("settings/") + name;
     EXPECT_FALSE(Overlap(RectOf(row + "/label"), RectOf(row + "/on"))) << name;
   }
 }

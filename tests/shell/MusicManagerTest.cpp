@@ -14,7 +14,11 @@ class Audio : public GameFixture {
     options.audio = player;
     return Start();
   }
-  void OpenMenu() { ASSERT_TRUE(game->Click("main/bottom/menu")); }
+  // The switches sit on the settings screen, opened from the menu.
+  void OpenMenu() {
+    ASSERT_TRUE(game->Click("main/bottom/menu"));
+    ASSERT_TRUE(game->Click("main/menu/card/settings"));
+  }
 };
 
 }  // namespace
@@ -24,39 +28,39 @@ TEST_F(Audio, FreshInstallPlaysTheCityTrackWithBothSwitchesOn) {
   EXPECT_EQ(player->music, "newBgm");
   EXPECT_EQ(player->musicStarts, 1);
   OpenMenu();
-  EXPECT_TRUE(game->IsShown("main/menu/card/music/on"));
-  EXPECT_FALSE(game->IsShown("main/menu/card/music/off"));
-  EXPECT_TRUE(game->IsShown("main/menu/card/effects/on"));
-  EXPECT_FALSE(game->IsShown("main/menu/card/effects/off"));
+  EXPECT_TRUE(game->IsShown("settings/music/on"));
+  EXPECT_FALSE(game->IsShown("settings/music/off"));
+  EXPECT_TRUE(game->IsShown("settings/effects/on"));
+  EXPECT_FALSE(game->IsShown("settings/effects/off"));
 }
 
 TEST_F(Audio, MusicSwitchStopsAtOnceAndRestartsTheCurrentMapsTrackFromTheStart) {
   StartWithPlayer();
   OpenMenu();
-  ASSERT_TRUE(game->Click("main/menu/card/music"));
+  ASSERT_TRUE(game->Click("settings/music"));
   EXPECT_EQ(player->music, "");
-  EXPECT_TRUE(game->IsShown("main/menu/card/music/off"));
-  EXPECT_FALSE(game->IsShown("main/menu/card/music/on"));
+  EXPECT_TRUE(game->IsShown("settings/music/off"));
+  EXPECT_FALSE(game->IsShown("settings/music/on"));
 
   store->SetInt("NowType", 1);  // the old town is the current map now
-  ASSERT_TRUE(game->Click("main/menu/card/music"));
+  ASSERT_TRUE(game->Click("settings/music"));
   EXPECT_EQ(player->music, "oldBgm");
   EXPECT_EQ(player->musicStarts, 2);
-  EXPECT_TRUE(game->IsShown("main/menu/card/music/on"));
+  EXPECT_TRUE(game->IsShown("settings/music/on"));
 }
 
 TEST_F(Audio, WithEffectsOffScreensOpenSilentlyWhileTheMusicGoesOn) {
   StartWithPlayer();
   OpenMenu();
-  ASSERT_TRUE(game->Click("main/menu/card/effects"));
-  EXPECT_TRUE(game->IsShown("main/menu/card/effects/off"));
+  ASSERT_TRUE(game->Click("settings/effects"));
+  EXPECT_TRUE(game->IsShown("settings/effects/off"));
   player->effects.clear();
   UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
   UIManager::instance->ReturnFormerUI();
   EXPECT_TRUE(player->effects.empty());
   EXPECT_EQ(player->music, "newBgm");
 
-  ASSERT_TRUE(game->Click("main/menu/card/effects"));
+  ASSERT_TRUE(game->Click("settings/effects"));
   UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
   EXPECT_EQ(player->effects, std::vector<std::string>{"open"});
 }
@@ -86,7 +90,7 @@ TEST_F(Audio, EveryEffectHasItsOwnSound) {
 TEST_F(Audio, SwitchesReachTheDiskWhenTheyFlipAndHoldAcrossARestart) {
   StartWithPlayer();
   OpenMenu();
-  for (const char* path : {"main/menu/card/music", "main/menu/card/effects"}) {
+  for (const char* path : {"settings/music", "settings/effects"}) {
     SCOPED_TRACE(path);
     const int saves = store->saves();
     ASSERT_TRUE(game->Click(path));
@@ -103,6 +107,6 @@ TEST_F(Audio, SwitchesReachTheDiskWhenTheyFlipAndHoldAcrossARestart) {
   UIManager::instance->ReturnFormerUI();
   EXPECT_TRUE(player->effects.empty());
   OpenMenu();
-  EXPECT_TRUE(game->IsShown("main/menu/card/music/off"));
-  EXPECT_TRUE(game->IsShown("main/menu/card/effects/off"));
+  EXPECT_TRUE(game->IsShown("settings/music/off"));
+  EXPECT_TRUE(game->IsShown("settings/effects/off"));
 }
