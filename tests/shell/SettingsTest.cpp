@@ -143,6 +143,7 @@ TEST_F(Settings, ADamagedCodeIsRefusedWithAMessageAndTheSaveIsUntouched) {
   std::string code = clipboard->GetText();
   code.resize(code.size() - 3);
   clipboard->SetText(code);
+  ASSERT_TRUE(game->Click("settings/code/card/close"));  // the shown code covers the screen's buttons
   const auto before = Values();
   const int saves = store->saves();
   ASSERT_TRUE(game->Click("settings/import"));
