@@ -133,6 +133,18 @@ TEST_F(BusinessTest, ZeroProfitMultipliersEarnAsOne) {
   EXPECT_EQ(earned[1], earned[0]);
 }
 
+// The boost product is a multiplier too: a damaged one shows its magnitude, and at least 1.
+TEST_F(BusinessTest, DamagedBoostProductsShowOne) {
+  for (const char* stored : {"-1", "0", "-27"}) {
+    SCOPED_TRACE(stored);
+    game.reset();
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+    store->SetString("PlayerBoost0", stored);
+    Start();
+    EXPECT_EQ(game->Text("main/counters/boostChip/boost"), stored == std::string("-27") ? "27" : "1");
+  }
+}
+
 TEST_F(BusinessTest, SpeedMilestoneOnTheLargestMultiplierSaturates) {
   SetSpeedTemporary(0, INT_MAX);
   Start();
