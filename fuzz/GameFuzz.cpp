@@ -92,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   o.store = store;
   o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
   Game game(o);
-  game.Advance(0.5);
+  // A few frames to settle the start-up screens, then just past one credit tick (every 16th
+  // fixed step): each input stays cheap and still reaches the first payment.
+  game.Advance(0.05);
   for (const char* path : {"main/list/0/business/0/tap", "main/list/0/business/0/levelUp",
                            "main/list/0/business/1/unlock", "main/boostBar/lvUpType", "main/boostBar/lvUpType",
                            "main/boostBar/lvUpType", "main/list/0/business/0/levelUp", "main/boostBar/goldBuff",
@@ -101,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.Back();
   game.Pause();
   game.Resume();
-  game.Advance(0.5);
+  game.Advance(0.35);
   game.Quit();
   return 0;
 }

@@ -15,12 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Never destroyed, so the exit handler that removes the directory can still name it.
 const fs::path& Dir() {
-  static const fs::path dir = [] {
-    std::string pattern = (fs::temp_directory_path() / "tycoon-fuzz-store-XXXXXX").string();
+  static const fs::path& dir = *new fs::path([] {
+    // A memory file system where there is one: the fsyncs of every save and backup cost
+    // nothing there, and the disk is spared.
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "tycoon-fuzz-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    return fs::path(pattern);
-  }();
+    std::atexit([] {
+      std::error_code e;
+      fs::remove_all(Dir(), e);
+    });
+    return pattern;
+  }());
   return dir;
 }
 

@@ -139,10 +139,10 @@ std::string SaveData::GetPlayerAngel(int t) { return Read(angels, "PlayerAngel",
 const BigInteger& SaveData::GetPlayerAngelValue(int t) { return Read(angels, "PlayerAngel", t).value; }
 void SaveData::SavePlayerAngel(const std::string& text, int t) { Write(angels, "PlayerAngel", t, text, true); }
 
-std::string SaveData::GetPlayerBoost(int t) { return savedata::ReadAmountText(Key("PlayerBoost", t), "1"); }
+std::string SaveData::GetPlayerBoost(int t) { return savedata::ReadMultiple(Key("PlayerBoost", t)).ToString(); }
 void SaveData::SavePlayerBoost(const platform::BigInteger& factor, int t) {
   const std::string key = Key("PlayerBoost", t);
-  savedata::WriteAmount(key, savedata::ReadAmount(key, 1) * factor);
+  savedata::WriteAmount(key, savedata::ReadMultiple(key) * factor);
 }
 
 std::string SaveData::GetOffLineMoney(int t) { return savedata::ReadHoldingText(Key("OffLineMoney", t)); }

@@ -80,6 +80,12 @@ platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger
   return def;
 }
 
+platform::BigInteger ReadMultiple(std::string_view key) {
+  platform::BigInteger v = ReadAmount(key, 1).Abs();
+  if (v.IsZero()) v = 1;
+  return v;
+}
+
 void WriteAmount(std::string_view key, const platform::BigInteger& value) {
   std::string text;
   value.AppendTo(text);

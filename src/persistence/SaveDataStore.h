@@ -176,6 +176,9 @@ std::string ReadAmountText(std::string_view key, std::string_view def);
 std::string ReadHoldingText(std::string_view key);
 // The stored amount, or def when it is absent or not a decimal integer.
 platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger& def);
+// A multiplier: acts by its magnitude, and a stored 0, which would wipe out what it multiplies,
+// reads as 1.
+platform::BigInteger ReadMultiple(std::string_view key);
 void WriteAmount(std::string_view key, const platform::BigInteger& value);
 
 enum class StoredDate { kAbsent, kDamaged, kValid };

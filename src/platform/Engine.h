@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <set>
 #include <string>
 
 #include "platform/Audio.h"
@@ -41,6 +43,8 @@ class Engine {
   Scheduler& scheduler;
   AudioPlayer& audio;
   ScreenInfo screen;
+  // The keys of the messages this game has logged once (platform/Log.h).
+  std::set<std::string, std::less<>> loggedOnce;
 
  private:
   static inline Engine* current_ = nullptr;

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "platform/Engine.h"
+
 namespace platform {
 
 void Log(std::string_view message) {
@@ -11,7 +13,8 @@ void Log(std::string_view message) {
 }
 
 void LogOnce(std::string_view key, std::string_view message) {
-  static std::set<std::string, std::less<>> seen;
+  static std::set<std::string, std::less<>> outsideAGame;
+  auto& seen = Engine::Installed() ? Engine::Get().loggedOnce : outsideAGame;
   if (seen.contains(key)) return;
   seen.emplace(key);
   Log(message);

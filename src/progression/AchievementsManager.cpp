@@ -141,7 +141,9 @@ void AchievementsManager::ShowAchievementDetail(int business) {
     if (platform::Node* row = DetailGroup[static_cast<std::size_t>(g)])
       row->position.y = -height / 2 + kGridRowHeight * static_cast<float>(g) + (kGridRowHeight - kGridGap) / 2;
   int reached = SaveData::GetBusinessLevelLayer(k);
-  if (SaveData::GetBusinessLevelLayerMax(k) == 1) reached += 1;
+  // The flag outlives a reset, which puts the layer back to 0: it adds the last cell only
+  // while the track stands at its last layer.
+  if (SaveData::GetBusinessLevelLayerMax(k) == 1 && reached == n - 1) reached += 1;
   const LanguageManager& lang = LanguageManager::Instance();
   platform::SetText(businessTitle, lang.GetValue("业务成就"));
   SetSlider(AchievementDetailProgress, n > 0 ? static_cast<float>(reached) / static_cast<float>(n) : 0);

@@ -17,8 +17,8 @@ using platform::BigInteger;
 namespace {
 
 constexpr double kCooldownSeconds = AngelManager::kCooldownHours * 3600.0;
-// From this many angels on, the multiplier is shown as a whole number.
-constexpr int kWholeMultipleFrom = 50;
+// Below this many hundredths the multiplier is shown with its decimals.
+constexpr int64_t kPlainMultipleBelow = 100'000'000;
 constexpr int kAdjustSteps = 8;
 
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
@@ -133,17 +133,17 @@ int AngelManager::KeepProgressPrice(const BigInteger& pending) {
 }
 
 std::string AngelManager::MultipleText(const BigInteger& angels, int m) {
-  m = std::max(m, 0);
-  if (angels >= BigInteger(kWholeMultipleFrom)) {
-    BigInteger whole = angels * BigInteger(m);
-    whole /= BigInteger(100);
-    whole += BigInteger(1);
-    return NumberManager::SwitchNumOf(whole, "x");
+  // The factor in hundredths, 100 + angels·m, with its two decimals (x2.50 for 75 angels at
+  // 2 %); from a million on, the short notation's own precision takes over.
+  BigInteger percent = angels.Sign() > 0 ? angels * BigInteger(std::max(m, 0)) : BigInteger();
+  percent += BigInteger(100);
+  if (percent < BigInteger(kPlainMultipleBelow)) {
+    const int64_t p = percent.ToInt64();
+    const int64_t cents = p % 100;
+    return "x" + std::to_string(p / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
   }
-  // Below fifty angels the percent fits easily; shown with two decimals, 1.06 for 3 at 2 %.
-  const int64_t percent = 100 + std::max<int64_t>(angels.ToInt64(), 0) * m;
-  const int64_t cents = percent % 100;
-  return "x" + std::to_string(percent / 100) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
+  percent /= BigInteger(100);
+  return NumberManager::SwitchNumOf(percent, "x");
 }
 
 void AngelManager::ShowAngelPanel() {

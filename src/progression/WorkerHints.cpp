@@ -44,8 +44,9 @@ bool WorkerManager::AngelChangeInMainPanel(int theme) {
   if (s > 19) return false;
   const BigInteger& angels = SaveData::GetPlayerAngelValue(0);
   int r = 0;
-  // Hired rows are tested like the others here.
+  // As in the cash scan, a hired row is passed over: it has nothing left to offer.
   for (int i = s; i <= 19; ++i) {
+    if (Hired(i)) continue;
     if (angels < Price(i) || !Unlocked(i)) break;
     r = i + 1;
   }

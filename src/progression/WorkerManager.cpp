@@ -254,7 +254,7 @@ void WorkerManager::MoneyChange(int theme) {
   const int last = theme == 0 ? kTheme1First : kRowCount;
   for (int i = first; i < last; ++i) {
     if ((theme == 0 && !CashRow(i)) || Hired(i)) continue;
-    SetCantBuy(i, !(Unlocked(i) && cash > Price(i)));
+    SetCantBuy(i, !(Unlocked(i) && cash >= Price(i)));
   }
   ShowHeader(theme);
 }

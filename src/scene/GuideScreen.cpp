@@ -231,7 +231,7 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
       {10, &GuideManager::Click10}, {11, &GuideManager::Click11}, {12, &GuideManager::Click12},
       {13, &GuideManager::Click13}, {14, &GuideManager::Click14}, {15, &GuideManager::Click15}};
   for (const auto& [step, click] : entries)
-    Before(guide.guideObj[static_cast<std::size_t>(step)], [&guide, click] { (guide.*click)(); });
+    Before(guide.guideObj[static_cast<std::size_t>(step)], [&guide, click = click] { (guide.*click)(); });
   // The first time the angel screen opens, its reset is explained.
   After(guide.guideObj[13], [&guide] {
     if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel) guide.Guide15();
@@ -243,7 +243,7 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
                                                                {5, &GuideManager::Guide11},
                                                                {6, &GuideManager::Guide12}};
   for (const auto& [b, open] : boosters)
-    After(game.Find("main/list/0/business/" + std::to_string(b) + "/unlock"), [&guide, b, open] {
+    After(game.Find("main/list/0/business/" + std::to_string(b) + "/unlock"), [&guide, b = b, open = open] {
       if (SaveData::GetBusinessLevel(b) > 0) (guide.*open)();
     });
 

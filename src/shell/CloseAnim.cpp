@@ -9,8 +9,9 @@
 void CloseAnim::Close() {
   platform::SetActive(self, false);
   GuideManager* guide = GuideManager::instance;
-  if (SaveData::GetReviveTimes(0) == 1 && self && self->name() == "FlyAngelPanel" && guide &&
-      !(guide->guidePanel && guide->guidePanel->activeInHierarchy()))
+  // The first reset's step is shown until it is closed, not after every later exchange.
+  if (SaveData::GetReviveTimes(0) == 1 && SaveData::GetGuideStepSituation(16) == 0 && self &&
+      self->name() == "FlyAngelPanel" && guide && !(guide->guidePanel && guide->guidePanel->activeInHierarchy()))
     guide->ShowGuide(16);
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::angelReset);
 }

@@ -72,6 +72,16 @@ const DamagedValue kDamagedValues[] = {
      [] { EXPECT_EQ(SaveData::GetBusinessProductLastTime(0), 0.0f); }},
     {"absenceNan", [](auto& s) { s.SetFloat("OffLineTime1", kNan); },
      [] { EXPECT_EQ(SaveData::GetOffLineTime(1), 0.0f); }},
+    {"profitPermanentZero", [](auto& s) { s.SetString("business0ProfitMultiplePermanent", "0"); },
+     [] { EXPECT_EQ(SaveData::GetBusinessProfitMultiplePermanent(0), platform::BigInteger(1)); }},
+    {"profitTemporaryZero", [](auto& s) { s.SetString("business0ProfitMultipleTemporary", "-0"); },
+     [] { EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(0), platform::BigInteger(1)); }},
+    {"profitTemporaryNegative", [](auto& s) { s.SetString("business0ProfitMultipleTemporary", "-6"); },
+     [] { EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(0), platform::BigInteger(6)); }},
+    {"boostNegative", [](auto& s) { s.SetString("PlayerBoost0", "-1"); },
+     [] { EXPECT_EQ(SaveData::GetPlayerBoost(0), "1"); }},
+    {"boostZero", [](auto& s) { s.SetString("PlayerBoost1", "0"); },
+     [] { EXPECT_EQ(SaveData::GetPlayerBoost(1), "1"); }},
     {"angelsNegative", [](auto& s) { s.SetString("PlayerAngel0", "-5000000"); },
      [] { EXPECT_EQ(SaveData::GetPlayerAngel(0), "0"); }},
     {"signInDayHuge", [](auto& s) { Int(s, "SignInDay", 1000); }, [] { EXPECT_EQ(SaveData::GetSignInDay(), 6); }},
@@ -103,6 +113,38 @@ INSTANTIATE_TEST_SUITE_P(All, DamagedValues, ::testing::ValuesIn(kDamagedValues)
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A speed milestone on a multiplier already at the top of the int range holds it there.
+// A stored multiplier of 0 would silence its business for good: it earns as with 1.
+TEST_F(BusinessTest, ZeroProfitMultipliersEarnAsOne) {
+  std::string earned[2];
+  for (int damaged = 0; damaged < 2; ++damaged) {
+    game.reset();
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+    SkipWelcome();
+    if (damaged) {
+      store->SetString("business0ProfitMultiplePermanent", "0");
+      store->SetString("business0ProfitMultipleTemporary", "0");
+    }
+    Start();
+    bm->Product(0);
+    game->Advance(3);
+    earned[damaged] = Money(0);
+  }
+  EXPECT_NE(earned[0], "0");
+  EXPECT_EQ(earned[1], earned[0]);
+}
+
+// The boost product is a multiplier too: a damaged one shows its magnitude, and at least 1.
+TEST_F(BusinessTest, DamagedBoostProductsShowOne) {
+  for (const char* stored : {"-1", "0", "-27"}) {
+    SCOPED_TRACE(stored);
+    game.reset();
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+    store->SetString("PlayerBoost0", stored);
+    Start();
+    EXPECT_EQ(game->Text("main/counters/boostChip/boost"), stored == std::string("-27") ? "27" : "1");
+  }
+}
+
 TEST_F(BusinessTest, SpeedMilestoneOnTheLargestMultiplierSaturates) {
   SetSpeedTemporary(0, INT_MAX);
   Start();

@@ -52,8 +52,11 @@ TEST_F(SaveDataDamage, AmountsThatAreNotWholeNumbersReadAsDefault) {
     // Stored under another type: the store reads it as absent text.
     store->SetInt(c.key, 42);
     EXPECT_EQ(c.read(), c.def) << c.key;
+    // Still a whole number: read as it is, where a multiplier (at least 1) reads as 1.
     store->SetString(c.key, "-0");
-    EXPECT_NE(c.read(), c.def) << c.key;  // still a whole number
+    EXPECT_EQ(c.read(), c.def == "1" ? "1" : "-0") << c.key;
+    store->SetString(c.key, "7");
+    EXPECT_EQ(c.read(), "7") << c.key;
   }
 }
 

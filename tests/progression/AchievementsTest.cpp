@@ -130,6 +130,19 @@ TEST_F(Milestones, CompletedTrackShowsEveryCellReachedButCountsOneLessInTheSumma
   EXPECT_TRUE(game->IsShown(Cell(n - 1, "reached")));
 }
 
+// A reset puts the layer back to 0 but leaves the completed-track flag: nothing is reached.
+TEST_F(Milestones, AfterAResetTheCompletedFlagTicksNoCell) {
+  store->SetInt("BusinessLevelLayer1", 0);
+  store->SetInt("BusinessLevelLayerMax1", 1);
+  Start();
+  const int n = static_cast<int>(Levels(1).size());
+  OpenSummary();
+  OpenDetail(1);
+  EXPECT_EQ(game->Text("achievementDetail/progress/text"), "0/" + std::to_string(n));
+  EXPECT_FALSE(game->IsShown(Cell(0, "reached")));
+  EXPECT_TRUE(game->IsShown(Cell(0, "locked")));
+}
+
 TEST_F(Milestones, LongerTablesGrowTheGrid) {
   Start();
   auto& bm = *BusinessManager::instance;

@@ -131,8 +131,12 @@ TEST_P(MultipleText, ShowsTheProfitFactorOfTheAngels) {
 INSTANTIATE_TEST_SUITE_P(Counts, MultipleText,
                          testing::Values(MultipleCase{"0", 2, "x1.00"}, MultipleCase{"3", 2, "x1.06"},
                                          MultipleCase{"5", 2, "x1.10"}, MultipleCase{"49", 2, "x1.98"},
-                                         MultipleCase{"40", 7, "x3.80"}, MultipleCase{"50", 2, "x2"},
-                                         MultipleCase{"149", 2, "x3"}, MultipleCase{"5000000000", 2, "x100.000m"}));
+                                         MultipleCase{"40", 7, "x3.80"}, MultipleCase{"50", 2, "x2.00"},
+                                         MultipleCase{"75", 2, "x2.50"}, MultipleCase{"149", 2, "x3.98"},
+                                         MultipleCase{"1234", 7, "x87.38"}, MultipleCase{"49999949", 2, "x999999.98"},
+                                         MultipleCase{"49999950", 2, "x1.000m"},
+                                         MultipleCase{"5000000000", 2, "x100.000m"}, MultipleCase{"-10", 2, "x1.00"},
+                                         MultipleCase{"10", -5, "x1.00"}));
 
 TEST_F(AngelTest, PanelShowsHeldAndAfterWithTheirMultipliers) {
   UnlockAngels();
@@ -140,9 +144,9 @@ TEST_F(AngelTest, PanelShowsHeldAndAfterWithTheirMultipliers) {
   Start();
   OpenPanel();
   EXPECT_EQ(game->Text("angel/card/now/count"), "100");
-  EXPECT_EQ(game->Text("angel/card/now/multiple"), "x3");
+  EXPECT_EQ(game->Text("angel/card/now/multiple"), "x3.00");
   EXPECT_EQ(game->Text("angel/card/next/count"), "173");
-  EXPECT_EQ(game->Text("angel/card/next/multiple"), "x4");
+  EXPECT_EQ(game->Text("angel/card/next/multiple"), "x4.46");
   EXPECT_EQ(game->Text("angel/card/each"), "每个天使提供2%的收益加成！");
   EXPECT_FALSE(game->IsShown("angel/card/reset/cant"));
   EXPECT_FALSE(game->IsShown("angel/card/keep/cant"));

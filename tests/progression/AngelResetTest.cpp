@@ -9,6 +9,7 @@
 #include "persistence/DateTimeScript.h"
 #include "progression/AngelTestFixture.h"
 #include "progression/UpgradeManager.h"
+#include "shell/GuideManager.h"
 #include "shell/UIManager.h"
 
 using platform::BigInteger;
@@ -129,6 +130,26 @@ TEST_F(AngelReset, SecondMapResetClearsExactlyItsListedKeys) {
   EXPECT_TRUE(game->IsShown("flyAngel/FlyAngelPanel"));
   game->Advance(2);
   EXPECT_FALSE(game->IsShown("flyAngel/FlyAngelPanel")) << "the angels fly away";
+}
+
+// The tutorial's word on the first reset is said once: a later exchange, here on the second
+// map, flies its angels without it.
+TEST_F(AngelReset, TheFirstResetStepIsNotShownAgainByLaterExchanges) {
+  SkipWelcome();
+  store->SetInt("ReviveTimes0", 1);
+  SetAngels(1, "0", Pow10(15));
+  Start();
+  Settle();
+  SwitchToSecondMap();
+  ASSERT_TRUE(game->Click("main/bottom/angel"));
+  ASSERT_TRUE(game->Click("angel/card/reset"));
+  ASSERT_TRUE(game->Click("angelConfirm/card/claim"));
+  ASSERT_EQ(SaveData::GetReviveTimes(1), 1);
+  ASSERT_TRUE(game->IsShown("flyAngel/FlyAngelPanel"));
+  game->Advance(2);
+  ASSERT_FALSE(game->IsShown("flyAngel/FlyAngelPanel"));
+  EXPECT_FALSE(GuideManager::instance->PanelShown());
+  EXPECT_LT(GuideManager::instance->ShownStep(), 0);
 }
 
 TEST_F(AngelReset, CooldownCountsDownTwoHoursAcrossARestart) {

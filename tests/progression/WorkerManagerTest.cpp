@@ -276,17 +276,22 @@ TEST_F(WorkerManagerTest, OldTownShowsItsOwnTwentyCashRows) {
   EXPECT_TRUE(Hired(13, 1));
 }
 
-TEST_F(WorkerManagerTest, AtCashEqualToThePriceOpeningAllowsButTheLiveRefreshCovers) {
+TEST_F(WorkerManagerTest, AtCashEqualToThePriceOpeningAndTheLiveRefreshBothAllow) {
   Start();
   SetMoney(0, workers().num[0]);
   OpenScreen();
   EXPECT_FALSE(game->IsShown(RowPath(0, "cantBuy")));
   workers().MoneyChange(0);
+  EXPECT_FALSE(game->IsShown(RowPath(0, "cantBuy"))) << "the price is exactly covered";
+  SetMoney(0, (Big(workers().num[0]) - BigInteger(1)).ToString());
+  workers().MoneyChange(0);
   EXPECT_TRUE(game->IsShown(RowPath(0, "cantBuy")));
   EXPECT_FALSE(game->Click(RowPath(0, "cash"))) << "the cover blocks the button";
-  SetMoney(0, (Big(workers().num[0]) + BigInteger(1)).ToString());
+  SetMoney(0, workers().num[0]);
   workers().MoneyChange(0);
   EXPECT_FALSE(game->IsShown(RowPath(0, "cantBuy")));
+  ASSERT_TRUE(game->Click(RowPath(0, "cash")));
+  EXPECT_EQ(Money(0), "0");
   EXPECT_EQ(game->Text("manager/0/top/money/value"), NumberManager::SwitchNum(Money(0))) << "the bar follows the cash";
 }
 
@@ -392,6 +397,21 @@ TEST_F(WorkerManagerTest, GainingAngelsLightsTheManagerDot) {
   CalculationManager::instance->CalculateAngel(BigInteger(500), 0);
   EXPECT_TRUE(game->IsShown("main/bottom/manager/tips0"));
   EXPECT_TRUE(game->IsShown("main/bottom/menu/tips0"));
+}
+
+// A hired angel manager has nothing left to offer: it neither lights the hint nor stops the
+// scan before the rows still for hire.
+TEST_F(WorkerManagerTest, HiredAngelRowsDoNotLightTheHint) {
+  WriteResource("Scripts/Data/manager", ManagerTable({{10, "100"}, {11, "100"}, {12, "1000000"}}));
+  Hire(0, 1);
+  Start();
+  CalculationManager::instance->CalculateAngel(BigInteger(500), 0);
+  EXPECT_FALSE(game->IsShown("main/bottom/manager/tips0")) << "row 10 is hired, row 11's business is locked";
+  EXPECT_FALSE(workers().AngelChangeInMainPanel(0));
+  SetLevel(1, 1);
+  Start();
+  ASSERT_TRUE(workers().AngelChangeInMainPanel(0));
+  EXPECT_EQ(workers().angelManagerTipsSituationTemp, 12) << "past the hired row to row 11";
 }
 
 TEST_F(WorkerManagerTest, NextManagerQueryFollowsTheRowOrder) {
