@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <bit>
 #include <cstdio>
 #include <fstream>
@@ -36,11 +39,13 @@ constexpr int kOpenBusyTimeoutMs = 2000;
 
 constexpr std::size_t kMinCompact = 64;
 
-// An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the file's fault.
+// An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the
+// file's fault. sysErrno is the system's error behind it, when there was one.
 struct OpenFailure {
   bool damage;
   int rc;
   std::string message;
+  int sysErrno = 0;
 };
 
 // Only what says the file itself is broken; a full disk, a read-only file, a lock or an I/O
@@ -55,7 +60,12 @@ bool IsDamage(int rc) {
   }
 }
 
-SaveProblem ProblemOf(int rc) {
+// SQLite reports a write the disk had no room for as an I/O error on some paths (its shared
+// memory index, a file-size limit): the system's error says what happened.
+bool NoRoom(int sysErrno) { return sysErrno == ENOSPC || sysErrno == EDQUOT || sysErrno == EFBIG; }
+
+SaveProblem ProblemOf(int rc, int sysErrno = 0) {
+  if (NoRoom(sysErrno)) return SaveProblem::diskFull;
   switch (rc & 0xff) {
     case SQLITE_FULL:
       return SaveProblem::diskFull;
@@ -72,22 +82,33 @@ SaveProblem ProblemOf(int rc) {
   }
 }
 
-// Words for the terminal; the game shows its own, translated.
-std::string Reason(int rc, std::string_view detail) {
-  switch (ProblemOf(rc)) {
+// Words for the terminal; the game shows its own, translated. `file` is the save, for telling a
+// file that cannot be read from one that cannot be written.
+std::string Reason(int rc, std::string_view detail, int sysErrno = 0, const fs::path& file = {}) {
+  switch (ProblemOf(rc, sysErrno)) {
     case SaveProblem::diskFull:
       return "the disk is full";
     case SaveProblem::readOnly:
+      if (sysErrno == EISDIR) return "the save's path is a folder, not a file";
+      if (sysErrno == EROFS) return "the file system holding the save is read-only";
+      if (sysErrno == ENOENT || sysErrno == ENOTDIR) return "the save's folder is missing";
+      if ((sysErrno == EACCES || sysErrno == EPERM) && !file.empty()) {
+        if (access(file.c_str(), R_OK) != 0) return "the save cannot be read (permission denied)";
+        if (access(file.c_str(), W_OK) != 0) return "the save cannot be written (permission denied)";
+        return "the save's folder cannot be written (permission denied)";
+      }
+      if (sysErrno != 0) return "the save cannot be opened (" + std::string(std::strerror(sysErrno)) + ")";
       return "the save cannot be written (" + std::string(detail) + ")";
     case SaveProblem::locked:
       return "another program holds the save";
     default:
+      if (sysErrno != 0) return std::string(detail) + " (" + std::strerror(sysErrno) + ")";
       return std::string(detail);
   }
 }
 
 [[noreturn]] void Fail(sqlite3* db, int rc) {
-  throw OpenFailure{IsDamage(rc), rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+  throw OpenFailure{IsDamage(rc), rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), db ? sqlite3_system_errno(db) : 0};
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -280,50 +301,6 @@ struct SqlitePreferenceStore::Connection {
   }
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
-    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
-  staged_.reserve(kMinCompact);
-  if (file_.has_parent_path()) {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    if (ec)
-      throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
-  }
-  HoldForThisProcess();
-
-  std::string damage;
-  try {
-    db_ = Connection::Open(file_, values_);
-    return;
-  } catch (const OpenFailure& f) {
-    if (!f.damage)
-      throw StoreError("The save " + file_.string() + " could not be opened: " + Reason(f.rc, f.message) +
-                       ". It has been left as it is.");
-    damage = f.message;
-  }
-
-  damagedKeptAs_ = MoveAside(file_);
-  if (RestoreBackup()) {
-    restoredFromBackup_ = true;
-    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
-                      damagedKeptAs_.string() + ".";
-    Log(startupMessage_ + " (" + damage + ")");
-    return;
-  }
-  startupMessage_ =
-      "Your saved game was damaged and could not be loaded, so a new game has been started. "
-      "The damaged save was kept as " +
-      damagedKeptAs_.string() + ".";
-  Log(startupMessage_ + " (" + damage + ")");
-  try {
-    db_ = Connection::Open(file_, values_);
-  } catch (const OpenFailure& f) {
-    throw StoreError("A new save " + file_.string() + " could not be created: " + Reason(f.rc, f.message));
-  }
-}
-
-SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
-
 namespace {
 
 // Lock files this process holds, by path, with how many stores share each: two stores of one
@@ -338,6 +315,112 @@ std::map<std::string, HeldLock>& HeldLocks() {
 }
 
 }  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
+    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
+  staged_.reserve(kMinCompact);
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec)
+      throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
+  }
+  HoldForThisProcess();
+
+  std::string damage;
+  try {
+    db_ = Connection::Open(file_, values_);
+    RememberInPlace();
+    return;
+  } catch (const OpenFailure& f) {
+    if (!f.damage)
+      throw StoreError("The save " + file_.string() + " could not be opened: " + Reason(f.rc, f.message, f.sysErrno, file_) +
+                       ". It has been left as it is.");
+    damage = f.message;
+  }
+
+  damagedKeptAs_ = MoveAside(file_);
+  if (RestoreBackup()) {
+    RememberInPlace();
+    restoredFromBackup_ = true;
+    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
+                      damagedKeptAs_.string() + ".";
+    Log(startupMessage_ + " (" + damage + ")");
+    return;
+  }
+  startupMessage_ =
+      "Your saved game was damaged and could not be loaded, so a new game has been started. "
+      "The damaged save was kept as " +
+      damagedKeptAs_.string() + ".";
+  Log(startupMessage_ + " (" + damage + ")");
+  try {
+    db_ = Connection::Open(file_, values_);
+  } catch (const OpenFailure& f) {
+    throw StoreError("A new save " + file_.string() + " could not be created: " +
+                     Reason(f.rc, f.message, f.sysErrno, file_));
+  }
+  RememberInPlace();
+}
+
+void SqlitePreferenceStore::RememberInPlace() {
+  struct stat st {};
+  if (stat(file_.c_str(), &st) != 0) return;
+  fileDevice_ = static_cast<uint64_t>(st.st_dev);
+  fileInode_ = static_cast<uint64_t>(st.st_ino);
+}
+
+bool SqlitePreferenceStore::StillInPlace() const {
+  // One stat per commit: a save whose folder was removed would otherwise take every commit into
+  // a file nothing can find again, and report success.
+  struct stat st {};
+  if (stat(file_.c_str(), &st) != 0) return errno != ENOENT && errno != ENOTDIR;
+  return static_cast<uint64_t>(st.st_dev) == fileDevice_ && static_cast<uint64_t>(st.st_ino) == fileInode_;
+}
+
+bool SqlitePreferenceStore::Reattach() {
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec) {
+      ReportProblem(SaveProblem::removed, "the save folder " + file_.parent_path().string() +
+                                              " was removed and could not be made again: " + ec.message());
+      return false;
+    }
+  }
+  // The lock goes with the path: take it again beside the new file.
+  auto& held = HeldLocks();
+  if (auto it = held.find(lock_.path); it != held.end()) {
+    const int fd = open(lock_.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      ReportProblem(SaveProblem::locked, "another running copy of the game took the save's place");
+      return false;
+    }
+    if (fd >= 0) {
+      close(it->second.fd);
+      it->second.fd = fd;
+    }
+  }
+  PreferenceValues found;
+  std::unique_ptr<Connection> fresh;
+  try {
+    fresh = Connection::Open(file_, found);
+  } catch (const OpenFailure& f) {
+    ReportProblem(f.damage ? SaveProblem::failed : ProblemOf(f.rc, f.sysErrno),
+                  "the save was removed and a new one could not be made: " + Reason(f.rc, f.message, f.sysErrno, file_));
+    return false;
+  }
+  db_ = std::move(fresh);
+  RememberInPlace();
+  staged_.clear();
+  for (const auto& entry : values_.All()) staged_.push_back(&entry.first);
+  compactAt_ = std::max(kMinCompact, 2 * staged_.size());
+  Log("The save " + file_.string() + " was removed while the game ran; it has been made again.");
+  return true;
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
+
 
 SqlitePreferenceStore::ProcessLock::~ProcessLock() {
   if (path.empty()) return;
@@ -429,6 +512,7 @@ void SqlitePreferenceStore::Stage(const std::string& key) {
 
 bool SqlitePreferenceStore::Save() {
   if (staged_.empty() && problem_ == SaveProblem::none) return true;
+  if (!StillInPlace() && !Reattach()) return false;
   SortUnique(staged_);
   Connection& c = *db_;
 
@@ -466,8 +550,9 @@ bool SqlitePreferenceStore::Save() {
     return true;
   }
   std::string error = sqlite3_errmsg(c.db);
+  const int sysErrno = sqlite3_system_errno(c.db);
   if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
-  ReportFailure(rc, error);
+  ReportFailure(rc, error, sysErrno);
   return false;
 }
 
@@ -522,9 +607,16 @@ bool SqlitePreferenceStore::Backup() {
   return true;
 }
 
-void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what) {
-  problem_ = ProblemOf(rc);
-  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + Reason(rc, what) +
+void SqlitePreferenceStore::ReportProblem(SaveProblem problem, std::string_view why) {
+  problem_ = problem;
+  LogOnce("save failed: " + file_.string(),
+          "Saving to " + file_.string() + " failed (" + std::string(why) + "); the game keeps its progress and tries again.");
+}
+
+void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what, int sysErrno) {
+  problem_ = ProblemOf(rc, sysErrno);
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" +
+                                                Reason(rc, what, sysErrno, file_) +
                                                 "); the game keeps its progress and tries again.");
 }
 
