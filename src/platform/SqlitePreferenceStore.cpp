@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,6 +65,32 @@ bool IsDamage(int rc) {
 // SQLite reports a write the disk had no room for as an I/O error on some paths (its shared
 // memory index, a file-size limit): the system's error says what happened.
 bool NoRoom(int sysErrno) { return sysErrno == ENOSPC || sysErrno == EDQUOT || sysErrno == EFBIG; }
+
+// SQLite does not always keep the system's error of a failed write: an I/O error with no room
+// left on the disk, or with a file of the save at this process's file-size limit, is a full disk.
+bool OutOfRoom(const fs::path& file) {
+  struct statvfs disk {};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (statvfs(folder.c_str(), &disk) == 0 && static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < (uint64_t{1} << 20))
+    return true;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  for (std::string_view suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    fs::path part = file;
+    part += suffix;
+    const auto size = fs::file_size(part, ec);
+    // Within a WAL frame of the limit: the next write would have crossed it.
+    if (!ec && size + 65536 >= limit.rlim_cur) return true;
+  }
+  return false;
+}
+
+// The system's error behind a failure, or one standing for what it must have been.
+int SystemError(int rc, int sysErrno, const fs::path& file) {
+  if (sysErrno == 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL) && OutOfRoom(file)) return ENOSPC;
+  return sysErrno;
+}
 
 SaveProblem ProblemOf(int rc, int sysErrno = 0) {
   if (NoRoom(sysErrno)) return SaveProblem::diskFull;
@@ -334,7 +362,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
     return;
   } catch (const OpenFailure& f) {
     if (!f.damage)
-      throw StoreError("The save " + file_.string() + " could not be opened: " + Reason(f.rc, f.message, f.sysErrno, file_) +
+      throw StoreError("The save " + file_.string() + " could not be opened: " +
+                       Reason(f.rc, f.message, SystemError(f.rc, f.sysErrno, file_), file_) +
                        ". It has been left as it is.");
     damage = f.message;
   }
@@ -550,7 +579,7 @@ bool SqlitePreferenceStore::Save() {
     return true;
   }
   std::string error = sqlite3_errmsg(c.db);
-  const int sysErrno = sqlite3_system_errno(c.db);
+  const int sysErrno = SystemError(rc, sqlite3_system_errno(c.db), file_);
   if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
   ReportFailure(rc, error, sysErrno);
   return false;
