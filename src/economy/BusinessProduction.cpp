@@ -193,7 +193,8 @@ void BusinessManager::FixedUpdate() {
     StageCountdowns();
     // The moment those countdowns stand at, as the next start counts its absence from it.
     const platform::LocalDateTime now = platform::Engine::Get().clock.Now();
-    if (platform::SecondsBetween(SaveData::GetPlayedUntil(), now) > 0) SaveData::SavePlayedUntil(platform::ToArray(now));
+    if (platform::SecondsBetween(SaveData::GetPlayedUntil(), now) > 0)
+      SaveData::SavePlayedUntil(platform::ToArray(now));
     if (wallet) {
       wallet->CalculateMoney(allProfitTheme1.Sign() < 0 ? allProfitTheme1.Abs() : allProfitTheme1, 0);
       wallet->CalculateMoney(allProfitTheme2.Sign() < 0 ? allProfitTheme2.Abs() : allProfitTheme2, 1);

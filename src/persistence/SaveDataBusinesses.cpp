@@ -132,7 +132,8 @@ savedata::Slots<float, kBusinesses> countdownsWritten;
 void SaveData::StageBusinessProductLastTime(int b, float a) {
   static const std::array<std::string, kBusinesses> keys = [] {
     std::array<std::string, kBusinesses> k;
-    for (int i = 0; i < static_cast<int>(kBusinesses); ++i) k[static_cast<std::size_t>(i)] = Key("BusinessProductLastTime", i);
+    for (int i = 0; i < static_cast<int>(kBusinesses); ++i)
+      k[static_cast<std::size_t>(i)] = Key("BusinessProductLastTime", i);
     return k;
   }();
   if (b < 0 || static_cast<std::size_t>(b) >= kBusinesses) {

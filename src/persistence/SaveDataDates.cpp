@@ -26,8 +26,6 @@ struct KeptDate {
 };
 savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
 
-
-
 // How far ahead each timer can end when set: the wheel's free spin, the time box and the daily
 // chain 10 hours, the sign-in gift a day, rocket and double profit at most a day, half price
 // three minutes, the angel exchange two hours, the rate prompt eight hours.

@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -435,8 +435,9 @@ bool SqlitePreferenceStore::Reattach() {
   try {
     fresh = Connection::Open(file_, found);
   } catch (const OpenFailure& f) {
-    ReportProblem(f.damage ? SaveProblem::failed : ProblemOf(f.rc, f.sysErrno),
-                  "the save was removed and a new one could not be made: " + Reason(f.rc, f.message, f.sysErrno, file_));
+    ReportProblem(
+        f.damage ? SaveProblem::failed : ProblemOf(f.rc, f.sysErrno),
+        "the save was removed and a new one could not be made: " + Reason(f.rc, f.message, f.sysErrno, file_));
     return false;
   }
   db_ = std::move(fresh);
@@ -449,7 +450,6 @@ bool SqlitePreferenceStore::Reattach() {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
-
 
 SqlitePreferenceStore::ProcessLock::~ProcessLock() {
   if (path.empty()) return;
@@ -638,8 +638,8 @@ bool SqlitePreferenceStore::Backup() {
 
 void SqlitePreferenceStore::ReportProblem(SaveProblem problem, std::string_view why) {
   problem_ = problem;
-  LogOnce("save failed: " + file_.string(),
-          "Saving to " + file_.string() + " failed (" + std::string(why) + "); the game keeps its progress and tries again.");
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + std::string(why) +
+                                                "); the game keeps its progress and tries again.");
 }
 
 void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what, int sysErrno) {
