@@ -61,37 +61,52 @@ platform::BigInteger Paid() {
 
 }  // namespace
 
-// A child plays on a real save and is killed outright at a chosen moment; the game started again
-// on that save at that very moment plays on to the end. Whenever the kill falls, before or after a
-// commit, in the middle of a tapped cycle or just after an automated one paid, the whole run pays
-// exactly what a run never killed pays: no cycle twice, none lost.
-TEST(KilledProcess, AKillAtAnyMomentNeitherRepaysNorLosesACycle) {
-  platform::BigInteger unbroken;
-  {
-    auto store = std::make_shared<platform::MemoryPreferenceStore>();
-    PrepareSave(*store);
-    auto game = StartAt(store, 0);
-    Play(*game, 0, kPlayFor);
-    unbroken = Paid();
+// What a run pays that leaves through the quit hook `leaveAt` seconds in and comes back after
+// `away` seconds, or never leaves when leaveAt is negative.
+platform::BigInteger PaidLeavingCleanly(double leaveAt, double away) {
+  auto store = std::make_shared<platform::MemoryPreferenceStore>();
+  PrepareSave(*store);
+  auto game = StartAt(store, 0);
+  if (leaveAt < 0) {
+    Play(*game, 0, kPlayFor + away);
+    return Paid();
   }
-  ASSERT_GT(unbroken, platform::BigInteger(0));
+  Play(*game, 0, leaveAt);
+  game->Quit();
+  game.reset();
+  game = StartAt(store, leaveAt + away);
+  Play(*game, leaveAt + away, kPlayFor + away);
+  return Paid();
+}
 
+// A child plays on a real save and is killed outright at a chosen moment; the game started again
+// on that save, at once or after a while away, plays on to the end. Whenever the kill falls,
+// before or after a commit, in the middle of a tapped cycle or just after an automated one paid,
+// no cycle is paid twice and none is lost: started again at once, the whole run pays exactly what
+// a run never killed pays; after a while away, exactly what a run that left through its quit hook
+// at that moment pays (offline earnings count whole cycles of the absence, where the live loop
+// loses a frame on each, so a run away is not compared with one that played on).
+TEST(KilledProcess, AKillAtAnyMomentNeitherRepaysNorLosesACycle) {
   const fs::path dir = fs::temp_directory_path() / ("tycoon-kill-any-moment-" + std::to_string(getpid()));
-  for (const double killAt : {1.51, 2.37, 3.02, 3.33, 5.5, 6.99, 7.01, 7.3, 12.02, 12.35, 20.11}) {
-    fs::remove_all(dir);
-    const fs::path save = dir / "save.db";
-    {
-      platform::SqlitePreferenceStore store(save);
-      PrepareSave(store);
-      ASSERT_TRUE(store.Save());
-    }
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
+  const platform::BigInteger unbroken = PaidLeavingCleanly(-1, 0);
+  ASSERT_GT(unbroken, platform::BigInteger(0));
+  // Away for 99 s the ends of the 3 s and 12 s cycles still keep a second and a half from the end.
+  for (const double away : {0.0, 99.0}) {
+    for (const double killAt : {1.51, 2.37, 3.02, 3.33, 5.5, 6.99, 7.01, 7.3, 12.02, 12.35, 20.11}) {
+      const platform::BigInteger expected = away == 0 ? unbroken : PaidLeavingCleanly(killAt, away);
+      fs::remove_all(dir);
+      const fs::path save = dir / "save.db";
       {
+        platform::SqlitePreferenceStore store(save);
+        PrepareSave(store);
+        ASSERT_TRUE(store.Save());
+      }
+      int ready[2];
+      ASSERT_EQ(pipe(ready), 0);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(ready[0]);
         auto store = std::make_shared<platform::SqlitePreferenceStore>(save);
         auto game = StartAt(store, 0);
         Play(*game, 0, killAt);
@@ -99,20 +114,20 @@ TEST(KilledProcess, AKillAtAnyMomentNeitherRepaysNorLosesACycle) {
         (void)!write(ready[1], "k", 1);
         for (;;) pause();
       }
-    }
-    close(ready[1]);
-    char c = 0;
-    ASSERT_EQ(read(ready[0], &c, 1), 1) << "the child never got to " << killAt << " s";
-    close(ready[0]);
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+      close(ready[1]);
+      char c = 0;
+      ASSERT_EQ(read(ready[0], &c, 1), 1) << "the child never got to " << killAt << " s";
+      close(ready[0]);
+      ASSERT_EQ(kill(child, SIGKILL), 0);
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status));
 
-    auto store = std::make_shared<platform::SqlitePreferenceStore>(save);
-    auto game = StartAt(store, killAt);
-    Play(*game, killAt, kPlayFor);
-    EXPECT_EQ(Paid().ToString(), unbroken.ToString()) << "killed " << killAt << " s in";
+      auto store = std::make_shared<platform::SqlitePreferenceStore>(save);
+      auto game = StartAt(store, killAt + away);
+      Play(*game, killAt + away, kPlayFor + away);
+      EXPECT_EQ(Paid().ToString(), expected.ToString()) << "killed " << killAt << " s in, away " << away << " s";
+    }
   }
   fs::remove_all(dir);
 }
