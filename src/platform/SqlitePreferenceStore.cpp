@@ -401,6 +401,7 @@ void SqlitePreferenceStore::RememberInPlace() {
 bool SqlitePreferenceStore::StillInPlace() const {
   // One stat per commit: a save whose folder was removed would otherwise take every commit into
   // a file nothing can find again, and report success.
+  if (fileInode_ == 0) return true;  // never known: nothing to compare with
   struct stat st {};
   if (stat(file_.c_str(), &st) != 0) return errno != ENOENT && errno != ENOTDIR;
   return static_cast<uint64_t>(st.st_dev) == fileDevice_ && static_cast<uint64_t>(st.st_ino) == fileInode_;
@@ -416,9 +417,13 @@ bool SqlitePreferenceStore::Reattach() {
       return false;
     }
   }
-  // The lock goes with the path: take it again beside the new file.
+  // The lock goes with the path: take it again beside the new file, unless the lock file held
+  // is still the one there.
   auto& held = HeldLocks();
-  if (auto it = held.find(lock_.path); it != held.end()) {
+  struct stat heldLock {}, atPath {};
+  if (auto it = held.find(lock_.path);
+      it != held.end() && !(fstat(it->second.fd, &heldLock) == 0 && stat(lock_.path.c_str(), &atPath) == 0 &&
+                            heldLock.st_dev == atPath.st_dev && heldLock.st_ino == atPath.st_ino)) {
     const int fd = open(lock_.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
       close(fd);
@@ -440,6 +445,7 @@ bool SqlitePreferenceStore::Reattach() {
         "the save was removed and a new one could not be made: " + Reason(f.rc, f.message, f.sysErrno, file_));
     return false;
   }
+  // Whatever a file put in its place held, the game being played is what the save must hold.
   db_ = std::move(fresh);
   RememberInPlace();
   staged_.clear();

@@ -667,6 +667,25 @@ TEST(SqlitePreferenceStoreTest, ASaveWhoseFolderWasRemovedIsMadeAgainWhole) {
   close(other);
 }
 
+// Only the file removed, the folder and its lock file still there: the file is made again under
+// the lock this copy of the game already holds.
+TEST(SqlitePreferenceStoreTest, ASaveFileRemovedBesideItsLockIsMadeAgain) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  SqlitePreferenceStore store(file);
+  store.SetInt("PlayerDia", 7);
+  ASSERT_TRUE(store.Save());
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+  store.SetInt("PlayerGold", 2);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(store.Save());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+  RawConnection disk(file);
+  EXPECT_EQ(disk.Value("PlayerDia"), "7");
+  EXPECT_EQ(disk.Value("PlayerGold"), "2");
+}
+
 // When the folder cannot be made again, saving fails and says so; what is played stays in memory
 // and goes to disk as soon as the folder can be made.
 TEST(SqlitePreferenceStoreTest, ARemovedFolderThatCannotBeMadeAgainIsReportedUntilItCanBe) {
