@@ -64,6 +64,9 @@ int FinishSave(platform::SqlitePreferenceStore& store, std::ostream& err) {
     case platform::SaveProblem::locked:
       why = "another program holds the save";
       break;
+    case platform::SaveProblem::removed:
+      why = "its folder was removed and could not be made again";
+      break;
     default:
       break;
   }

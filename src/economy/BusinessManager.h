@@ -63,6 +63,10 @@ class BusinessManager : public platform::Behaviour {
 
   // ---- Production (BusinessProduction.cpp) ----
   void Product(int business);
+  // Writes every production countdown to the store without a flush, so that the next commit
+  // holds them as of now; a tapped cycle that has run out but is not paid yet is written as
+  // still running, so that a start from this commit pays it.
+  void StageCountdowns();
   void ShowBusinessUI();
   void ResetBusiness() { ShowBusinessUI(); }
   void FreshBusinessProfit(int businessIndex);
@@ -140,6 +144,9 @@ class BusinessManager : public platform::Behaviour {
   platform::BigInteger allProfitTheme1Temp, allProfitTheme2Temp;
   platform::BigInteger allProfitTheme1, allProfitTheme2;
   int fixedTime = 0;
+  // A tap since the last credit tick: that tick commits, whether it pays or not, so that the
+  // running cycle is in the save.
+  bool tapSinceCredit = false;
   int businessNum = 0;
   double speedTimeTheme1 = 0, speedTimeTheme2 = 0;
   double profitTimeTheme1 = 0, profitTimeTheme2 = 0;

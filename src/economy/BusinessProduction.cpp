@@ -2,6 +2,7 @@
 // per-theme sums and their credit on every sixteenth fixed step, and the labels it keeps fresh.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
@@ -184,15 +185,40 @@ void BusinessManager::Update(float dt) {
 void BusinessManager::FixedUpdate() {
   if (fixedTime > 14) {
     auto* wallet = CalculationManager::instance;
+    // What is paid and the countdowns it leaves reach the save in one commit, so a start from
+    // any commit neither pays a cycle again nor drops one. A tick that pays nothing and follows
+    // no tap commits nothing: the countdowns staged ride with the next flushing write.
+    std::optional<SaveData::FlushGroup> commit;
+    if (wallet && (!allProfitTheme1.IsZero() || !allProfitTheme2.IsZero() || tapSinceCredit)) commit.emplace();
+    StageCountdowns();
+    // The moment those countdowns stand at, as the next start counts its absence from it.
+    const platform::LocalDateTime now = platform::Engine::Get().clock.Now();
+    if (platform::SecondsBetween(SaveData::GetPlayedUntil(), now) > 0)
+      SaveData::SavePlayedUntil(platform::ToArray(now));
     if (wallet) {
       wallet->CalculateMoney(allProfitTheme1.Sign() < 0 ? allProfitTheme1.Abs() : allProfitTheme1, 0);
       wallet->CalculateMoney(allProfitTheme2.Sign() < 0 ? allProfitTheme2.Abs() : allProfitTheme2, 1);
     }
     allProfitTheme1.Assign(0);
     allProfitTheme2.Assign(0);
+    tapSinceCredit = false;
     fixedTime = 0;
   } else {
     ++fixedTime;
+  }
+}
+
+void BusinessManager::StageCountdowns() {
+  // Read back by a start as "still running": the live loop then pays it, or the absence does.
+  constexpr float kRunOutUnpaid = 1.0e-3f;
+  for (int b = 0; b < kBusinessCount; ++b) {
+    // A locked business runs nothing; its stored countdown is left as it is.
+    if (SaveData::GetBusinessLevel(b) < 1) continue;
+    const std::size_t i = static_cast<std::size_t>(b);
+    float countdown = businessProductLastTime[i];
+    if (countdown <= 0 && !businessSwitchProductState[i] && SaveData::GetManagerState(b, 0) < 1)
+      countdown = kRunOutUnpaid;
+    SaveData::StageBusinessProductLastTime(b, countdown);
   }
 }
 
@@ -211,6 +237,7 @@ void BusinessManager::Product(int b) {
   // The bar measures against the cycle just started, boosts included.
   businessProductTime[i] = c;
   businessSwitchProductState[i] = false;
+  tapSinceCredit = true;
 }
 
 void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {

@@ -36,9 +36,9 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnApplicationQuit() { RecordLeave(); }
 
 void GameManager::RecordLeave() {
-  // Never moves the leave moment backwards, whatever the clock says.
+  // The leave moment and the countdowns it goes with, in one commit. Never moves the leave
+  // moment backwards, whatever the clock says.
+  SaveData::FlushGroup leave;
   SaveData::SaveGatherTime(DateTimeScript::GetDateTime_Now(SaveData::GetGatherTime()));
-  if (!BusinessManager::instance) return;
-  for (int b = 0; b < BusinessManager::kBusinessCount; ++b)
-    SaveData::SaveBusinessProductLastTime(b, BusinessManager::instance->businessProductLastTime[b]);
+  if (BusinessManager::instance) BusinessManager::instance->StageCountdowns();
 }

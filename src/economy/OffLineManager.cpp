@@ -68,6 +68,9 @@ BigInteger OffLineManager::StartGameGather(int nowType, float& allSeconds) {
   SaveData::SaveOffLineMoney((Banked(other) + EarnedOffline(s, other)).ToString(), other);
   SaveData::SaveOffLineTime(SaveData::GetOffLineTime(nowType) + s, nowType);
   SaveData::SaveOffLineMoney((Banked(nowType) + EarnedOffline(s, nowType)).ToString(), nowType);
+  // The countdowns the absence moved on go with what it earned: a start from this commit must
+  // not pay that absence's cycles again.
+  if (BusinessManager::instance) BusinessManager::instance->StageCountdowns();
   allSeconds = SaveData::GetOffLineTime(nowType);
   return Banked(nowType);
 }

@@ -1,5 +1,6 @@
 // What businesses earn over a span of time without being watched: the offline earnings of
 // an absence (with the boosts that are still running) and time travel (without them).
+#include <algorithm>
 #include <cmath>
 
 #include "economy/BusinessManager.h"
@@ -30,8 +31,6 @@ int64_t Cycles(float span, float m) {
 
 struct Earned {
   int64_t cycles = 0;  // in units of one plain cycle's profit
-  bool halfCycleRest = false;
-  bool keepCountdown = false;
   bool nothing = false;
 };
 
@@ -41,22 +40,18 @@ Earned AutomatedEarnings(float s, float m, float p, float q) {
   Earned e;
   if (p <= 0 && q <= 0) {
     e.cycles = Cycles(s, m);
-    e.keepCountdown = true;
   } else if (p > 0 && q <= 0 && s < p) {
     e.cycles = 2 * Cycles(s, m);
   } else if (p <= 0 && q > 0 && s < q) {
     e.cycles = 2 * Cycles(s, m);
-    e.halfCycleRest = true;
   } else if (p > 0 && q <= 0 && s > p) {
     e.cycles = 2 * Cycles(p, m) + Cycles(s - p, m);
   } else if (p <= 0 && q > 0 && s > q) {
     e.cycles = 2 * Cycles(q, m) + Cycles(s - q, m);
   } else if (p > 0 && q > 0 && s < p && s < q) {
     e.cycles = 4 * Cycles(s, m);
-    e.halfCycleRest = true;
   } else if (p > 0 && q > 0 && p < s && s < q) {
     e.cycles = 4 * Cycles(p, m) + 2 * Cycles(s - p, m);
-    e.halfCycleRest = true;
   } else if (p > 0 && q > 0 && q < s && s < p) {
     e.cycles = 4 * Cycles(q, m) + 2 * Cycles(s - q, m);
   } else if (p > 0 && q > 0 && s > p && s > q) {
@@ -110,7 +105,12 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
     const Earned e = AutomatedEarnings(s, m, p, q);
     if (e.nothing) continue;
     total += profit * BigInteger(e.cycles);
-    if (!e.keepCountdown) countdown = std::fmod(s, e.halfCycleRest ? m / 2 : m);
+    // The part of the absence too short for a whole cycle moves the running cycle on from
+    // where it stood, at the speed the absence ends with; one it completes ends now and is paid
+    // by the live loop on the first frame. Set to that part alone, the countdown would pay a
+    // whole cycle at once on every start while a boost runs; left as it was, every start would
+    // drop that part, and a start after a kill would lose the time since the last commit.
+    countdown = std::max(0.0f, countdown - std::fmod(s, q > s ? m / 2 : m));
   }
   return total.Sign() < 0 ? BigInteger() : total;
 }

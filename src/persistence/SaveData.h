@@ -86,6 +86,9 @@ class SaveData {
   static void SaveBusinessSpeedMultipleTemporary(int b, int Multiple);
   static float GetBusinessProductLastTime(int b);
   static void SaveBusinessProductLastTime(int b, float a);
+  // The same without a flush: it rides with the next flushing write, like the cash. The credit
+  // tick stages every countdown so that a cycle's payment and its next countdown share a commit.
+  static void StageBusinessProductLastTime(int b, float a);
   static int GetBusinessLevelLayer(int b);
   static void SaveBusinessLevelLayer(int b, int layer);
   static int GetBusinessLevelLayerMax(int b);

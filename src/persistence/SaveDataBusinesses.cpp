@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
@@ -117,8 +119,35 @@ float SaveData::GetBusinessProductLastTime(int b) {
   return savedata::ReadSeconds(Key("BusinessProductLastTime", b), kLongestCountdown);
 }
 void SaveData::SaveBusinessProductLastTime(int b, float a) {
-  Store().SetFloat(Key("BusinessProductLastTime", b), a);
+  StageBusinessProductLastTime(b, a);
   savedata::Flush();
+}
+
+namespace {
+// The countdowns as last written, for the credit tick that stages them: one that has not moved
+// is not written again.
+savedata::Slots<float, kBusinesses> countdownsWritten;
+}  // namespace
+
+void SaveData::StageBusinessProductLastTime(int b, float a) {
+  static const std::array<std::string, kBusinesses> keys = [] {
+    std::array<std::string, kBusinesses> k;
+    for (int i = 0; i < static_cast<int>(kBusinesses); ++i)
+      k[static_cast<std::size_t>(i)] = Key("BusinessProductLastTime", i);
+    return k;
+  }();
+  if (b < 0 || static_cast<std::size_t>(b) >= kBusinesses) {
+    Store().SetFloat(Key("BusinessProductLastTime", b), a);
+    return;
+  }
+  const std::string& key = keys[static_cast<std::size_t>(b)];
+  const float* written = countdownsWritten.Edit(b, [&key] { return Store().GetFloat(key, 0.0f); });
+  // An absent countdown reads as 0 all the same.
+  if (written && *written == a) return;
+  const uint64_t before = Store().Version();
+  Store().SetFloat(key, a);
+  savedata::Absorb(before);
+  countdownsWritten.Put(b, a);
 }
 
 int SaveData::GetBusinessLevelLayer(int b) {

@@ -26,19 +26,52 @@ struct KeptDate {
 };
 savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
 
-const KeptDate& ReadKept(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
-  const KeptDate& d = slots.Get(t, [base, t] {
+// How far ahead each timer can end when set: the wheel's free spin, the time box and the daily
+// chain 10 hours, the sign-in gift a day, rocket and double profit at most a day, half price
+// three minutes, the angel exchange two hours, the rate prompt eight hours.
+constexpr int64_t kHour = 3600;
+constexpr int64_t kTurnTablePeriod = 10 * kHour, kTimeBoxPeriod = 10 * kHour, kDailyTaskPeriod = 10 * kHour;
+constexpr int64_t kSignInPeriod = 24 * kHour, kBoostPeriod = 24 * kHour, kHalfPricePeriod = 3 * 60;
+constexpr int64_t kAngelExchangePeriod = 2 * kHour, kPraisePeriod = 8 * kHour;
+
+// A clock that ran ahead and was put right leaves ends far off: an end further ahead than its
+// timer's own period reads as that period from now, and is stored so, so that it counts down
+// from then on.
+platform::LocalDateTime WithinPeriod(std::string_view prefix, const platform::LocalDateTime& end, int64_t period) {
+  const platform::LocalDateTime now = platform::FromArray(DateTimeScript::GetDateTime_Now());
+  if (platform::SecondsBetween(now, end) <= static_cast<double>(period)) return end;
+  const platform::LocalDateTime capped = platform::AddSeconds(now, period);
+  savedata::WriteDate(prefix, platform::ToArray(capped));
+  return capped;
+}
+
+platform::LocalDateTime ReadTimerEnd(std::string_view prefix, int64_t period) {
+  return WithinPeriod(prefix, ReadDateOrNow(prefix), period);
+}
+
+// Read once a second by the production loop; an end beyond its period is stored anew and read back.
+const KeptDate& ReadKept(savedata::Slots<KeptDate, 2>& slots, const char* base, int t, int64_t period) {
+  const auto read = [base, t] {
     KeptDate r;
     r.state = savedata::ReadDate(Key(base, t), r.t);
     r.seconds = platform::CivilSeconds(r.t);
     return r;
-  });
-  if (d.state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
-  return d;
+  };
+  const KeptDate* d = &slots.Get(t, read);
+  if (d->state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
+  if (d->state == savedata::StoredDate::kValid) {
+    const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
+    if (d->seconds - now > period) {
+      savedata::WriteDate(Key(base, t), platform::ToArray(platform::FromCivilSeconds(now + period)));
+      d = &slots.Get(t, read);
+    }
+  }
+  return *d;
 }
 
-platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t) {
-  const KeptDate& d = ReadKept(slots, base, t);
+platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t,
+                                          int64_t period) {
+  const KeptDate& d = ReadKept(slots, base, t, period);
   if (d.state == savedata::StoredDate::kValid) return d.t;
   return platform::FromArray(DateTimeScript::GetDateTime_Now());
 }
@@ -69,34 +102,35 @@ void SaveData::SavePlayedUntil(const platform::DateArray& a) {
   playedUntil.Put(0, savedata::IsValid(t) ? t : platform::LocalDateTime{});
 }
 
-platform::LocalDateTime SaveData::GetPraiseTime() { return ReadDateOrNow("PraiseTime"); }
+platform::LocalDateTime SaveData::GetPraiseTime() { return ReadTimerEnd("PraiseTime", kPraisePeriod); }
 void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
 
 platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) {
-  return ReadKeptDateOrNow(profitEnds, "BusinessProfitTime", t);
+  return ReadKeptDateOrNow(profitEnds, "BusinessProfitTime", t, kBoostPeriod);
 }
 void SaveData::SaveBusinessProfitTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessProfitTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) {
-  return ReadKeptDateOrNow(speedEnds, "BusinessSpeedTime", t);
+  return ReadKeptDateOrNow(speedEnds, "BusinessSpeedTime", t, kBoostPeriod);
 }
 void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessSpeedTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
-  return ReadKeptDateOrNow(halfPriceEnds, "BusinessHalfPriceTime", t);
+  return ReadKeptDateOrNow(halfPriceEnds, "BusinessHalfPriceTime", t, kHalfPricePeriod);
 }
 
 std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
   static constexpr std::array<const char*, 3> kBases{"BusinessProfitTime", "BusinessSpeedTime",
                                                      "BusinessHalfPriceTime"};
   static const std::array<savedata::Slots<KeptDate, 2>*, 3> slots{&profitEnds, &speedEnds, &halfPriceEnds};
+  static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
   const auto w = static_cast<std::size_t>(which);
   if (w >= 3 || t < 0 || t > 1) return std::nullopt;
-  const KeptDate& d = ReadKept(*slots[w], kBases[w], t);
+  const KeptDate& d = ReadKept(*slots[w], kBases[w], t, kPeriods[w]);
   if (d.state == savedata::StoredDate::kValid) return d.seconds;
   return std::nullopt;
 }
@@ -104,7 +138,9 @@ void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessHalfPriceTime", t), a);
 }
 
-platform::LocalDateTime SaveData::GetDailyTaskOverTime(int t) { return ReadDateOrNow(Key("DayTaskOverTime", t)); }
+platform::LocalDateTime SaveData::GetDailyTaskOverTime(int t) {
+  return ReadTimerEnd(Key("DayTaskOverTime", t), kDailyTaskPeriod);
+}
 void SaveData::SaveDailyTaskOverTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("DayTaskOverTime", t), a);
 }
@@ -112,7 +148,7 @@ void SaveData::SaveDailyTaskOverTime(const platform::DateArray& a, int t) {
 platform::LocalDateTime SaveData::GetTaskTimeBoxUnlockTime() {
   platform::LocalDateTime t;
   const savedata::StoredDate state = savedata::ReadDate("TaskTimeBoxUnlockTime", t);
-  if (state == savedata::StoredDate::kValid) return t;
+  if (state == savedata::StoredDate::kValid) return WithinPeriod("TaskTimeBoxUnlockTime", t, kTimeBoxPeriod);
   if (state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate("TaskTimeBoxUnlockTime");
   // The first box opens ten hours in; stored at once so the moment does not move on.
   const platform::DateArray opens = DateTimeScript::GetNewDateTime(0, 0, 0, 10, 0, 0);
@@ -123,13 +159,19 @@ void SaveData::SaveTaskTimeBoxUnlockTime(const platform::DateArray& a) {
   savedata::WriteDate("TaskTimeBoxUnlockTime", a);
 }
 
-platform::LocalDateTime SaveData::GetTurnTableOverTime() { return ReadDateOrNow("DayTurnTableOverTime"); }
+platform::LocalDateTime SaveData::GetTurnTableOverTime() {
+  return ReadTimerEnd("DayTurnTableOverTime", kTurnTablePeriod);
+}
 void SaveData::SaveTurnTableOverTime(const platform::DateArray& a) { savedata::WriteDate("DayTurnTableOverTime", a); }
 
-platform::LocalDateTime SaveData::GetTakeSignInTime() { return ReadDateOrNow("TakeSignInTime"); }
+platform::LocalDateTime SaveData::GetTakeSignInTime() {
+  return ReadTimerEnd("TakeSignInTime", kSignInPeriod);
+}
 void SaveData::SaveTakeSignInTime(const platform::DateArray& a) { savedata::WriteDate("TakeSignInTime", a); }
 
-platform::LocalDateTime SaveData::GetAngelExchangeTime(int t) { return ReadDateOrNow(Key("AngelExchangeTime", t)); }
+platform::LocalDateTime SaveData::GetAngelExchangeTime(int t) {
+  return ReadTimerEnd(Key("AngelExchangeTime", t), kAngelExchangePeriod);
+}
 void SaveData::SaveAngelExchangeTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("AngelExchangeTime", t), a);
 }

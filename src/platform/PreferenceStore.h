@@ -8,7 +8,8 @@
 namespace platform {
 
 // Why the last Save() failed; none once a save has gone through.
-enum class SaveProblem { none, diskFull, readOnly, locked, failed };
+// removed: the save's folder (or the file) went while the game ran and could not be made again.
+enum class SaveProblem { none, diskFull, readOnly, locked, failed, removed };
 
 // Persistent typed key-value store. Reads of a key stored under another type return the
 // default. Save() makes every write so far durable and reports whether that worked.

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -36,11 +41,13 @@ constexpr int kOpenBusyTimeoutMs = 2000;
 
 constexpr std::size_t kMinCompact = 64;
 
-// An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the file's fault.
+// An SQLite failure while opening; `damage` tells a broken file from an obstacle that is not the
+// file's fault. sysErrno is the system's error behind it, when there was one.
 struct OpenFailure {
   bool damage;
   int rc;
   std::string message;
+  int sysErrno = 0;
 };
 
 // Only what says the file itself is broken; a full disk, a read-only file, a lock or an I/O
@@ -55,7 +62,38 @@ bool IsDamage(int rc) {
   }
 }
 
-SaveProblem ProblemOf(int rc) {
+// SQLite reports a write the disk had no room for as an I/O error on some paths (its shared
+// memory index, a file-size limit): the system's error says what happened.
+bool NoRoom(int sysErrno) { return sysErrno == ENOSPC || sysErrno == EDQUOT || sysErrno == EFBIG; }
+
+// SQLite does not always keep the system's error of a failed write: an I/O error with no room
+// left on the disk, or with a file of the save at this process's file-size limit, is a full disk.
+bool OutOfRoom(const fs::path& file) {
+  struct statvfs disk {};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (statvfs(folder.c_str(), &disk) == 0 && static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < (uint64_t{1} << 20))
+    return true;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  for (std::string_view suffix : {"", "-wal", "-shm"}) {
+    std::error_code ec;
+    fs::path part = file;
+    part += suffix;
+    const auto size = fs::file_size(part, ec);
+    // Within a WAL frame of the limit: the next write would have crossed it.
+    if (!ec && size + 65536 >= limit.rlim_cur) return true;
+  }
+  return false;
+}
+
+// The system's error behind a failure, or one standing for what it must have been.
+int SystemError(int rc, int sysErrno, const fs::path& file) {
+  if (sysErrno == 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_FULL) && OutOfRoom(file)) return ENOSPC;
+  return sysErrno;
+}
+
+SaveProblem ProblemOf(int rc, int sysErrno = 0) {
+  if (NoRoom(sysErrno)) return SaveProblem::diskFull;
   switch (rc & 0xff) {
     case SQLITE_FULL:
       return SaveProblem::diskFull;
@@ -72,22 +110,33 @@ SaveProblem ProblemOf(int rc) {
   }
 }
 
-// Words for the terminal; the game shows its own, translated.
-std::string Reason(int rc, std::string_view detail) {
-  switch (ProblemOf(rc)) {
+// Words for the terminal; the game shows its own, translated. `file` is the save, for telling a
+// file that cannot be read from one that cannot be written.
+std::string Reason(int rc, std::string_view detail, int sysErrno = 0, const fs::path& file = {}) {
+  switch (ProblemOf(rc, sysErrno)) {
     case SaveProblem::diskFull:
       return "the disk is full";
     case SaveProblem::readOnly:
+      if (sysErrno == EISDIR) return "the save's path is a folder, not a file";
+      if (sysErrno == EROFS) return "the file system holding the save is read-only";
+      if (sysErrno == ENOENT || sysErrno == ENOTDIR) return "the save's folder is missing";
+      if ((sysErrno == EACCES || sysErrno == EPERM) && !file.empty()) {
+        if (access(file.c_str(), R_OK) != 0) return "the save cannot be read (permission denied)";
+        if (access(file.c_str(), W_OK) != 0) return "the save cannot be written (permission denied)";
+        return "the save's folder cannot be written (permission denied)";
+      }
+      if (sysErrno != 0) return "the save cannot be opened (" + std::string(std::strerror(sysErrno)) + ")";
       return "the save cannot be written (" + std::string(detail) + ")";
     case SaveProblem::locked:
       return "another program holds the save";
     default:
+      if (sysErrno != 0) return std::string(detail) + " (" + std::strerror(sysErrno) + ")";
       return std::string(detail);
   }
 }
 
 [[noreturn]] void Fail(sqlite3* db, int rc) {
-  throw OpenFailure{IsDamage(rc), rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+  throw OpenFailure{IsDamage(rc), rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), db ? sqlite3_system_errno(db) : 0};
 }
 
 void Exec(sqlite3* db, const char* sql) {
@@ -328,50 +377,6 @@ struct SqlitePreferenceStore::Connection {
   }
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
-    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
-  staged_.reserve(kMinCompact);
-  if (file_.has_parent_path()) {
-    std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
-    if (ec)
-      throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
-  }
-  HoldForThisProcess();
-
-  std::string damage;
-  try {
-    db_ = Connection::Open(file_, values_);
-    return;
-  } catch (const OpenFailure& f) {
-    if (!f.damage)
-      throw StoreError("The save " + file_.string() + " could not be opened: " + Reason(f.rc, f.message) +
-                       ". It has been left as it is.");
-    damage = f.message;
-  }
-
-  damagedKeptAs_ = MoveAside(file_);
-  if (RestoreBackup()) {
-    restoredFromBackup_ = true;
-    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
-                      damagedKeptAs_.string() + ".";
-    Log(startupMessage_ + " (" + damage + ")");
-    return;
-  }
-  startupMessage_ =
-      "Your saved game was damaged and could not be loaded, so a new game has been started. "
-      "The damaged save was kept as " +
-      damagedKeptAs_.string() + ".";
-  Log(startupMessage_ + " (" + damage + ")");
-  try {
-    db_ = Connection::Open(file_, values_);
-  } catch (const OpenFailure& f) {
-    throw StoreError("A new save " + file_.string() + " could not be created: " + Reason(f.rc, f.message));
-  }
-}
-
-SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
-
 namespace {
 
 // Lock files this process holds, by path, with how many stores share each: two stores of one
@@ -386,6 +391,119 @@ std::map<std::string, HeldLock>& HeldLocks() {
 }
 
 }  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
+    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
+  staged_.reserve(kMinCompact);
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec)
+      throw StoreError("The save folder " + file_.parent_path().string() + " could not be created: " + ec.message());
+  }
+  HoldForThisProcess();
+
+  std::string damage;
+  try {
+    db_ = Connection::Open(file_, values_);
+    RememberInPlace();
+    return;
+  } catch (const OpenFailure& f) {
+    if (!f.damage)
+      throw StoreError("The save " + file_.string() + " could not be opened: " +
+                       Reason(f.rc, f.message, SystemError(f.rc, f.sysErrno, file_), file_) +
+                       ". It has been left as it is.");
+    damage = f.message;
+  }
+
+  damagedKeptAs_ = MoveAside(file_);
+  if (RestoreBackup()) {
+    RememberInPlace();
+    restoredFromBackup_ = true;
+    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
+                      damagedKeptAs_.string() + ".";
+    Log(startupMessage_ + " (" + damage + ")");
+    return;
+  }
+  startupMessage_ =
+      "Your saved game was damaged and could not be loaded, so a new game has been started. "
+      "The damaged save was kept as " +
+      damagedKeptAs_.string() + ".";
+  Log(startupMessage_ + " (" + damage + ")");
+  try {
+    db_ = Connection::Open(file_, values_);
+  } catch (const OpenFailure& f) {
+    throw StoreError("A new save " + file_.string() + " could not be created: " +
+                     Reason(f.rc, f.message, f.sysErrno, file_));
+  }
+  RememberInPlace();
+}
+
+void SqlitePreferenceStore::RememberInPlace() {
+  struct stat st {};
+  if (stat(file_.c_str(), &st) != 0) return;
+  fileDevice_ = static_cast<uint64_t>(st.st_dev);
+  fileInode_ = static_cast<uint64_t>(st.st_ino);
+}
+
+bool SqlitePreferenceStore::StillInPlace() const {
+  // One stat per commit: a save whose folder was removed would otherwise take every commit into
+  // a file nothing can find again, and report success.
+  if (fileInode_ == 0) return true;  // never known: nothing to compare with
+  struct stat st {};
+  if (stat(file_.c_str(), &st) != 0) return errno != ENOENT && errno != ENOTDIR;
+  return static_cast<uint64_t>(st.st_dev) == fileDevice_ && static_cast<uint64_t>(st.st_ino) == fileInode_;
+}
+
+bool SqlitePreferenceStore::Reattach() {
+  if (file_.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    if (ec) {
+      ReportProblem(SaveProblem::removed, "the save folder " + file_.parent_path().string() +
+                                              " was removed and could not be made again: " + ec.message());
+      return false;
+    }
+  }
+  // The lock goes with the path: take it again beside the new file, unless the lock file held
+  // is still the one there.
+  auto& held = HeldLocks();
+  struct stat heldLock {}, atPath {};
+  if (auto it = held.find(lock_.path);
+      it != held.end() && !(fstat(it->second.fd, &heldLock) == 0 && stat(lock_.path.c_str(), &atPath) == 0 &&
+                            heldLock.st_dev == atPath.st_dev && heldLock.st_ino == atPath.st_ino)) {
+    const int fd = open(lock_.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      ReportProblem(SaveProblem::locked, "another running copy of the game took the save's place");
+      return false;
+    }
+    if (fd >= 0) {
+      close(it->second.fd);
+      it->second.fd = fd;
+    }
+  }
+  PreferenceValues found;
+  std::unique_ptr<Connection> fresh;
+  try {
+    fresh = Connection::Open(file_, found);
+  } catch (const OpenFailure& f) {
+    ReportProblem(
+        f.damage ? SaveProblem::failed : ProblemOf(f.rc, f.sysErrno),
+        "the save was removed and a new one could not be made: " + Reason(f.rc, f.message, f.sysErrno, file_));
+    return false;
+  }
+  // Whatever a file put in its place held, the game being played is what the save must hold.
+  db_ = std::move(fresh);
+  RememberInPlace();
+  staged_.clear();
+  for (const auto& entry : values_.All()) staged_.push_back(&entry.first);
+  compactAt_ = std::max(kMinCompact, 2 * staged_.size());
+  Log("The save " + file_.string() + " was removed while the game ran; it has been made again.");
+  return true;
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
 
 SqlitePreferenceStore::ProcessLock::~ProcessLock() {
   if (path.empty()) return;
@@ -477,6 +595,7 @@ void SqlitePreferenceStore::Stage(const std::string& key) {
 
 bool SqlitePreferenceStore::Save() {
   if (staged_.empty() && problem_ == SaveProblem::none) return true;
+  if (!StillInPlace() && !Reattach()) return false;
   SortUnique(staged_);
   Connection& c = *db_;
 
@@ -499,8 +618,9 @@ bool SqlitePreferenceStore::Save() {
     return true;
   }
   std::string error = sqlite3_errmsg(c.db);
+  const int sysErrno = SystemError(rc, sqlite3_system_errno(c.db), file_);
   if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
-  ReportFailure(rc, error);
+  ReportFailure(rc, error, sysErrno);
   return false;
 }
 
@@ -565,8 +685,9 @@ bool SqlitePreferenceStore::ReplaceAll(const PreferenceMap& values, std::string&
   sqlite3_clear_bindings(c.upsert);
   if (rc != SQLITE_DONE) {
     error = sqlite3_errmsg(c.db);
+    const int sysErrno = SystemError(rc, sqlite3_system_errno(c.db), file_);
     if (!sqlite3_get_autocommit(c.db)) StepOnce(c.rollback);
-    ReportFailure(rc, error);
+    ReportFailure(rc, error, sysErrno);
     return false;
   }
   PreferenceValues replaced;
@@ -577,9 +698,16 @@ bool SqlitePreferenceStore::ReplaceAll(const PreferenceMap& values, std::string&
   return true;
 }
 
-void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what) {
-  problem_ = ProblemOf(rc);
-  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + Reason(rc, what) +
+void SqlitePreferenceStore::ReportProblem(SaveProblem problem, std::string_view why) {
+  problem_ = problem;
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" + std::string(why) +
+                                                "); the game keeps its progress and tries again.");
+}
+
+void SqlitePreferenceStore::ReportFailure(int rc, std::string_view what, int sysErrno) {
+  problem_ = ProblemOf(rc, sysErrno);
+  LogOnce("save failed: " + file_.string(), "Saving to " + file_.string() + " failed (" +
+                                                Reason(rc, what, sysErrno, file_) +
                                                 "); the game keeps its progress and tries again.");
 }
 

@@ -65,9 +65,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
   struct Connection;
 
   void Stage(const std::string& key);
-  void ReportFailure(int rc, std::string_view what);
+  void ReportFailure(int rc, std::string_view what, int sysErrno);
+  void ReportProblem(SaveProblem problem, std::string_view why);
   void HoldForThisProcess();
   bool RestoreBackup();
+  // Whether the file at the save's path is still the one open; remembered at every (re)open.
+  bool StillInPlace() const;
+  void RememberInPlace();
+  // The save's folder or file went while the game ran: makes them again and stages every value,
+  // so the next commit writes the whole game there. False, with the problem reported, if that
+  // cannot be done.
+  bool Reattach();
 
   std::filesystem::path file_;
   std::string startupMessage_;
@@ -88,6 +96,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     ~ProcessLock();
   } lock_;
   std::unique_ptr<Connection> db_;
+  uint64_t fileDevice_ = 0, fileInode_ = 0;
 };
 
 }  // namespace platform

@@ -49,6 +49,8 @@ const char* SaveNotice::BannerKey(platform::SaveProblem problem) {
       return "进度无法保存：存档文件不可写入，正在重试";
     case platform::SaveProblem::locked:
       return "进度无法保存：存档被其他程序占用，正在重试";
+    case platform::SaveProblem::removed:
+      return "进度无法保存：存档文件夹已被删除且无法重新创建，正在重试";
     default:
       return "进度无法保存：写入存档出错，正在重试";
   }

@@ -121,6 +121,46 @@ TEST_F(SaveProcess, AnOfferNotCollectedStaysBankedAcrossRuns) {
   EXPECT_GE(Offered(second.output), offered) << second.output;
 }
 
+// The save's folder removed while the game plays: the game makes it again and ends with all it
+// played saved; where it cannot, it ends saying so, with a non-zero status.
+TEST_F(SaveProcess, ASaveFolderRemovedWhilePlayingIsMadeAgainOrTheEndSaysItCouldNotBe) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "a file where the folder was" : "folder removed");
+    const fs::path folder = dir / (blocked ? "blocked" : "games");
+    const fs::path file = folder / "save.db";
+    {
+      platform::SqlitePreferenceStore store(file);
+      store.SetInt("business1", 5);
+      store.SetInt("business1id0", 1);
+      ASSERT_TRUE(store.Checkpoint());
+    }
+    apptest::Child game({TYCOON_EXE, "headless", "--realtime", "--seconds", "5", "--save", file.string()}, {});
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(file.string() + "-shm")) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game never opened its save";
+      std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(1s);
+    fs::remove_all(folder);
+    if (blocked) {
+      std::ofstream(folder) << "in the way";
+    }
+    const auto status = game.Wait(60s);
+    ASSERT_TRUE(status.has_value());
+    if (blocked) {
+      EXPECT_EQ(*status, 3) << game.output();
+      EXPECT_NE(game.output().find("could not be saved to " + file.string()), std::string::npos) << game.output();
+      EXPECT_NE(game.output().find("folder was removed"), std::string::npos) << game.output();
+      continue;
+    }
+    EXPECT_EQ(*status, 0) << game.output();
+    ASSERT_TRUE(fs::exists(file)) << game.output();
+    platform::SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("business1", 0), 5) << "the whole game, not only what changed";
+    EXPECT_GE(std::stoll(store.GetString("PlayerMoney0", "0")), 300) << "what was played";
+  }
+}
+
 }  // namespace
 
 #endif

@@ -203,3 +203,31 @@ TEST_F(BusinessProduction, CountdownLabelsChangeOncePerWholeSecond) {
   game->Advance(2.0);
   EXPECT_EQ(game->Text(Row(3, "panel/timer/countdown")), "00:00:09");
 }
+
+// The credit tick commits what it pays together with every countdown, in one flush; a tick that
+// pays nothing and follows no tap flushes nothing, and a tap is committed by the next tick.
+TEST_F(BusinessProduction, TheCreditTickCommitsItsPaymentWithTheCountdownsAndNothingWhenIdle) {
+  SkipWelcome();
+  Hire(1, 0);
+  SetLevel(1, 5);  // 3 s cycles
+  SetLevel(2, 1);  // tapped, 6 s cycles
+  Start();
+  game->Frame(kFrame);  // business 1 pays its first cycle and starts the next
+  for (int i = bm->fixedTime; i < 15; ++i) game->FixedStep();
+  const int before = store->saves();
+  game->FixedStep();
+  EXPECT_EQ(store->saves(), before + 1) << "both maps' credit and the countdowns: one commit";
+  EXPECT_EQ(store->unflushedWrites(), 0);
+  EXPECT_FLOAT_EQ(store->GetFloat("BusinessProductLastTime1", -1), bm->businessProductLastTime[1]);
+
+  game->Advance(0.5);  // ticks with nothing paid
+  const int idle = store->saves();
+  for (int i = 0; i < 32; ++i) game->FixedStep();
+  EXPECT_EQ(store->saves(), idle) << "a tick that pays nothing commits nothing";
+
+  ASSERT_TRUE(game->Click(Row(2, "tap")));
+  for (int i = 0; i < 16; ++i) game->FixedStep();
+  EXPECT_EQ(store->saves(), idle + 1) << "the tap, at the next tick";
+  EXPECT_EQ(store->unflushedWrites(), 0);
+  EXPECT_FLOAT_EQ(store->GetFloat("BusinessProductLastTime2", -1), 6);
+}

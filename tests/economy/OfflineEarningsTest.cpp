@@ -48,16 +48,19 @@ TEST_F(Offline, AutomatedBusinessAcrossTheBoostCases) {
     int64_t cycles;  // in plain cycles' profit
     float countdownAfter;
   };
+  // Whatever boost runs, the countdown (1.5 s) goes on by the part of the absence that made no
+  // whole cycle, at the speed the absence ends with; a cycle that part completes ends at 0, paid
+  // on the first frame.
   const Case cases[] = {
-      {"no boosts", 0, 0, 10000, 3333, 1.5f},
-      {"double profit outlasting the absence", 20000, 0, 10000, 2 * 3333, 1},
-      {"rocket ending during the absence", 0, 4000, 10000, 2 * 1333 + 2000, 1},
-      {"double profit ending during the absence", 4000, 0, 10000, 2 * 1333 + 2000, 1},
-      {"rocket outlasting the absence", 0, 20000, 10001, 2 * 3333, 0.5f},
-      {"both outlasting the absence", 20000, 20000, 10001, 4 * 3333, 0.5f},
-      {"double profit ends first", 4000, 20000, 10001, 4 * 1333 + 2 * 2000, 0.5f},
-      {"rocket ends first", 20000, 4000, 10001, 4 * 1333 + 2 * 2000, 2},
-      {"both end during the absence", 4000, 5000, 10001, 4 * 1333 + 2 * 333 + 1667, 2},
+      {"no boosts", 0, 0, 10000, 3333, 0.5f},
+      {"double profit outlasting the absence", 20000, 0, 10000, 2 * 3333, 0.5f},
+      {"rocket ending during the absence", 0, 4000, 10000, 2 * 1333 + 2000, 0.5f},
+      {"double profit ending during the absence", 4000, 0, 10000, 2 * 1333 + 2000, 0.5f},
+      {"rocket outlasting the absence", 0, 20000, 10001, 2 * 3333, 1},
+      {"both outlasting the absence", 20000, 20000, 10001, 4 * 3333, 1},
+      {"double profit ends first", 4000, 20000, 10001, 4 * 1333 + 2 * 2000, 1},
+      {"rocket ends first", 20000, 4000, 10001, 4 * 1333 + 2 * 2000, 0},
+      {"both end during the absence", 4000, 5000, 10001, 4 * 1333 + 2 * 333 + 1667, 0},
       {"absence exactly as long as a boost", 10001, 0, 10001, 0, 1.5f},
   };
   AutomateBusiness1();
@@ -130,7 +133,8 @@ TEST_F(Offline, StartOffersTheAbsenceInThePanel) {
   EXPECT_EQ(game->Text("offline/card/money"), "999900");
   EXPECT_EQ(game->Find("offline/card/cash")->image()->sprite, game->Find("main/top0/cashIcon")->image()->sprite);
   EXPECT_EQ(game->Text("offline/card/time"), "You were away for 02:46:40");
-  EXPECT_FLOAT_EQ(countdown(kAuto), 1.5f);
+  // The second left over from 3333 whole cycles moved the running one on.
+  EXPECT_FLOAT_EQ(countdown(kAuto), 0.5f);
   ASSERT_TRUE(game->Click("offline/card/collect"));
   EXPECT_FALSE(game->IsShown("offline"));
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "999900");
@@ -251,4 +255,37 @@ TEST_F(Offline, QuitHookRecordsTheMomentForTheNextStart) {
   Restart();
   ASSERT_TRUE(game->IsShown("offline"));
   EXPECT_EQ(offline().gatherMoney, BigInteger(200 * kCycleProfit));
+}
+
+// Starting again and again while a boost runs pays what one session of the same length pays:
+// every countdown goes on from where it stood.
+TEST_F(Offline, RestartsWhileABoostRunsPayWhatOneSessionPays) {
+  struct Case {
+    const char* what;
+    int doubleProfit, rocket;  // seconds still to run
+  };
+  const Case cases[] = {{"double profit", 3600, 0}, {"rocket", 0, 3600}, {"both", 3600, 3600}};
+  for (const Case& c : cases) {
+    const auto play = [&](int sessions, double seconds) {
+      game.reset();
+      store = std::make_shared<platform::MemoryPreferenceStore>();
+      clock = std::make_shared<platform::ManualClock>(kStart);
+      SkipWelcome();
+      AutomateBusiness1();
+      store->SetInt("business3", 1);  // 12 s cycles
+      store->SetInt("business3id0", 1);
+      Start();
+      BoostsFor(c.doubleProfit, c.rocket);
+      for (int i = 0; i < sessions; ++i) {
+        if (i > 0) Restart();
+        game->Advance(seconds);
+        game->Quit();
+      }
+      return SaveData::GetPlayerMoneyValue(0) + BigInteger::Parse(SaveData::GetOffLineMoney(0)).value_or(BigInteger());
+    };
+    const BigInteger once = play(1, 10);
+    const BigInteger fiveTimes = play(5, 2);
+    EXPECT_GT(once, BigInteger(0)) << c.what;
+    EXPECT_EQ(fiveTimes.ToString(), once.ToString()) << c.what;
+  }
 }

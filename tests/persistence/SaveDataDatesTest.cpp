@@ -43,7 +43,8 @@ std::string K(const char* prefix, const char* suffix) { return std::string(prefi
 using SaveDataDates = PersistenceTest;
 
 TEST_F(SaveDataDates, AbsentDatesReadAsNowAndStoreSixKeys) {
-  const platform::LocalDateTime end{2027, 5, 6, 7, 8, 9};
+  // Within every timer's period, so that each reads back as stored.
+  const platform::LocalDateTime end{2026, 3, 1, 12, 2, 9};
   for (const DateCase& c : DateCases()) {
     SCOPED_TRACE(c.prefix);
     EXPECT_EQ(c.get(), kStart);
@@ -53,11 +54,11 @@ TEST_F(SaveDataDates, AbsentDatesReadAsNowAndStoreSixKeys) {
     c.save(platform::ToArray(end));
     EXPECT_EQ(store->saves(), savesBefore + 1);
     EXPECT_EQ(store->unflushedWrites(), 0);
-    EXPECT_EQ(store->GetInt(K(c.prefix, "nowyear"), 0), 2027);
-    EXPECT_EQ(store->GetInt(K(c.prefix, "nowmonth"), 0), 5);
-    EXPECT_EQ(store->GetInt(K(c.prefix, "nowday"), 0), 6);
-    EXPECT_EQ(store->GetInt(K(c.prefix, "nowhour"), 0), 7);
-    EXPECT_EQ(store->GetInt(K(c.prefix, "nowminute"), 0), 8);
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowyear"), 0), 2026);
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowmonth"), 0), 3);
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowday"), 0), 1);
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowhour"), 0), 12);
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowminute"), 0), 2);
     EXPECT_EQ(store->GetInt(K(c.prefix, "nowsecond"), 0), 9);
     EXPECT_EQ(c.get(), end);
   }
@@ -78,8 +79,8 @@ TEST_F(SaveDataDates, TimedBoxOpensTenHoursAfterFirstLookAndStays) {
   clock->Advance(3600);
   EXPECT_EQ(SaveData::GetTaskTimeBoxUnlockTime(), opens);
 
-  SaveData::SaveTaskTimeBoxUnlockTime({2026, 3, 2, 9, 15, 0});
-  EXPECT_EQ(SaveData::GetTaskTimeBoxUnlockTime(), (platform::LocalDateTime{2026, 3, 2, 9, 15, 0}));
+  SaveData::SaveTaskTimeBoxUnlockTime({2026, 3, 1, 20, 15, 0});
+  EXPECT_EQ(SaveData::GetTaskTimeBoxUnlockTime(), (platform::LocalDateTime{2026, 3, 1, 20, 15, 0}));
 }
 
 // A date whose year is stored but which is otherwise incomplete or impossible is damage
@@ -123,4 +124,53 @@ TEST_F(SaveDataDates, LeapDayAndYearEndAreKept) {
   EXPECT_EQ(SaveData::GetGatherTime(), (platform::LocalDateTime{2028, 2, 29, 23, 59, 59}));
   SaveData::SaveGatherTime({2026, 12, 31, 0, 0, 0});
   EXPECT_EQ(SaveData::GetGatherTime(), (platform::LocalDateTime{2026, 12, 31, 0, 0, 0}));
+}
+
+// A clock that ran years ahead and was put right leaves every end it set years off. Each timer's
+// end reads as at most its own period from now, and is stored so: it then counts down as usual.
+TEST_F(SaveDataDates, AnEndBeyondItsTimersPeriodReadsAsThatPeriodFromNow) {
+  using S = SaveData;
+  using A = platform::DateArray;
+  const struct {
+    const char* prefix;
+    int64_t period;  // seconds
+    std::function<platform::LocalDateTime()> get;
+    std::function<void(const A&)> save;
+  } timers[] = {
+      {"DayTurnTableOverTime", 10 * 3600, [] { return S::GetTurnTableOverTime(); },
+       [](const A& a) { S::SaveTurnTableOverTime(a); }},
+      {"TaskTimeBoxUnlockTime", 10 * 3600, [] { return S::GetTaskTimeBoxUnlockTime(); },
+       [](const A& a) { S::SaveTaskTimeBoxUnlockTime(a); }},
+      {"DayTaskOverTime0", 10 * 3600, [] { return S::GetDailyTaskOverTime(0); },
+       [](const A& a) { S::SaveDailyTaskOverTime(a, 0); }},
+      {"TakeSignInTime", 24 * 3600, [] { return S::GetTakeSignInTime(); },
+       [](const A& a) { S::SaveTakeSignInTime(a); }},
+      {"BusinessProfitTime1", 24 * 3600, [] { return S::GetBusinessProfitTime(1); },
+       [](const A& a) { S::SaveBusinessProfitTime(a, 1); }},
+      {"BusinessSpeedTime0", 24 * 3600, [] { return S::GetBusinessSpeedTime(0); },
+       [](const A& a) { S::SaveBusinessSpeedTime(a, 0); }},
+      {"BusinessHalfPriceTime0", 3 * 60, [] { return S::GetBusinessHalfPriceTime(0); },
+       [](const A& a) { S::SaveBusinessHalfPriceTime(a, 0); }},
+      {"AngelExchangeTime0", 2 * 3600, [] { return S::GetAngelExchangeTime(0); },
+       [](const A& a) { S::SaveAngelExchangeTime(a, 0); }},
+      {"PraiseTime", 8 * 3600, [] { return S::GetPraiseTime(); }, [](const A& a) { S::SavePraiseTime(a); }},
+  };
+  for (const auto& c : timers) {
+    SCOPED_TRACE(c.prefix);
+    const platform::LocalDateTime now = clock->Now();
+    // Exactly one period ahead stays as it is.
+    c.save(platform::ToArray(platform::AddSeconds(now, c.period)));
+    EXPECT_EQ(c.get(), platform::AddSeconds(now, c.period));
+    // Five years and a second ahead: one period from now, stored, and counting down from there.
+    c.save(platform::ToArray(platform::AddYears(platform::AddSeconds(now, 1), 5)));
+    EXPECT_EQ(c.get(), platform::AddSeconds(now, c.period));
+    EXPECT_EQ(store->GetInt(K(c.prefix, "nowyear"), 0), platform::AddSeconds(now, c.period).year);
+    clock->Advance(60);
+    EXPECT_EQ(c.get(), platform::AddSeconds(now, c.period));
+  }
+  // The production loop's reading of the boosts sees the same.
+  SaveData::SaveBusinessSpeedTime(platform::ToArray(platform::AddYears(clock->Now(), 5)), 1);
+  const auto end = SaveData::GetBoostEndSeconds(SaveData::BoostEnd::kSpeed, 1);
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(*end - platform::CivilSeconds(clock->Now()), 24 * 3600);
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -487,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ObstacleCase{"AnotherWriter", [](const fs::path& f) { return std::make_unique<WriteLock>(f); },
                                  {SaveProblem::locked}},
                     ObstacleCase{"FileSizeLimit", [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); },
-                                 {SaveProblem::diskFull, SaveProblem::failed}}),
+                                 {SaveProblem::diskFull}}),
     [](const testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
 
 // What stands in the way of a healthy save at start is no damage: the game refuses to start with
@@ -634,6 +635,154 @@ TEST(SqlitePreferenceStoreTest, ADamagedBackupGivesAFreshSave) {
   EXPECT_EQ(ReadFile(file.string() + ".backup"), std::string(5000, '!'));
   store.SetInt("PlayerDia", 1);
   EXPECT_TRUE(store.Save());
+}
+
+// The save's folder removed while the game runs: the next commit makes folder and file again
+// and writes the whole game there, not only what changed since.
+TEST(SqlitePreferenceStoreTest, ASaveWhoseFolderWasRemovedIsMadeAgainWhole) {
+  TempDir dir;
+  const fs::path file = dir.path() / "games" / "save.db";
+  SqlitePreferenceStore store(file);
+  store.SetInt("PlayerDia", 7);
+  store.SetString("PlayerMoney0", Digits(3));
+  ASSERT_TRUE(store.Save());
+
+  fs::remove_all(dir.path() / "games");
+  store.SetInt("PlayerGold", 2);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(store.Save());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+  ASSERT_TRUE(fs::exists(file));
+  {
+    RawConnection disk(file);
+    EXPECT_EQ(disk.Value("PlayerDia"), "7");
+    EXPECT_EQ(disk.Value("PlayerMoney0"), Digits(3));
+    EXPECT_EQ(disk.Value("PlayerGold"), "2");
+  }
+  // The new file holds the lock of this copy of the game, as the first did.
+  const int other = open((file.string() + ".lock").c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0);
+  close(other);
+}
+
+// Only the file removed, the folder and its lock file still there: the file is made again under
+// the lock this copy of the game already holds.
+TEST(SqlitePreferenceStoreTest, ASaveFileRemovedBesideItsLockIsMadeAgain) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  SqlitePreferenceStore store(file);
+  store.SetInt("PlayerDia", 7);
+  ASSERT_TRUE(store.Save());
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+  store.SetInt("PlayerGold", 2);
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(store.Save());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+  RawConnection disk(file);
+  EXPECT_EQ(disk.Value("PlayerDia"), "7");
+  EXPECT_EQ(disk.Value("PlayerGold"), "2");
+}
+
+// When the folder cannot be made again, saving fails and says so; what is played stays in memory
+// and goes to disk as soon as the folder can be made.
+TEST(SqlitePreferenceStoreTest, ARemovedFolderThatCannotBeMadeAgainIsReportedUntilItCanBe) {
+  TempDir dir;
+  const fs::path folder = dir.path() / "games";
+  const fs::path file = folder / "save.db";
+  SqlitePreferenceStore store(file);
+  store.SetInt("PlayerDia", 7);
+  ASSERT_TRUE(store.Save());
+
+  fs::remove_all(folder);
+  WriteFile(folder, "a file where the save folder was");
+  store.SetInt("PlayerGold", 2);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(store.Save());
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(store.saveProblem(), SaveProblem::removed);
+  EXPECT_NE(log.find(folder.string()), std::string::npos) << log;
+
+  fs::remove(folder);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.saveProblem(), SaveProblem::none);
+  RawConnection disk(file);
+  EXPECT_EQ(disk.Value("PlayerDia"), "7");
+  EXPECT_EQ(disk.Value("PlayerGold"), "2");
+}
+
+// A save the disk has no room for, or that this user may not read, is refused at start with
+// words for what happened.
+TEST(SqlitePreferenceStoreTest, AStartRefusedForLackOfRoomSaysTheDiskIsFull) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetString("PlayerMoney0", Digits(3));
+    ASSERT_TRUE(store.Checkpoint());
+  }
+  fs::remove(file.string() + "-shm");
+  fs::remove(file.string() + "-wal");
+  // A file-size limit fails writes as a full disk does, even for root; SQLite's shared-memory
+  // index cannot grow under it.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit tight = previous;
+  tight.rlim_cur = 8 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+  std::string message;
+  try {
+    SqlitePreferenceStore store(file);
+  } catch (const StoreError& e) {
+    message = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_NE(message.find("the disk is full"), std::string::npos) << message;
+  EXPECT_EQ(message.find("I/O error"), std::string::npos) << message;
+}
+
+TEST(SqlitePreferenceStoreTest, AStartRefusedForAnUnreadableSaveSaysItCannotBeRead) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  {
+    SqlitePreferenceStore store(file);
+    store.SetInt("PlayerDia", 7);
+    ASSERT_TRUE(store.Checkpoint());
+  }
+  fs::permissions(file, fs::perms::owner_write);
+  fs::permissions(dir.path(), fs::perms::all);
+  // Root reads anything: the attempt is made as an ordinary user, in a child process.
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(out[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    std::string message = "opened";
+    try {
+      SqlitePreferenceStore store(file);
+    } catch (const StoreError& e) {
+      message = e.what();
+    }
+    (void)!write(out[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(out[1]);
+  std::string message;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "could not become an ordinary user";
+  EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+  EXPECT_EQ(message.find("cannot be written"), std::string::npos) << message;
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

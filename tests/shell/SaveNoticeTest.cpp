@@ -88,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Progress is not being saved: another program holds the save. Retrying…"},
         NoticeCase{"English", platform::SaveProblem::failed,
                    "Progress is not being saved: writing the save failed. Retrying…"},
+        NoticeCase{"English", platform::SaveProblem::removed,
+                   "Progress is not being saved: the save folder was removed and cannot be made again. Retrying…"},
+        NoticeCase{"ChineseSimplified", platform::SaveProblem::removed,
+                   "进度无法保存：存档文件夹已被删除且无法重新创建，正在重试"},
         NoticeCase{"ChineseSimplified", platform::SaveProblem::diskFull, "进度无法保存：磁盘已满，正在重试"},
         NoticeCase{"ChineseSimplified", platform::SaveProblem::locked, "进度无法保存：存档被其他程序占用，正在重试"}));
 
