@@ -80,7 +80,7 @@ class BusinessManager : public platform::Behaviour {
   // Earnings of theme nowType over an absence of s seconds, with the boosts still running;
   // advances that theme's countdowns.
   platform::BigInteger GetOffLineMoney(float s, int nowType);
-  // What the current theme's automated businesses earn in `seconds`, without boosts.
+  // What the current theme's opened businesses earn in `seconds` when running, without boosts.
   platform::BigInteger TimeTravel(float seconds) const;
   // One cycle's time without the rocket, and its profit with angels but no double profit.
   float UnboostedCycleTime(int business) const;

@@ -115,11 +115,13 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
   return total.Sign() < 0 ? BigInteger() : total;
 }
 
+// Every opened business counts as running, automated or not: a reward of an hour of income
+// is worth an hour of the map at work, and never nothing while the player still taps.
 BigInteger BusinessManager::TimeTravel(float seconds) const {
   const int theme = SaveData::GetNowType();
   BigInteger total;
   for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
-    if (SaveData::GetBusinessLevel(b) <= 0 || !Automated(b)) continue;
+    if (SaveData::GetBusinessLevel(b) <= 0) continue;
     total += UnboostedCycleProfit(b) * BigInteger(Cycles(seconds, UnboostedCycleTime(b)));
   }
   return total;

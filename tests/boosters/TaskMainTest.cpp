@@ -115,6 +115,15 @@ TEST_F(TaskTest, UnlockTasksAskForTheSecondFifthAndTenthBusinessOfTheMap) {
   }
 }
 
+TEST_F(TaskTest, AnHourOfIncomeIsPricedOnTheOpenedBusinessesBeforeAnyManager) {
+  store->SetInt("business1", 1);
+  Start();
+  OpenTasks();
+  ASSERT_TRUE(MainCollectable());
+  EXPECT_EQ(Tasks().mainTaskRewardMoney, BusinessManager::instance->TimeTravel(3600));
+  EXPECT_GT(Tasks().mainTaskRewardMoney, platform::BigInteger(3600)) << "both opened businesses count";
+}
+
 TEST_F(TaskTest, CollectingShowsEachRewardThenPaysAllThreeAndAdvances) {
   store->SetInt("business0id0", 1);  // an automated business, so an hour of income is worth something
   store->SetInt("business1", 1);

@@ -130,6 +130,15 @@ TEST_F(TurnTableTest, HourOfIncomePaysTheThemeCurrentAtCollection) {
   EXPECT_EQ(SaveData::GetPlayerMoney(0), before0);
 }
 
+TEST_F(TurnTableTest, HourOfIncomeBeforeAnyManagerPaysAnHourOfTheOpenedBusinesses) {
+  // A fresh game: the fast-food stand opened at level 1 (1 per one-second cycle), no manager.
+  Start();
+  Wheel().PlayTurnTable();
+  Wheel().turnTableIndex = 3;
+  Wheel().GetTurnTableGift();
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), "3600");
+}
+
 TEST_F(TurnTableTest, TooLittleDiaShowsTheToastAndTheDiaPanelAndSpendsNothing) {
   SetDia(4);
   Start();
