@@ -49,6 +49,7 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     o.clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
   try {
     Game game(o);
+    if (!cl.clicks.empty()) PressClicks(game, cl.clicks, err);
     if (cl.realtime)
       PlayInRealTime(game, cl.seconds);
     else

@@ -87,6 +87,17 @@ TEST(HeadlessCommand, PlaysAndPrintsTheCounters) {
   fs::remove_all(dir);
 }
 
+TEST(HeadlessCommand, PressesClicksInOrderBeforePlaying) {
+  const std::string base = std::string(TYCOON_EXE) + " headless --seconds 2 --language en";
+  const apptest::Run idle = apptest::Shell(base);
+  ASSERT_EQ(idle.status, 0) << idle.output;
+  EXPECT_NE(idle.output.find("store PlayerMoney0 = 0\n"), std::string::npos) << idle.output;
+  const apptest::Run tapped = apptest::Shell(base + " --click main/list/0/business/0/tap --click no/such/node");
+  ASSERT_EQ(tapped.status, 0) << tapped.output;
+  EXPECT_NE(tapped.output.find("store PlayerMoney0 = 1\n"), std::string::npos) << "one cycle ran:\n" << tapped.output;
+  EXPECT_NE(tapped.output.find("--click no/such/node: no such node"), std::string::npos) << tapped.output;
+}
+
 TEST(WindowCommand, WithoutADisplayItSaysSoAndFails) {
   const apptest::Run r = apptest::Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
                                         std::string(TYCOON_EXE) + " --save /nonexistent-dir-for-test/save.db");
