@@ -98,6 +98,19 @@ TEST(HeadlessCommand, PressesClicksInOrderBeforePlaying) {
   EXPECT_NE(tapped.output.find("--click no/such/node: no such node"), std::string::npos) << tapped.output;
 }
 
+TEST(HeadlessCommand, TheHostBridgesDeveloperLinesGoToTheDebugLogOnly) {
+  // A free video from the time tools: the host bridge loads, shows and completes it at once.
+  const std::string run = std::string(TYCOON_EXE) +
+                          " headless --seconds 1 --language en --click main/side/timeTools"
+                          " --click timeTools/money30Min/video";
+  const apptest::Run quiet = apptest::Shell("env -u TYCOON_DEBUG " + run);
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("视频"), std::string::npos) << quiet.output;
+  const apptest::Run debug = apptest::Shell("env TYCOON_DEBUG=1 " + run);
+  ASSERT_EQ(debug.status, 0) << debug.output;
+  EXPECT_NE(debug.output.find("显示视频广告"), std::string::npos) << debug.output;
+}
+
 TEST(WindowCommand, WithoutADisplayItSaysSoAndFails) {
   const apptest::Run r = apptest::Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
                                         std::string(TYCOON_EXE) + " --save /nonexistent-dir-for-test/save.db");
