@@ -136,6 +136,7 @@ void BuildScene(Game& game) {
   BuildSaveNotices(game, root, saveNotice);
 
   BuildToast(root, toasts);
+  toasts.keepClear.push_back(game.Find("getDia/card"));
 
   // The tutorial wraps the handlers of the controls it lifts: after every feature.
   BuildGuide(game, *main, ui, wallet, game.AddManager<GuideManager>());

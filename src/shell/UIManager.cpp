@@ -157,6 +157,8 @@ void UIManager::ShowGetDiaPanel() {
   const bool chinese = IsChinese(platform::Engine::Get().screen.systemLanguage);
   platform::SetActive(GetDiaPanelLableCn, chinese);
   platform::SetActive(GetDiaPanelLableEn, !chinese);
+  // The shortage toast that came with it must not cover the panel's video button.
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->KeepClear();
 }
 
 bool UIManager::Back() {
