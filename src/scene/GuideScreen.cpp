@@ -62,12 +62,16 @@ void After(Node* n, std::function<void()> then) {
   };
 }
 
-// A cover over an entry that answers a tap with the "未解锁" toast; hidden until locked.
+// A cover over an entry that answers a tap with the "未解锁" toast; hidden until locked. The
+// lock takes the place of the entry's picture, so its name stays readable.
 Node* LockCover(Node* entry, GuideManager& guide) {
   if (!entry) return nullptr;
   Node* cover = ButtonNode(entry, "lock", {0, 0}, entry->size, "round:36", Rgb(0x1b1b1b, 0.62f),
                            [&guide] { guide.LockMessage(); });
-  Glyph(cover, "icon", {0, 0}, std::min(entry->size.x, entry->size.y) * 0.5f, "🔒", theme::White());
+  const Node* icon = entry->FindChild("icon");
+  const platform::Vec2 at = icon ? icon->position : platform::Vec2{0, 0};
+  const float size = icon ? std::min(icon->size.x, icon->size.y) * 0.85f : std::min(entry->size.x, entry->size.y) * 0.5f;
+  Glyph(cover, "icon", at, size, "🔒", theme::White());
   cover->SetActive(false);
   return cover;
 }

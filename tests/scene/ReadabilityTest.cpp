@@ -1,0 +1,49 @@
+// What a player reads on screen: covers that leave names readable, panels that hide what lies
+// behind them, amounts written one way.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Layout.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using platform::Node;
+
+platform::Rect RectOf(Game& game, const Node& n) {
+  return platform::Place(n, game.root().size.x, game.root().size.y).rect;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void Walk(Node& n, const std::function<void(Node&)>& f) {
+  f(n);
+  for (const auto& c : n.children()) Walk(*c, f);
+}
+
+using Readability = GameFixture;
+
+TEST_F(Readability, ALockLeavesTheNameOfItsEntryReadable) {
+  // A fresh game: every tutorial lock is on.
+  Start();
+  int locks = 0;
+  Walk(game->root(), [&](Node& lock) {
+    if (lock.name() != "lock" || !lock.button() || !lock.parent()) return;
+    const Node* icon = lock.FindChild("icon");
+    ASSERT_NE(icon, nullptr) << lock.Path();
+    ++locks;
+    for (const auto& sibling : lock.parent()->children()) {
+      if (sibling.get() == &lock || !sibling->label()) continue;
+      EXPECT_FALSE(Overlap(RectOf(*game, *icon), RectOf(*game, *sibling)))
+          << lock.Path() << " covers " << sibling->Path();
+    }
+  });
+  EXPECT_GE(locks, 10);
+}
+
+}  // namespace
