@@ -46,4 +46,18 @@ TEST_F(Readability, ALockLeavesTheNameOfItsEntryReadable) {
   EXPECT_GE(locks, 10);
 }
 
+TEST_F(Readability, PanelsOverTheScreenHideWhatLiesBehindThem) {
+  Start();
+  int cards = 0;
+  Walk(game->root(), [&](Node& card) {
+    // The popups: a screen's or the main screen's panel holding its card.
+    if (card.name() != "card" || !card.image() || !card.parent() || !card.parent()->parent()) return;
+    const Node* above = card.parent()->parent();
+    if (above != &game->root() && above->name() != "main") return;
+    ++cards;
+    EXPECT_EQ(card.image()->color.a, 1.f) << card.Path();
+  });
+  EXPECT_GE(cards, 10);
+}
+
 }  // namespace
