@@ -35,6 +35,9 @@ platform::BigInteger Income(float seconds) {
   return BusinessManager::instance ? BusinessManager::instance->TimeTravel(seconds) : platform::BigInteger();
 }
 
+// The label of a cash reward, in the player's language.
+std::string Hours(const char* key) { return LanguageManager::Instance().GetValue(key); }
+
 bool TaskScreenShown() { return UIManager::instance && UIManager::instance->nowUIType == UIType::task; }
 
 }  // namespace
@@ -140,7 +143,7 @@ void TaskManager::ShowMainTask() {
   const bool big = m >= 3 && m % 5 == 4;
   SetReward(mainRewardImage[0], mainRewardText[0], kKey, big ? "x10" : "x5");
   SetReward(mainRewardImage[1], mainRewardText[1], big ? kDia : kGold, big ? "x2" : "x1");
-  SetReward(mainRewardImage[2], mainRewardText[2], kCash, big ? "x2 hour" : "x1 hour");
+  SetReward(mainRewardImage[2], mainRewardText[2], kCash, Hours(big ? "x2小时" : "x1小时").c_str());
   mainTaskRewardMoney = Income(big ? 7200.f : 3600.f);
 
   SetSlider(mainTaskProgress, value);
@@ -185,7 +188,7 @@ void TaskManager::ShowDailyTask() {
     progress = "0/1";
     platform::SetText(dailyTaskRequirementText, LanguageManager::Instance().GetValue(dailyTask1Requirement[kind]));
     SetReward(dailyRewardImage[0], dailyRewardText[0], kKey, "x2");
-    SetReward(dailyRewardImage[1], dailyRewardText[1], kCash, "x1 hour");
+    SetReward(dailyRewardImage[1], dailyRewardText[1], kCash, Hours("x1小时").c_str());
     dailyTaskRewardMoney = Income(3600.f);
   } else {
     value = static_cast<float>(n) / static_cast<float>(kDailyTargets[p]);

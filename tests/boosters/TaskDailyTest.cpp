@@ -22,8 +22,8 @@ TEST_F(TaskTest, DailyChainShowsTargetsRequirementsAndRewardsByPositionAndKind) 
     const char* texts[2];
   };
   const Case cases[] = {
-      {0, 0, 0, "点击一次UFO", "0/1", false, {kKey, kCash}, {"x2", "x1 hour"}},
-      {0, 1, 1, "激活一次双倍收益", "0/1", true, {kKey, kCash}, {"x2", "x1 hour"}},
+      {0, 0, 0, "点击一次UFO", "0/1", false, {kKey, kCash}, {"x2", "x1小时"}},
+      {0, 1, 1, "激活一次双倍收益", "0/1", true, {kKey, kCash}, {"x2", "x1小时"}},
       {1, 2, 2, "激活三次加速生产", "2/3", false, {kKey, kGold}, {"x5", "x1"}},
       {1, 0, 3, "点击三次UFO", "3/3", true, {kKey, kGold}, {"x5", "x1"}},
       {2, 1, 4, "激活五次双倍收益", "4/5", false, {kKey, kDia}, {"x5", "x2"}},
@@ -60,7 +60,7 @@ TEST_F(TaskTest, DailyCollectionShowsTwoRewardsThenPaysAndMovesAlongTheChain) {
   ASSERT_TRUE(game->Click("task/card/daily/task/collect"));
   EXPECT_EQ(game->Text("task/reward/card/text"), "x2");
   game->Click("task/reward/card");
-  EXPECT_EQ(game->Text("task/reward/card/text"), "x1 hour");
+  EXPECT_EQ(game->Text("task/reward/card/text"), "x1小时");
   EXPECT_EQ(SaveData::GetPlayerKey(0), 0);
   game->Click("task/reward/card");
   EXPECT_FALSE(game->IsShown("task/reward"));

@@ -37,8 +37,8 @@ TEST_F(TaskTest, RewardsFollowTheTaskIndex) {
     const char* pictures[3];
     const char* texts[3];
   };
-  const Case normal{0, {kKey, kGold, kCash}, {"x5", "x1", "x1 hour"}};
-  const Case big{4, {kKey, kDia, kCash}, {"x10", "x2", "x2 hour"}};
+  const Case normal{0, {kKey, kGold, kCash}, {"x5", "x1", "x1小时"}};
+  const Case big{4, {kKey, kDia, kCash}, {"x10", "x2", "x2小时"}};
   const int normalTasks[] = {0, 1, 2, 3, 5, 6, 8, 10, 13, 15, 23};
   const int bigTasks[] = {4, 9, 14, 19, 24, 104};
   Start();
@@ -141,7 +141,7 @@ TEST_F(TaskTest, CollectingShowsEachRewardThenPaysAllThreeAndAdvances) {
   EXPECT_EQ(game->Text("task/reward/card/text"), "x1");
   EXPECT_EQ(game->Find("task/reward/card/image")->image()->sprite, Tasks().rewardAnimGold.sprite);
   game->Click("task/reward/card");
-  EXPECT_EQ(game->Text("task/reward/card/text"), "x1 hour");
+  EXPECT_EQ(game->Text("task/reward/card/text"), "x1小时");
   EXPECT_EQ(game->Find("task/reward/card/image")->image()->sprite, Tasks().rewardAnimSkip.sprite);
   EXPECT_EQ(SaveData::GetPlayerKey(0), 0) << "nothing is paid before the last reward was shown";
   EXPECT_EQ(SaveData::GetPlayerGold(), 0);
