@@ -123,8 +123,14 @@ void TaskManager::ShowMainTask() {
   std::string progress;
   int title = kLevelTitle;
   if (m < 3) {
-    value = SaveData::GetBusinessLevel(10 * t + kUnlockTaskBusiness[m]) > 0 ? 1.f : 0.f;
-    progress = "0/1";
+    // Counted in businesses open out of those the task asks for: "3/5", not "0/1".
+    const int needed = kUnlockTaskBusiness[m] + 1;
+    int open = 0;
+    for (int b = 10 * t; b < 10 * t + needed; ++b) open += SaveData::GetBusinessLevel(b) > 0 ? 1 : 0;
+    const bool done = SaveData::GetBusinessLevel(10 * t + kUnlockTaskBusiness[m]) > 0;
+    if (!done) open = std::min(open, needed - 1);
+    value = done ? 1.f : static_cast<float>(open) / static_cast<float>(needed);
+    progress = std::to_string(done ? needed : open) + "/" + std::to_string(needed);
     title = 7 * t + m + 1;
   } else if (m <= 6) {
     const int target = kLevelsGainedTarget[m - 3];

@@ -18,7 +18,7 @@ TEST_F(TaskTest, FreshInstallShowsTheFirstTasksAndTheTimeBoxCountingDown) {
   OpenTasks();
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::task);
   EXPECT_EQ(Main("requirement"), "解锁第二个产业");
-  EXPECT_EQ(Main("progress/text"), "0/1");
+  EXPECT_EQ(Main("progress/text"), "1/2") << "the fast-food stand is open, the second business not yet";
   EXPECT_FALSE(MainCollectable());
   EXPECT_EQ(Daily("requirement"), "点击一次UFO");
   EXPECT_EQ(Daily("progress/text"), "0/1");
@@ -78,6 +78,23 @@ TEST_F(TaskTest, GoalsAndProgressFollowTheTaskIndex) {
     EXPECT_EQ(MainCollectable(), c.done) << "task " << c.m;
     EXPECT_EQ(game->IsShown("task/card/main/progress"), !c.done) << "task " << c.m;
     EXPECT_EQ(game->IsShown("task/card/main/requirement"), !c.done) << "task " << c.m;
+  }
+}
+
+TEST_F(TaskTest, UnlockTasksCountTheBusinessesOpenOutOfThoseAsked) {
+  const struct {
+    int m;
+    int open;  // businesses 0 … open-1 of the map
+    const char* progress;
+    bool done;
+  } cases[] = {{1, 3, "3/5", false}, {1, 5, "5/5", true}, {2, 9, "9/10", false}, {2, 10, "10/10", true}};
+  for (const auto& c : cases) {
+    store->SetInt("MainTaskNow0", c.m);
+    for (int b = 0; b < 10; ++b) store->SetInt("business" + std::to_string(b), b < c.open ? 1 : 0);
+    Restart();
+    OpenTasks();
+    EXPECT_EQ(Main("progress/text"), c.progress) << "task " << c.m;
+    EXPECT_EQ(MainCollectable(), c.done) << "task " << c.m;
   }
 }
 
