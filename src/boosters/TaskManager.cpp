@@ -26,6 +26,9 @@ constexpr int kLevelsGainedTarget[4] = {50, 100, 200, 300};
 constexpr int kDailyTitle[3] = {6, 0, 4};
 constexpr int kLevelTitle = 7;
 constexpr int kDailyTargets[3] = {1, 3, 5};
+constexpr int kUfoKind = 0;
+constexpr int kDoubleProfitKind = 1;
+constexpr int kUfoBusiness = 6;  // the UFOs' own condition
 
 enum Picture { kGold = 0, kDia = 1, kKey = 2, kCash = 3 };
 
@@ -182,7 +185,13 @@ void TaskManager::ShowDailyTask() {
   platform::SetActive(dailyTask[1], false);
 
   const int p = Clamp(SaveData::GetDailyTaskNow(t), 0, 2);
-  const int k = Clamp(SaveData::GetDailyTaskTypeNow(t), 0, 2);
+  int k = Clamp(SaveData::GetDailyTaskTypeNow(t), 0, 2);
+  // UFOs fly only once the modern city's seventh business is open: until then the UFO task
+  // gives way to double profit, which the player can start.
+  if (k == kUfoKind && SaveData::GetBusinessLevel(kUfoBusiness) == 0) {
+    k = kDoubleProfitKind;
+    SaveData::SaveDailyTaskTypeNow(k, t);
+  }
   const int counters[3] = {SaveData::GetDailyTaskType1Num(t), SaveData::GetDailyTaskType2Num(t),
                            SaveData::GetDailyTaskType3Num(t)};
   const int n = std::max(counters[k], 0);

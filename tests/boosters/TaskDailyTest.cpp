@@ -35,6 +35,7 @@ TEST_F(TaskTest, DailyChainShowsTargetsRequirementsAndRewardsByPositionAndKind) 
     store->SetInt("DailyTaskTypeNow0", c.kind);
     for (const char* key : counters) store->SetInt(key, 0);
     store->SetInt(counters[c.kind], c.count);
+    store->SetInt("business6", 1);  // UFOs can come
     Restart();
     OpenTasks();
     EXPECT_EQ(Daily("progress/text"), c.progress) << c.requirement;
@@ -249,11 +250,28 @@ TEST_F(TaskTest, CountdownsRunOnlyWhileTheScreenIsShown) {
   EXPECT_EQ(game->Text("task/card/boxes/time/countdown"), "09:59:55");
 }
 
+TEST_F(TaskTest, TheUfoTaskWaitsUntilUfosCanCome) {
+  const struct {
+    int business6;
+    const char* requirement;
+    int kindAfter;
+  } cases[] = {{0, "激活一次双倍收益", 1}, {1, "点击一次UFO", 0}};
+  for (const auto& c : cases) {
+    store->SetInt("DailyTaskTypeNow0", 0);
+    store->SetInt("business6", c.business6);
+    Restart();
+    OpenTasks();
+    EXPECT_EQ(Daily("requirement"), c.requirement);
+    EXPECT_EQ(SaveData::GetDailyTaskTypeNow(0), c.kindAfter) << "the counters follow the kind shown";
+  }
+}
+
 TEST_F(TaskTest, DamagedCountersAndPositionsReadWithinRange) {
   store->SetInt("DailyTaskNow0", 9);
   store->SetInt("DailyTaskTypeNow0", -4);
   store->SetInt("MainTaskNow0", -3);
   store->SetInt("PlayerKey0", -8);
+  store->SetInt("business6", 1);  // UFOs can come
   Start();
   OpenTasks();
   EXPECT_EQ(Daily("progress/text"), "0/5");

@@ -20,7 +20,7 @@ TEST_F(TaskTest, FreshInstallShowsTheFirstTasksAndTheTimeBoxCountingDown) {
   EXPECT_EQ(Main("requirement"), "解锁第二个产业");
   EXPECT_EQ(Main("progress/text"), "1/2") << "the fast-food stand is open, the second business not yet";
   EXPECT_FALSE(MainCollectable());
-  EXPECT_EQ(Daily("requirement"), "点击一次UFO");
+  EXPECT_EQ(Daily("requirement"), "激活一次双倍收益") << "no UFO comes before the seventh business";
   EXPECT_EQ(Daily("progress/text"), "0/1");
   EXPECT_FALSE(DailyCollectable());
   EXPECT_EQ(game->Text("task/card/boxes/time/countdown"), "10:00:00");
