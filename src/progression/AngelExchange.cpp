@@ -11,6 +11,7 @@
 #include "progression/AngelManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "shell/LanguageManager.h"
 #include "shell/UIManager.h"
 
 using platform::BigInteger;
@@ -35,7 +36,23 @@ void AngelManager::ShowAngelConfirmPanel() {
   keepProgressPrice_ = 0;
   if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::main));
   platform::SetText(angelConfirmNumText, NumberManager::SwitchNumOf(angelCanGetNum, "+"));
+  ShowConfirmDetails();
   platform::SetActive(angelConfirmPanel, true);
+}
+
+void AngelManager::ShowConfirmDetails() {
+  const LanguageManager& lang = LanguageManager::Instance();
+  const int t = SaveData::GetNowType();
+  const BigInteger& held = SaveData::GetPlayerAngelValue(t);
+  const BigInteger after = held + angelCanGetNum;
+  const int m = SaveData::GetAngelMultiple(t);
+  platform::SetText(angelConfirmHeldText, lang.GetValue("现有天使") + "  " + NumberManager::SwitchNumOf(held) + "  →  " +
+                                              NumberManager::SwitchNumOf(after));
+  platform::SetText(angelConfirmMultipleText,
+                    lang.GetValue("利润倍数") + "  " + MultipleText(held, m) + "  →  " + MultipleText(after, m));
+  platform::SetText(angelConfirmLostText, reset ? lang.GetValue("重置后失去：本地图的现金、产业等级、经理和升级") : "");
+  platform::SetText(angelConfirmKeptText, lang.GetValue(reset ? "保留：天使、钻石、金牌、钥匙和永久利润加成"
+                                                              : "进度全部保留，不会重置"));
 }
 
 void AngelManager::CloseAngelConfirmPanel() {
@@ -52,6 +69,7 @@ void AngelManager::DontResetBtnClick() {
   ShowAngelConfirmPanel();
   reset = false;
   keepProgressPrice_ = diaNeedPay;
+  ShowConfirmDetails();
 }
 
 void AngelManager::PayDiaBtnClick() {
