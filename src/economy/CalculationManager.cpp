@@ -15,6 +15,7 @@
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "shell/GuideManager.h"
+#include "shell/LanguageManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 
@@ -48,6 +49,14 @@ void CalculationManager::Awake() {
 void CalculationManager::Start() {
   angelNum = AngelManager::instance ? AngelManager::instance->CalculateCanGetAngelNum() : BigInteger();
   platform::SetText(angelNumInMain[0], NumberManager::SwitchNumOf(angelNum, "+"));
+  for (int t = 0; t < 2; ++t) ShowHeldAngels(t);
+}
+
+void CalculationManager::ShowHeldAngels(int theme) {
+  platform::Node* label = angelHeldInMain[theme == 1 ? 1 : 0];
+  if (!label) return;
+  platform::SetText(label, LanguageManager::Instance().GetValue("天使") + " " +
+                               NumberManager::SwitchNumOf(SaveData::GetPlayerAngelValue(theme)));
 }
 
 void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
@@ -186,6 +195,7 @@ void CalculationManager::CalculateKey(int Key, int theme) {
 
 void CalculationManager::CalculateAngel(const BigInteger& angel, int theme) {
   SaveData::SavePlayerAngel((ParseAmount(SaveData::GetPlayerAngel(theme)) + angel).ToString(), theme);
+  ShowHeldAngels(theme);
   if (BusinessManager::instance)
     for (int b = 10 * theme; b < 10 * theme + 10; ++b) BusinessManager::instance->FreshBusinessProfit(b);
   if (WorkerManager::instance && WorkerManager::instance->AngelChangeInMainPanel(theme)) {

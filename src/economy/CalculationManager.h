@@ -44,6 +44,9 @@ class CalculationManager : public platform::Behaviour {
   platform::Node* boostNumInMain = nullptr;
   platform::Node* moneyBoxNumInMain = nullptr;
   std::array<platform::Node*, 2> angelNumInMain{};
+  std::array<platform::Node*, 2> angelHeldInMain{};  // "天使 N": the angels the map holds
+  // Writes the angels map t holds into its top bar.
+  void ShowHeldAngels(int theme);
   platform::BigInteger angelNum;
   platform::BigInteger mapMoney;
   platform::Node* guidePanel = nullptr;

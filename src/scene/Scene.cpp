@@ -62,6 +62,7 @@ void BuildScene(Game& game) {
   auto& offline = game.AddManager<OffLineManager>();
   game.AddManager<GameManager>();
   auto& businesses = game.AddManager<BusinessManager>();
+  for (std::size_t t = 0; t < 2; ++t) businesses.incomeText[t] = main->Find("top" + std::to_string(t) + "/income");
   BuildBusinessRows(game, *main, businesses);
 
   BuildMainScreenFront(game, *main, ui, wallet);

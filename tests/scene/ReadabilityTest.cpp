@@ -61,3 +61,28 @@ TEST_F(Readability, PanelsOverTheScreenHideWhatLiesBehindThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Readability, TheTopBarNamesTheAngelsHeldAndTheIncomeASecond) {
+  const struct {
+    const char* language;
+    const char* held;
+    const char* income;
+  } cases[] = {{"English", "Angels 50", "$200/s"}, {"ChineseSimplified", "天使 50", "$200/秒"}};
+  for (const auto& c : cases) {
+    options.systemLanguage = c.language;
+    SkipWelcome();
+    store->SetInt("business1", 5);  // 3 s cycles of 300, automated
+    store->SetInt("business1id0", 1);
+    store->SetString("PlayerAngel0", "50");  // +2 % each: × 2
+    Restart();
+    game->Advance(1.1);
+    EXPECT_EQ(game->Text("main/top0/angels/held"), c.held);
+    EXPECT_EQ(game->Text("main/top0/angels/count"), "+0") << "the pending angels keep their place";
+    // Business 0 is tapped, not automated: it earns nothing by itself.
+    EXPECT_EQ(game->Text("main/top0/income"), c.income);
+  }
+}
+
+}  // namespace
