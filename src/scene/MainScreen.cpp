@@ -36,7 +36,7 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
     money->label()->bold = true;
     wallet.playerMoneyText[t] = money;
     // What the map earns a second by itself, under the cash.
-    Text(bar, "income", {-10, 16}, {440, 36}, "$0", 30, Rgb(0xbfe6a0));
+    Text(bar, "income", {-10, 16}, {300, 36}, "$0", 30, Rgb(0xbfe6a0));
     // The angels held, named, over the ones the next exchange would bring.
     Node* angels = Panel(bar, "angels", {420, -50}, {210, 104}, "round:38", Rgb(0xffffff, 0.16f));
     Glyph(angels, "icon", {-70, 0}, 56, "👼", Rgb(0xfff2b0));

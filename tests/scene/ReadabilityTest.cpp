@@ -86,3 +86,31 @@ TEST_F(Readability, TheTopBarNamesTheAngelsHeldAndTheIncomeASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Readability, HalfPriceShowsOnTheMainScreenWhileItRuns) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"English", "Half price 00:02:5"}, {"ChineseSimplified", "半价 00:02:5"}};
+  for (const auto& c : cases) {
+    options.systemLanguage = c.language;
+    SkipWelcome();
+    Restart();
+    EXPECT_FALSE(game->IsShown("main/counters/halfPrice"));
+    ASSERT_TRUE(game->Click("main/side/timeTools"));
+    ASSERT_TRUE(game->Click("timeTools/halfPrice/video"));
+    ASSERT_TRUE(game->Click("timeTools/back"));
+    clock->Advance(2);
+    game->Advance(0.5);
+    EXPECT_TRUE(game->IsShown("main/counters/halfPrice")) << c.language;
+    const std::string shown = game->Text("main/counters/halfPrice/text");
+    EXPECT_EQ(shown.substr(0, shown.size() - 1), c.text) << shown;
+    clock->Advance(180);
+    game->Advance(0.5);
+    EXPECT_FALSE(game->IsShown("main/counters/halfPrice")) << "gone with the half price";
+  }
+}
+
+}  // namespace
