@@ -22,6 +22,8 @@ namespace {
 constexpr int kUpgradeRows = 15;
 // The manager hint starts by looking at the angel managers, which begin at row 10.
 constexpr int kManagerTipsAngelStart = 10;
+// Between a value now and the same value after the exchange.
+constexpr const char* kArrow = "  →  ";
 
 bool DiaEnough(int dia) { return CalculationManager::instance && CalculationManager::instance->DiaEnough(dia); }
 
@@ -46,10 +48,11 @@ void AngelManager::ShowConfirmDetails() {
   const BigInteger& held = SaveData::GetPlayerAngelValue(t);
   const BigInteger after = held + angelCanGetNum;
   const int m = SaveData::GetAngelMultiple(t);
-  platform::SetText(angelConfirmHeldText, lang.GetValue("现有天使") + "  " + NumberManager::SwitchNumOf(held) + "  →  " +
+  const std::string arrow = kArrow;
+  platform::SetText(angelConfirmHeldText, lang.GetValue("现有天使") + "  " + NumberManager::SwitchNumOf(held) + arrow +
                                               NumberManager::SwitchNumOf(after));
   platform::SetText(angelConfirmMultipleText,
-                    lang.GetValue("利润倍数") + "  " + MultipleText(held, m) + "  →  " + MultipleText(after, m));
+                    lang.GetValue("利润倍数") + "  " + MultipleText(held, m) + arrow + MultipleText(after, m));
   platform::SetText(angelConfirmLostText, reset ? lang.GetValue("重置后失去：本地图的现金、产业等级、经理和升级") : "");
   platform::SetText(angelConfirmKeptText, lang.GetValue(reset ? "保留：天使、钻石、金牌、钥匙和永久利润加成"
                                                               : "进度全部保留，不会重置"));

@@ -114,3 +114,27 @@ TEST_F(Readability, HalfPriceShowsOnTheMainScreenWhileItRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Readability, ALockSaysWhatOpensIt) {
+  const struct {
+    const char* language;
+    const char* lock;
+    const char* toast;
+  } cases[] = {
+      {"English", "main/bottom/task/lock", "Locked: opens once the Drinks Shop is unlocked"},
+      {"English", "main/boostBar/rocket/lock", "Locked: opens once the Clothing Factory is unlocked"},
+      {"English", "main/bottom/angel/lock", "Locked: opens once every business of the city is open"},
+      {"English", "main/bottom/theme/lock", "Locked: opens after your first angel investors"},
+      {"ChineseSimplified", "main/side/turntable/lock", "未解锁：解锁机械厂后开放"},
+  };
+  for (const auto& c : cases) {
+    options.systemLanguage = c.language;
+    Restart();  // a fresh game: every lock is on
+    ASSERT_TRUE(game->Click(c.lock)) << c.lock;
+    EXPECT_EQ(game->Text("toast/text"), c.toast) << c.lock;
+  }
+}
+
+}  // namespace
