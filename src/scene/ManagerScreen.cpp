@@ -56,7 +56,7 @@ void BuildRow(Game& game, Node* content, WorkerManager& m, int index, const List
   r.cantBuy->SetActive(false);
   // A hire confirms itself on its row for a moment before the row leaves the list; it also
   // catches taps meanwhile.
-  r.bought = Panel(row, "bought", {0, 0}, {1020, 212}, "round:36", Rgb(0x2fa85a, 0.92f));
+  r.bought = Panel(row, "bought", {0, 0}, {1020, 212}, "round:36", Rgb(0x2fa85a));
   Glyph(r.bought, "mark", {-300, 0}, 90, "✔", theme::White());
   LocalizedText(game, r.bought, "label", {60, 0}, {560, 90}, "已雇佣", 52, theme::White())->label()->bold = true;
   r.bought->SetActive(false);
