@@ -52,6 +52,26 @@ void CalculationManager::Start() {
   for (int t = 0; t < 2; ++t) ShowHeldAngels(t);
 }
 
+std::string CalculationManager::FullAmount(const BigInteger& amount) {
+  constexpr std::size_t kMostDigitsInFull = 15;
+  std::string digits = amount.Abs().ToString();
+  const std::string sign = amount.Sign() < 0 ? "-" : "";
+  if (digits.size() <= kMostDigitsInFull) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+      grouped += digits[i];
+    }
+    return sign + "$" + grouped;
+  }
+  // Four significant digits, cut as the short notation cuts them, never rounded.
+  return sign + "$" + digits.substr(0, 1) + "." + digits.substr(1, 3) + " × 10^" + std::to_string(digits.size() - 1);
+}
+
+void CalculationManager::ShowFullMoney(int theme) {
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(FullAmount(SaveData::GetPlayerMoneyValue(theme)));
+}
+
 void CalculationManager::ShowHeldAngels(int theme) {
   platform::Node* label = angelHeldInMain[theme == 1 ? 1 : 0];
   if (!label) return;

@@ -34,6 +34,8 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
     // Between the cash icon and the angel chip, never under either.
     Node* money = Text(bar, "money", {-10, -62}, {620, 96}, "0", 80, theme::White());
     money->label()->bold = true;
+    // A tap shows the amount in full, or in scientific notation when it is too long for that.
+    money->AddButton([&wallet, t] { wallet.ShowFullMoney(t); });
     wallet.playerMoneyText[t] = money;
     // What the map earns a second by itself, under the cash.
     Text(bar, "income", {-10, 16}, {300, 36}, "$0", 30, Rgb(0xbfe6a0));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/CalculationManager.h"
 #include "platform/Layout.h"
 #include "support/GameFixture.h"
 
@@ -135,6 +136,33 @@ TEST_F(Readability, ALockSaysWhatOpensIt) {
     ASSERT_TRUE(game->Click(c.lock)) << c.lock;
     EXPECT_EQ(game->Text("toast/text"), c.toast) << c.lock;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Readability, ATapOnTheCashShowsItInFullOrInScientificNotation) {
+  const struct {
+    const char* stored;
+    const char* shown;
+    const char* toast;
+  } cases[] = {
+      {"123456789", "123.456m", "$123,456,789"},
+      {"999999999999999", "999.999t", "$999,999,999,999,999"},
+      {"1234567890123456789012345", "1.234ad", "$1.234 × 10^24"},
+  };
+  for (const auto& c : cases) {
+    SkipWelcome();
+    store->SetString("PlayerMoney0", c.stored);
+    Restart();
+    EXPECT_EQ(game->Text("main/top0/money"), c.shown);
+    ASSERT_TRUE(game->Click("main/top0/money"));
+    EXPECT_EQ(game->Text("toast/text"), c.toast) << c.stored;
+  }
+  EXPECT_EQ(CalculationManager::FullAmount(platform::BigInteger::Pow(10, 300)), "$1.000 × 10^300");
+  EXPECT_EQ(CalculationManager::FullAmount(platform::BigInteger(0)), "$0");
+  EXPECT_EQ(CalculationManager::FullAmount(platform::BigInteger(1000)), "$1,000");
 }
 
 }  // namespace
