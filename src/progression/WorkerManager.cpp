@@ -12,7 +12,6 @@
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
-#include "platform/Engine.h"
 #include "platform/ListLayout.h"
 #include "platform/TextResources.h"
 #include "progression/DataTable.h"
