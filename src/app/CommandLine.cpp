@@ -98,7 +98,7 @@ std::string Usage() {
          "  tycoon screenshot OUT.png [--size WxH] [--after SECONDS] [--click PATH]... [--theme 0|1] [--save PATH]\n"
          "                    [--language zh|en] [--set KEY=TEXT]... [--set-int KEY=N]... [--list]\n"
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
-         "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
+         "  tycoon headless [--seconds N] [--realtime] [--click PATH]... [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
          "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
          "  tycoon save export [--save PATH]   the save as one code on standard output\n"
@@ -164,7 +164,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = value(a);
       if (v != "0" && v != "1") throw std::invalid_argument("--theme wants 0 (modern city) or 1 (ancient life)");
       cl.theme = v[0] - '0';
-    } else if (a == "--click" && shot) {
+    } else if (a == "--click" && (shot || cl.command == Command::Headless)) {
       cl.clicks.push_back(value(a));
     } else if (a == "--list" && shot) {
       cl.listClickable = true;

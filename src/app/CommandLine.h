@@ -33,7 +33,7 @@ struct CommandLine {
   double after = 0;                     // screenshot: seconds played before the picture
   double seconds = 10;                  // headless: seconds played
   bool realtime = false;                // headless: play at the wall clock's pace
-  std::vector<std::string> clicks;      // screenshot: node paths clicked in order
+  std::vector<std::string> clicks;      // screenshot, headless: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
   bool listClickable = false;       // screenshot: print the paths that answer a click

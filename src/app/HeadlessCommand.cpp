@@ -48,7 +48,9 @@ int RunHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   else
     o.clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
   try {
-    Game game(o);
+    auto started = std::make_unique<Game>(o);
+    if (!cl.clicks.empty()) PressClicks(started, o, cl.clicks, err);
+    Game& game = *started;
     if (cl.realtime)
       PlayInRealTime(game, cl.seconds);
     else

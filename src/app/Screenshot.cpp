@@ -18,8 +18,6 @@ namespace app {
 
 namespace {
 
-constexpr double kSettle = 0.5;
-
 // TTF and PNG support for the length of a command.
 struct Libraries {
   bool ttf = TTF_Init() == 0;
@@ -93,23 +91,7 @@ int RunScreenshot(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   try {
     auto game = std::make_unique<Game>(o);
     if (cl.theme >= 0) PreviewTheme(*game, cl.theme);
-    game->Advance(kSettle);
-    for (const std::string& path : cl.clicks) {
-      if (!game->Click(path)) {
-        const platform::Node* n = game->Find(path);
-        err << "tycoon: warning: --click " << path << ": "
-            << (!n                        ? "no such node"
-                : !n->activeInHierarchy() ? "not shown"
-                                          : "no button to press")
-            << '\n';
-      }
-      // An imported save replaced the one played: the game starts again on it.
-      if (game->restartRequested()) {
-        game.reset();
-        game = std::make_unique<Game>(o);
-      }
-      game->Advance(kSettle);
-    }
+    PressClicks(game, o, cl.clicks, err);
     if (cl.after > 0) game->Advance(cl.after);
     if (cl.listClickable)
       for (const std::string& path : ClickablePaths(game->root())) out << path << '\n';

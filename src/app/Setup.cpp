@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/MemoryPreferenceStore.h"
+#include "scene/Game.h"
 
 namespace app {
 
@@ -73,6 +74,27 @@ int FinishSave(platform::SqlitePreferenceStore& store, std::ostream& err) {
   err << "tycoon: the latest progress could not be saved to " << store.path().string() << " (" << why
       << "); the game was played since its last successful save.\n";
   return 3;
+}
+
+void PressClicks(std::unique_ptr<Game>& game, const GameOptions& o, const std::vector<std::string>& paths,
+                 std::ostream& err) {
+  constexpr double kSettle = 0.5;
+  game->Advance(kSettle);
+  for (const std::string& path : paths) {
+    if (!game->Click(path)) {
+      const platform::Node* n = game->Find(path);
+      err << "tycoon: warning: --click " << path << ": "
+          << (!n                        ? "no such node"
+              : !n->activeInHierarchy() ? "not shown"
+                                        : "no button to press")
+          << '\n';
+    }
+    if (game->restartRequested()) {
+      game.reset();
+      game = std::make_unique<Game>(o);
+    }
+    game->Advance(kSettle);
+  }
 }
 
 void NoteDamagedSave(const platform::SqlitePreferenceStore& store, GameOptions& o) {

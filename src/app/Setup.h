@@ -2,11 +2,14 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scene/GameOptions.h"
+
+class Game;
 
 namespace app {
 
@@ -38,6 +41,12 @@ void Persist(platform::SqlitePreferenceStore* store);
 // At quit, after Persist: 0 when the save is whole; else one more try, and when that fails too a
 // message naming the file and why, and the exit status 3.
 int FinishSave(platform::SqlitePreferenceStore& store, std::ostream& err);
+
+// Lets the game settle, then presses each --click path in order, letting it settle after each;
+// a path that answers nothing is named on `err` with the reason, and the rest go on. A click
+// that replaced the save (an import) starts the game again on it, from options `o`.
+void PressClicks(std::unique_ptr<Game>& game, const GameOptions& o, const std::vector<std::string>& paths,
+                 std::ostream& err);
 
 // Hands the damaged-save finding of the start-up to the game, which shows it.
 void NoteDamagedSave(const platform::SqlitePreferenceStore& store, GameOptions& o);

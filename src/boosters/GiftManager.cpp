@@ -7,6 +7,7 @@
 #include "economy/CalculationManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
+#include "shell/LanguageManager.h"
 #include "shell/MusicManager.h"
 #include "shell/UIManager.h"
 
@@ -103,7 +104,7 @@ void GiftManager::PlayTakeGiftAnim(int day) {
     fill(gift1, giftNum1, slot1[nowDay], kAmounts[nowDay]);
     fill(gift2, giftNum2, nullptr, "");
   } else {
-    fill(gift1, giftNum1, &oneday, "x1day");
+    fill(gift1, giftNum1, &oneday, LanguageManager::Instance().GetValue("x1天").c_str());
     fill(gift2, giftNum2, &gold, "x4");
   }
   // A single gift sits in the middle; the seventh day's two share the panel.

@@ -26,6 +26,9 @@ constexpr int kLevelsGainedTarget[4] = {50, 100, 200, 300};
 constexpr int kDailyTitle[3] = {6, 0, 4};
 constexpr int kLevelTitle = 7;
 constexpr int kDailyTargets[3] = {1, 3, 5};
+constexpr int kUfoKind = 0;
+constexpr int kDoubleProfitKind = 1;
+constexpr int kUfoBusiness = 6;  // the UFOs' own condition
 
 enum Picture { kGold = 0, kDia = 1, kKey = 2, kCash = 3 };
 
@@ -34,6 +37,9 @@ int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 platform::BigInteger Income(float seconds) {
   return BusinessManager::instance ? BusinessManager::instance->TimeTravel(seconds) : platform::BigInteger();
 }
+
+// The label of a cash reward, in the player's language.
+std::string Hours(const char* key) { return LanguageManager::Instance().GetValue(key); }
 
 bool TaskScreenShown() { return UIManager::instance && UIManager::instance->nowUIType == UIType::task; }
 
@@ -120,8 +126,14 @@ void TaskManager::ShowMainTask() {
   std::string progress;
   int title = kLevelTitle;
   if (m < 3) {
-    value = SaveData::GetBusinessLevel(10 * t + kUnlockTaskBusiness[m]) > 0 ? 1.f : 0.f;
-    progress = "0/1";
+    // Counted in businesses open out of those the task asks for: "3/5", not "0/1".
+    const int needed = kUnlockTaskBusiness[m] + 1;
+    int open = 0;
+    for (int b = 10 * t; b < 10 * t + needed; ++b) open += SaveData::GetBusinessLevel(b) > 0 ? 1 : 0;
+    const bool done = SaveData::GetBusinessLevel(10 * t + kUnlockTaskBusiness[m]) > 0;
+    if (!done) open = std::min(open, needed - 1);
+    value = done ? 1.f : static_cast<float>(open) / static_cast<float>(needed);
+    progress = std::to_string(done ? needed : open) + "/" + std::to_string(needed);
     title = 7 * t + m + 1;
   } else if (m <= 6) {
     const int target = kLevelsGainedTarget[m - 3];
@@ -140,7 +152,7 @@ void TaskManager::ShowMainTask() {
   const bool big = m >= 3 && m % 5 == 4;
   SetReward(mainRewardImage[0], mainRewardText[0], kKey, big ? "x10" : "x5");
   SetReward(mainRewardImage[1], mainRewardText[1], big ? kDia : kGold, big ? "x2" : "x1");
-  SetReward(mainRewardImage[2], mainRewardText[2], kCash, big ? "x2 hour" : "x1 hour");
+  SetReward(mainRewardImage[2], mainRewardText[2], kCash, Hours(big ? "x2小时" : "x1小时").c_str());
   mainTaskRewardMoney = Income(big ? 7200.f : 3600.f);
 
   SetSlider(mainTaskProgress, value);
@@ -173,7 +185,13 @@ void TaskManager::ShowDailyTask() {
   platform::SetActive(dailyTask[1], false);
 
   const int p = Clamp(SaveData::GetDailyTaskNow(t), 0, 2);
-  const int k = Clamp(SaveData::GetDailyTaskTypeNow(t), 0, 2);
+  int k = Clamp(SaveData::GetDailyTaskTypeNow(t), 0, 2);
+  // UFOs fly only once the modern city's seventh business is open: until then the UFO task
+  // gives way to double profit, which the player can start.
+  if (k == kUfoKind && SaveData::GetBusinessLevel(kUfoBusiness) == 0) {
+    k = kDoubleProfitKind;
+    SaveData::SaveDailyTaskTypeNow(k, t);
+  }
   const int counters[3] = {SaveData::GetDailyTaskType1Num(t), SaveData::GetDailyTaskType2Num(t),
                            SaveData::GetDailyTaskType3Num(t)};
   const int n = std::max(counters[k], 0);
@@ -185,7 +203,7 @@ void TaskManager::ShowDailyTask() {
     progress = "0/1";
     platform::SetText(dailyTaskRequirementText, LanguageManager::Instance().GetValue(dailyTask1Requirement[kind]));
     SetReward(dailyRewardImage[0], dailyRewardText[0], kKey, "x2");
-    SetReward(dailyRewardImage[1], dailyRewardText[1], kCash, "x1 hour");
+    SetReward(dailyRewardImage[1], dailyRewardText[1], kCash, Hours("x1小时").c_str());
     dailyTaskRewardMoney = Income(3600.f);
   } else {
     value = static_cast<float>(n) / static_cast<float>(kDailyTargets[p]);

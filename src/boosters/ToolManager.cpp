@@ -10,6 +10,7 @@
 #include "economy/OffLineManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
+#include "shell/LanguageManager.h"
 #include "shell/UIManager.h"
 
 using platform::BigInteger;
@@ -47,6 +48,7 @@ void ToolManager::Start() {
 
 void ToolManager::Update(float) {
   FollowHalfPrice();
+  RefreshHalfPriceBadge();
   if (rocketPanel && rocketPanel->activeInHierarchy()) RefreshRocketPanel();
   if (doublePanel && doublePanel->activeInHierarchy()) RefreshDoublePanel();
   const UIManager* ui = UIManager::instance;
@@ -76,6 +78,20 @@ void ToolManager::ShowToolManager() {
   platform::SetActive(lastTimeBtn, halfTime > 0);
   halfShown_ = -1;
   if (halfTime > 0) RefreshHalfPriceLabel();
+}
+
+void ToolManager::RefreshHalfPriceBadge() {
+  const BusinessManager* bm = BusinessManager::instance;
+  if (!halfPriceBadge || !bm) return;
+  const double left = SaveData::GetNowType() == 1 ? bm->halfPriceTimeTheme2 : bm->halfPriceTimeTheme1;
+  const bool on = left > 0;
+  if (on != halfPriceBadge->activeSelf()) platform::SetActive(halfPriceBadge, on);
+  if (!on) return;
+  const int64_t whole = static_cast<int64_t>(left);
+  if (whole == badgeShown_) return;
+  badgeShown_ = whole;
+  platform::SetText(halfPriceBadgeText,
+                    LanguageManager::Instance().GetValue("半价") + " " + DateTimeScript::ShowTime(whole));
 }
 
 void ToolManager::RefreshHalfPriceLabel() {

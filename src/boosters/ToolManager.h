@@ -53,6 +53,9 @@ class ToolManager : public platform::Behaviour {
   platform::Node* money7DayText = nullptr;
   platform::Node* money14DayText = nullptr;
   platform::Node* lastTimeBtn = nullptr;
+  // The main screen's badge while half price runs on the map shown, with its countdown.
+  platform::Node* halfPriceBadge = nullptr;
+  platform::Node* halfPriceBadgeText = nullptr;
   platform::Node* lastTime = nullptr;
   std::array<platform::Node*, 4> toolPanelParticle{};
   platform::Node* moneyBoxParticle = nullptr;
@@ -81,4 +84,6 @@ class ToolManager : public platform::Behaviour {
   int toolsTheme_ = 0;      // the theme the time-tools screen was opened in
   int panelTheme_ = 0;      // the theme the rocket or double-profit panel was opened in
   int64_t halfShown_ = -1;  // whole seconds last written to the half-price countdown
+  int64_t badgeShown_ = -1;  // the same for the main screen's badge
+  void RefreshHalfPriceBadge();
 };

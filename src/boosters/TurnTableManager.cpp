@@ -18,7 +18,7 @@ constexpr int kSpinSound = 10;
 constexpr float kHourOfIncome = 3600;
 
 // What each sector shows on the result panel.
-constexpr const char* kPrizeLabels[TurnTableManager::kSectorCount] = {"x4", "x1", "x1", "x1 hour", "x2", "x3"};
+constexpr const char* kPrizeLabels[TurnTableManager::kSectorCount] = {"x4", "x1", "x1", "x1小时", "x2", "x3"};
 
 platform::Animator* AnimatorOf(platform::Node* n) { return n ? n->animator() : nullptr; }
 
@@ -152,7 +152,8 @@ void TurnTableManager::ShowPrize(int sector) {
   if (sector == 2) picture = &moneyBox;
   if (sector == 3) picture = &timeMoney;
   if (giftIma && giftIma->image()) *giftIma->image() = *picture;
-  platform::SetText(giftNum, kPrizeLabels[sector]);
+  const std::string* text = LanguageManager::Instance().Find(kPrizeLabels[sector]);
+  platform::SetText(giftNum, text ? *text : std::string(kPrizeLabels[sector]));
 }
 
 void TurnTableManager::SpinEnded() {

@@ -14,6 +14,9 @@ std::optional<VexPlatform::Kind> VexPlatform::Parse(std::string_view name) {
 void VexPlatform::Log(std::string_view message) {
   if (sink_) {
     sink_(message);
+  } else if (current_ == Kind::host) {
+    // The host's stand-in answers are for the developer, not for a player's terminal.
+    platform::DebugLog(message);
   } else {
     platform::Log(message);
   }

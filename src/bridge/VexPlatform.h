@@ -21,7 +21,8 @@ class VexPlatform {
   static const std::string& EncryptKey() { return encryptKey_; }
   static void SetEncryptKey(std::string key) { encryptKey_ = std::move(key); }
 
-  // Where the host simulation's developer messages go; the project's logger by default.
+  // Where the bridge's messages go. By default the host simulation's developer messages go to
+  // the debug log (stderr with TYCOON_DEBUG set) and a phone platform's to the logger.
   static void SetLogSink(LogSink sink) { sink_ = std::move(sink); }
   static void Log(std::string_view message);
   static void Warn(std::string_view message);

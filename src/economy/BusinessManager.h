@@ -61,6 +61,9 @@ class BusinessManager : public platform::Behaviour {
   bool DoubleProfitRunning(int theme) const { return (theme == 0 ? profitTimeTheme1 : profitTimeTheme2) > 0; }
   bool HalfPriceRunning(int theme) const { return (theme == 0 ? halfPriceTimeTheme1 : halfPriceTimeTheme2) > 0; }
 
+  // What the theme's automated businesses earn a second now, boosts and angels included.
+  platform::BigInteger IncomePerSecond(int theme) const;
+
   // ---- Production (BusinessProduction.cpp) ----
   void Product(int business);
   // Writes every production countdown to the store without a flush, so that the next commit
@@ -85,7 +88,7 @@ class BusinessManager : public platform::Behaviour {
   // Earnings of theme nowType over an absence of s seconds, with the boosts still running;
   // advances that theme's countdowns.
   platform::BigInteger GetOffLineMoney(float s, int nowType);
-  // What the current theme's automated businesses earn in `seconds`, without boosts.
+  // What the current theme's opened businesses earn in `seconds` when running, without boosts.
   platform::BigInteger TimeTravel(float seconds) const;
   // One cycle's time without the rocket, and its profit with angels but no double profit.
   float UnboostedCycleTime(int business) const;
@@ -308,6 +311,16 @@ class BusinessManager : public platform::Behaviour {
   uint64_t boostLeftVersion_ = 0;
   std::array<bool, kBusinessCount> automated_{};
   uint64_t automatedVersion_ = 0;
+  // The top bar's income a second, worked out again once a second, not every frame.
+  float incomeClock_ = 0;
+  int incomeTheme_ = -1;
+  std::string incomeShown_;
+  void RefreshIncomeLabel(int theme, float dt);
+
+ public:
+  std::array<platform::Node*, 2> incomeText{};  // "main/top<t>/income", wired by the scene
+
+ private:
   // Max mode's tripling pattern per business, kept while its level stays.
   std::array<business::MaxLevelWalk, kBusinessCount> maxWalk_;
   // The level-up price label's text and the price it was made from.

@@ -100,6 +100,7 @@ void BusinessManager::Update(float dt) {
   RefreshBoostTimes();
   RefreshLabelsWhenDoubleEnded();
   const int theme = SaveData::GetNowType();
+  RefreshIncomeLabel(theme, dt);
   if (theme == 0) {
     RefreshBoostLabel(rocketTimeText, speedTimeTheme1, rocketShown_);
     RefreshBoostLabel(doubleTimeText, profitTimeTheme1, doubleShown_);
@@ -349,3 +350,17 @@ void BusinessManager::PaintProgress(int b, const std::array<SpriteLook, 2>& look
 void BusinessManager::ShowProductProgressGreen(int b) { PaintProgress(b, progressGreen); }
 
 void BusinessManager::ShowProductProgressYellow(int b) { PaintProgress(b, progressYellow); }
+
+void BusinessManager::RefreshIncomeLabel(int theme, float dt) {
+  platform::Node* label = incomeText[theme == 1 ? 1 : 0];
+  if (!label) return;
+  incomeClock_ += dt;
+  if (incomeClock_ < 1 && incomeTheme_ == theme) return;
+  incomeClock_ = 0;
+  incomeTheme_ = theme;
+  std::string text = NumberManager::SwitchNumOf(IncomePerSecond(theme), "$");
+  text += LanguageManager::Instance().GetValue("/秒");
+  if (text == incomeShown_) return;
+  incomeShown_ = text;
+  platform::SetText(label, incomeShown_);
+}

@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "progression/TipsManager.h"
+#include "shell/LanguageManager.h"
 
 using platform::BigInteger;
 
@@ -121,7 +122,10 @@ void BusinessManager::Start() {
 
 void BusinessManager::ShowLockedRow(int b) {
   const std::size_t i = static_cast<std::size_t>(b);
-  platform::SetText(businessUnlockMoney[i], NumberManager::SwitchNum(std::to_string(basicBusinessLvUpPrice[i])));
+  // The first business costs nothing to open again after a reset: it says so, not "0".
+  const int64_t price = basicBusinessLvUpPrice[i];
+  platform::SetText(businessUnlockMoney[i], price == 0 ? LanguageManager::Instance().GetValue("免费")
+                                                       : NumberManager::SwitchNum(std::to_string(price)));
   ShowRowUnlocked(b, false);
 }
 

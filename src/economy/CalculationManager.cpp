@@ -15,6 +15,7 @@
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "shell/GuideManager.h"
+#include "shell/LanguageManager.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 
@@ -48,6 +49,34 @@ void CalculationManager::Awake() {
 void CalculationManager::Start() {
   angelNum = AngelManager::instance ? AngelManager::instance->CalculateCanGetAngelNum() : BigInteger();
   platform::SetText(angelNumInMain[0], NumberManager::SwitchNumOf(angelNum, "+"));
+  for (int t = 0; t < 2; ++t) ShowHeldAngels(t);
+}
+
+std::string CalculationManager::FullAmount(const BigInteger& amount) {
+  constexpr std::size_t kMostDigitsInFull = 15;
+  std::string digits = amount.Abs().ToString();
+  const std::string sign = amount.Sign() < 0 ? "-" : "";
+  if (digits.size() <= kMostDigitsInFull) {
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+      grouped += digits[i];
+    }
+    return sign + "$" + grouped;
+  }
+  // Four significant digits, cut as the short notation cuts them, never rounded.
+  return sign + "$" + digits.substr(0, 1) + "." + digits.substr(1, 3) + " × 10^" + std::to_string(digits.size() - 1);
+}
+
+void CalculationManager::ShowFullMoney(int theme) {
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(FullAmount(SaveData::GetPlayerMoneyValue(theme)));
+}
+
+void CalculationManager::ShowHeldAngels(int theme) {
+  platform::Node* label = angelHeldInMain[theme == 1 ? 1 : 0];
+  if (!label) return;
+  platform::SetText(label, LanguageManager::Instance().GetValue("天使") + " " +
+                               NumberManager::SwitchNumOf(SaveData::GetPlayerAngelValue(theme)));
 }
 
 void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
@@ -186,6 +215,7 @@ void CalculationManager::CalculateKey(int Key, int theme) {
 
 void CalculationManager::CalculateAngel(const BigInteger& angel, int theme) {
   SaveData::SavePlayerAngel((ParseAmount(SaveData::GetPlayerAngel(theme)) + angel).ToString(), theme);
+  ShowHeldAngels(theme);
   if (BusinessManager::instance)
     for (int b = 10 * theme; b < 10 * theme + 10; ++b) BusinessManager::instance->FreshBusinessProfit(b);
   if (WorkerManager::instance && WorkerManager::instance->AngelChangeInMainPanel(theme)) {

@@ -44,6 +44,13 @@ class CalculationManager : public platform::Behaviour {
   platform::Node* boostNumInMain = nullptr;
   platform::Node* moneyBoxNumInMain = nullptr;
   std::array<platform::Node*, 2> angelNumInMain{};
+  std::array<platform::Node*, 2> angelHeldInMain{};  // "天使 N": the angels the map holds
+  // Writes the angels map t holds into its top bar.
+  void ShowHeldAngels(int theme);
+  // A tap on the cash: the amount in full ("$123,456,789"), or in scientific notation
+  // ("$1.234 × 10^45") once it is too long to read.
+  void ShowFullMoney(int theme);
+  static std::string FullAmount(const platform::BigInteger& amount);
   platform::BigInteger angelNum;
   platform::BigInteger mapMoney;
   platform::Node* guidePanel = nullptr;

@@ -115,11 +115,31 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
   return total.Sign() < 0 ? BigInteger() : total;
 }
 
+BigInteger BusinessManager::IncomePerSecond(int theme) const {
+  BigInteger total;
+  for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
+    if (SaveData::GetBusinessLevel(b) <= 0 || !Automated(b)) continue;
+    const float m = CycleTime(b);
+    if (!(m > 0)) continue;
+    BigInteger profit;
+    AddCycleProfit(profit, b);
+    // Thousandths of a second keep short cycles exact enough without floating the amount.
+    profit *= BigInteger(1000);
+    profit /= BigInteger(std::max<int64_t>(1, static_cast<int64_t>(std::llround(static_cast<double>(m) * 1000))));
+    total += profit;
+  }
+  ApplyAngelFactor(total, theme);
+  if (DoubleProfitRunning(theme)) total *= BigInteger(2);
+  return total;
+}
+
+// Every opened business counts as running, automated or not: a reward of an hour of income
+// is worth an hour of the map at work, and never nothing while the player still taps.
 BigInteger BusinessManager::TimeTravel(float seconds) const {
   const int theme = SaveData::GetNowType();
   BigInteger total;
   for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
-    if (SaveData::GetBusinessLevel(b) <= 0 || !Automated(b)) continue;
+    if (SaveData::GetBusinessLevel(b) <= 0) continue;
     total += UnboostedCycleProfit(b) * BigInteger(Cycles(seconds, UnboostedCycleTime(b)));
   }
   return total;

@@ -24,6 +24,8 @@ namespace {
 constexpr int kUpgradeRows = 15;
 // The manager hint starts by looking at the angel managers, which begin at row 10.
 constexpr int kManagerTipsAngelStart = 10;
+// Between a value now and the same value after the exchange.
+constexpr const char* kArrow = "  →  ";
 
 bool DiaEnough(int dia) { return CalculationManager::instance && CalculationManager::instance->DiaEnough(dia); }
 
@@ -49,7 +51,24 @@ void AngelManager::ShowAngelConfirmPanel() {
   keepProgressPrice_ = 0;
   if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::main));
   platform::SetText(angelConfirmNumText, NumberManager::SwitchNumOf(angelCanGetNum, "+"));
+  ShowConfirmDetails();
   platform::SetActive(angelConfirmPanel, true);
+}
+
+void AngelManager::ShowConfirmDetails() {
+  const LanguageManager& lang = LanguageManager::Instance();
+  const int t = SaveData::GetNowType();
+  const BigInteger& held = SaveData::GetPlayerAngelValue(t);
+  const BigInteger after = held + angelCanGetNum;
+  const int m = SaveData::GetAngelMultiple(t);
+  const std::string arrow = kArrow;
+  platform::SetText(angelConfirmHeldText, lang.GetValue("现有天使") + "  " + NumberManager::SwitchNumOf(held) + arrow +
+                                              NumberManager::SwitchNumOf(after));
+  platform::SetText(angelConfirmMultipleText,
+                    lang.GetValue("利润倍数") + "  " + MultipleText(held, m) + arrow + MultipleText(after, m));
+  platform::SetText(angelConfirmLostText, reset ? lang.GetValue("重置后失去：本地图的现金、产业等级、经理和升级") : "");
+  platform::SetText(angelConfirmKeptText, lang.GetValue(reset ? "保留：天使、钻石、金牌、钥匙和永久利润加成"
+                                                              : "进度全部保留，不会重置"));
 }
 
 void AngelManager::CloseAngelConfirmPanel() {
@@ -67,6 +86,7 @@ void AngelManager::DontResetBtnClick() {
   ShowAngelConfirmPanel();
   reset = false;
   keepProgressPrice_ = diaNeedPay;
+  ShowConfirmDetails();
 }
 
 void AngelManager::PayDiaBtnClick() {

@@ -64,6 +64,12 @@ class AngelManager : public platform::Behaviour {
   platform::Node* flyAngelBurst = nullptr;  // restarted with the flying angels
   platform::Node* angelConfirmPanel = nullptr;
   platform::Node* angelConfirmNumText = nullptr;  // the angels the claim grants before any bonus
+  // The confirmation's account of the exchange: angels held and after, the multiplier now and
+  // after, what a reset loses and what it keeps.
+  platform::Node* angelConfirmHeldText = nullptr;
+  platform::Node* angelConfirmMultipleText = nullptr;
+  platform::Node* angelConfirmLostText = nullptr;
+  platform::Node* angelConfirmKeptText = nullptr;
   platform::Node* bottleBg = nullptr;
   platform::Node* CantBtn0 = nullptr;
   platform::Node* CantBtn1 = nullptr;
@@ -79,6 +85,7 @@ class AngelManager : public platform::Behaviour {
   void ShortOfDia();
   // True, with the toast that says so, while no angel can be exchanged now.
   bool NothingToExchange();
+  void ShowConfirmDetails();
   bool AngelPanelShown() const;
   // Writes the reset of map t: everything the exchange clears, nothing else.
   void ResetTheme(int t);

@@ -24,9 +24,9 @@ bool UpgradeManager::MoneyChangeInMainPanel(int theme) {
   if (list.storedMarker > kCashRows - 1) return false;
   int r = 0;
   Scan(list, list.storedMarker, SaveData::GetPlayerMoneyValue(theme), r);
-  if (r == 0) return false;
-  moneyUpgradeTipsSituationTemp = r;
-  return true;
+  // Nothing new within reach now: opening the screen marks nothing more as seen.
+  moneyUpgradeTipsSituationTemp = r == 0 ? list.storedMarker : r;
+  return r != 0;
 }
 
 bool UpgradeManager::AngelChangeInMainPanel(int theme) {
@@ -35,9 +35,8 @@ bool UpgradeManager::AngelChangeInMainPanel(int theme) {
   if (list.storedMarker >= list.rows()) return false;
   int r = 0;
   Scan(list, list.storedMarker, SaveData::GetPlayerAngelValue(theme), r);
-  if (r == 0) return false;
-  angelUpgradeTipsSituationTemp = r;
-  return true;
+  angelUpgradeTipsSituationTemp = r == 0 ? list.storedMarker : r;
+  return r != 0;
 }
 
 bool UpgradeManager::DiaChangeInMainPanel() {

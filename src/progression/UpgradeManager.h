@@ -80,6 +80,9 @@ class UpgradeManager : public platform::Behaviour {
   // ---- Interface references, wired by the scene (scene/UpgradeScreen.cpp) ----
   std::array<platform::Node*, kRowSlots> upgradeGroup{}, upgradeName{}, upgradeImage{}, money{}, angel{}, moneyNum{},
       angelNum{}, cantBuy{}, buyButton{};
+  // Each row's short "bought" state, played before the row leaves the list.
+  std::array<platform::Node*, kRowSlots> upgradeBought{};
+  static constexpr float kBoughtSeconds = 0.8f;
   platform::Node* upgradeScroll = nullptr;
   std::array<SpriteLook, BusinessManager::kTrackCount> upgradeSprite{};
   platform::Node* diaGroup = nullptr;

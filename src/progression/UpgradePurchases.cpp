@@ -5,6 +5,7 @@
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
+#include "platform/Engine.h"
 #include "platform/ListLayout.h"
 #include "progression/UpgradeList.h"
 #include "progression/UpgradeManager.h"
@@ -162,8 +163,23 @@ void UpgradeManager::Buy(const List& list, int index, int t) {
     wallet->CalculateMoney(-price, t);
   saveBought(index, 1);
   list.bought[i] = true;
-  platform::SetActive(upgradeGroup[i], false);
-  rebuild();
+  if (platform::Node* stamp = upgradeBought[i]) {
+    // The row says "bought" for a moment, then the list is built again without it (if the
+    // screen still shows that list).
+    platform::SetActive(stamp, true);
+    const bool angelList = list.angel;
+    platform::Engine::Get().scheduler.Invoke(
+        [this, stamp, angelList, t] {
+          platform::SetActive(stamp, false);
+          if (!UIManager::instance || UIManager::instance->nowUIType != UIType::upgrade) return;
+          if (CurrentTheme() != t || (moneyOrAngel == 1) != angelList) return;
+          angelList ? ShowAngelUpgradePanel() : ShowMoneyUpgradePanel();
+        },
+        kBoughtSeconds, "UpgradeManager.HideBoughtRow");
+  } else {
+    platform::SetActive(upgradeGroup[i], false);
+    rebuild();
+  }
 
   if (std::all_of(list.bought.begin(), list.bought.begin() + list.rows(), [](bool b) { return b; })) {
     // A layer is complete: the whole list comes back at 100,000,000 times its prices.
@@ -178,6 +194,7 @@ void UpgradeManager::Buy(const List& list, int index, int t) {
     for (int row = 0; row < list.rows(); ++row) saveBought(row, 0);
     // The rows are all new again: hints start over, also those of scans made before.
     list.tempMarker = 0;
+    platform::SetActive(upgradeBought[i], false);
     rebuild();
   }
   ApplyEffect(t, type, amount, business);

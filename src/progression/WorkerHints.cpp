@@ -33,9 +33,10 @@ bool WorkerManager::MoneyChangeInMainPanel(int theme) {
     if (m >= 20) return false;
     ScanCash(m + kTheme1First, kRowCount - 1, kTheme1First, cash, r);
   }
-  if (r == 0) return false;
-  moneyManagerTipsSituationTemp = r;
-  return true;
+  // Nothing new within reach now: opening the screen marks nothing more as seen, so a manager
+  // that was within reach once and no longer is lights the dot again when it comes back.
+  moneyManagerTipsSituationTemp = r == 0 ? m : r;
+  return r != 0;
 }
 
 bool WorkerManager::AngelChangeInMainPanel(int theme) {
@@ -50,9 +51,8 @@ bool WorkerManager::AngelChangeInMainPanel(int theme) {
     if (angels < Price(i) || !Unlocked(i)) break;
     r = i + 1;
   }
-  if (r == 0) return false;
-  angelManagerTipsSituationTemp = r;
-  return true;
+  angelManagerTipsSituationTemp = r == 0 ? s : r;
+  return r != 0;
 }
 
 bool WorkerManager::CanBuyManager() {

@@ -218,8 +218,21 @@ void WorkerManager::BuyManager(int index) {
     }
   }
   SaveData::SaveManagerState(b, f, 1);
-  platform::SetActive(rows[i].row, false);
-  LayOut(t);
+  if (rows[i].bought) {
+    // The row says "hired" for a moment, then leaves; a screen rebuilt meanwhile has hidden it.
+    platform::SetActive(rows[i].bought, true);
+    platform::Engine::Get().scheduler.Invoke(
+        [this, i, t] {
+          platform::SetActive(rows[i].bought, false);
+          if (!rows[i].row || !rows[i].row->activeSelf()) return;
+          platform::SetActive(rows[i].row, false);
+          LayOut(t);
+        },
+        kBoughtSeconds, "WorkerManager.HideHiredRow");
+  } else {
+    platform::SetActive(rows[i].row, false);
+    LayOut(t);
+  }
   if (bm) {
     if (f == kAutomation) {
       platform::SetActive(bm->clickIma[static_cast<std::size_t>(b)], false);

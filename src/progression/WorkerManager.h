@@ -72,7 +72,9 @@ class WorkerManager : public platform::Behaviour {
     platform::Node* moneyText = nullptr;
     platform::Node* angelButton = nullptr;
     platform::Node* angelText = nullptr;
+    platform::Node* bought = nullptr;  // the short "hired" state a hire plays before the row goes
   };
+  static constexpr float kBoughtSeconds = 0.8f;
   std::array<platform::Node*, 2> managerList{};  // each theme's list container
   std::array<platform::Node*, 2> managerView{};  // its scroll view
   std::array<platform::Node*, 2> allHired{};     // shown while nothing is left to hire

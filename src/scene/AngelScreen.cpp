@@ -102,24 +102,34 @@ void BuildAngelPanel(Game& game, Node& screen, UIManager& ui, AngelManager& ange
 
 void BuildConfirmPanel(Game& game, Node& screen, UIManager& ui, AngelManager& angels) {
   Dimmer(&screen, 0.6f);
-  Node* card = Panel(&screen, "card", {0, -20}, {900, 900}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -390}, {700, 130}, "round:65", theme::Gold());
-  LocalizedText(game, card, "title", {0, -390}, {640, 100}, "天使投资人", 58, theme::Ink())->label()->bold = true;
-  Glyph(card, "icon", {0, -235}, 180, "👼", Rgb(0xe0a100));
-  angels.angelConfirmNumText = Text(card, "count", {0, -95}, {600, 100}, "+0", 76, Rgb(0xe0a100));
+  Node* card = Panel(&screen, "card", {0, -20}, {900, 1120}, "round:48", theme::Card());
+  Panel(card, "ribbon", {0, -500}, {700, 130}, "round:65", theme::Gold());
+  LocalizedText(game, card, "title", {0, -500}, {640, 100}, "天使投资人", 58, theme::Ink())->label()->bold = true;
+  Glyph(card, "icon", {0, -360}, 150, "👼", Rgb(0xe0a100));
+  angels.angelConfirmNumText = Text(card, "count", {0, -245}, {600, 100}, "+0", 76, Rgb(0xe0a100));
   angels.angelConfirmNumText->label()->bold = true;
-  LocalizedText(game, card, "text", {0, -15}, {820, 70}, "天使加入后，所有生意的利润都会提高", 38, Rgb(0x6b5a45));
+  LocalizedText(game, card, "text", {0, -175}, {820, 60}, "天使加入后，所有生意的利润都会提高", 36, Rgb(0x6b5a45));
+  // What the exchange does, before it is done: the angels and the multiplier after it, and
+  // what a reset takes away and leaves.
+  Node* details = Panel(card, "details", {0, -10}, {820, 290}, "round:30", Rgb(0xf3e7d1));
+  details->image()->raycastTarget = false;
+  angels.angelConfirmHeldText = Text(details, "held", {0, -100}, {780, 56}, "", 36, theme::Ink());
+  angels.angelConfirmHeldText->label()->bold = true;
+  angels.angelConfirmMultipleText = Text(details, "multiple", {0, -40}, {780, 56}, "", 36, theme::Ink());
+  angels.angelConfirmMultipleText->label()->bold = true;
+  angels.angelConfirmLostText = Text(details, "lost", {0, 35}, {780, 80}, "", 30, Rgb(0xb3261e));
+  angels.angelConfirmKeptText = Text(details, "kept", {0, 105}, {780, 60}, "", 30, Rgb(0x2e7d32));
 
-  Node* claim = ButtonNode(card, "claim", {0, 110}, {600, 130}, "round:65", theme::Accent(0),
+  Node* claim = ButtonNode(card, "claim", {0, 220}, {600, 130}, "round:65", theme::Accent(0),
                            [&angels] { angels.GetAngel(false); });
   LocalizedText(game, claim, "label", {0, 0}, {540, 100}, "领取", 50, theme::White())->label()->bold = true;
 
   Node* pay =
-      ButtonNode(card, "payDia", {-205, 280}, {390, 130}, "round:65", Violet(), [&angels] { angels.PayDiaBtnClick(); });
+      ButtonNode(card, "payDia", {-205, 390}, {390, 130}, "round:65", Violet(), [&angels] { angels.PayDiaBtnClick(); });
   Glyph(pay, "dia", {-130, 0}, 56, "💎", theme::Dia());
   Text(pay, "label", {40, 0}, {280, 100}, std::to_string(AngelManager::kPaidClaimDia) + "  +20%", 44, theme::White());
 
-  Node* video = ButtonNode(card, "video", {205, 280}, {390, 130}, "round:65", theme::Green(), [] {
+  Node* video = ButtonNode(card, "video", {205, 390}, {390, 130}, "round:65", theme::Green(), [] {
     if (!VexManager::instance) {
       Toast("您的网络环境较差，请稍后再试");
       return;
@@ -130,7 +140,7 @@ void BuildConfirmPanel(Game& game, Node& screen, UIManager& ui, AngelManager& an
   Glyph(video, "icon", {-130, 0}, 56, "▶", theme::White());
   Text(video, "label", {40, 0}, {280, 100}, "+20%", 44, theme::White());
 
-  Node* close = ButtonNode(card, "close", {400, -410}, {90, 90}, "circle", theme::Red(),
+  Node* close = ButtonNode(card, "close", {400, -520}, {90, 90}, "circle", theme::Red(),
                            [&angels] { angels.CloseAngelConfirmPanel(); });
   Glyph(close, "icon", {0, 0}, 50, "✖", theme::White());
   angels.angelConfirmPanel = &screen;

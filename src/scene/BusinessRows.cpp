@@ -277,7 +277,7 @@ Node* Chip(Node* strip, const std::string& name, float x, const std::string& gly
   Node* chip = Panel(strip, name, {x, 0}, {250, 110}, "round:55", Rgb(0xffffff, 0.18f));
   chip->image()->raycastTarget = false;
   Glyph(chip, "icon", {-82, 0}, 64, glyph, iconColor);
-  return Text(chip, "time", {30, 0}, {180, 70}, "00:00:00", 36, theme::White());
+  return Text(chip, "time", {36, 0}, {168, 70}, "00:00:00", 36, theme::White());
 }
 
 void BuildStrip(BusinessManager& m, Node* main) {

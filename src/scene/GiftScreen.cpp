@@ -54,7 +54,7 @@ void BuildDay(Game& game, Node* card, GiftManager& gifts, int i) {
   Node* icon = Box(cell, "icon", {0, 20}, {size.x, 160});
   if (last) {
     Glyph(icon, "gift", {-170, 0}, 150, "💰", Rgb(d.color));
-    Text(icon, "amount1", {-20, 0}, {170, 80}, "x1day", 48, theme::Ink())->label()->bold = true;
+    LocalizedText(game, icon, "amount1", {-20, 0}, {170, 80}, "x1天", 48, theme::Ink())->label()->bold = true;
     Glyph(icon, "gift2", {150, 0}, 130, "🏅", theme::Gold());
     Text(icon, "amount2", {290, 0}, {120, 80}, "x4", 48, theme::Ink())->label()->bold = true;
   } else {

@@ -64,12 +64,16 @@ void After(Node* n, std::function<void()> then) {
   };
 }
 
-// A cover over an entry that answers a tap with the "未解锁" toast; hidden until locked.
-Node* LockCover(Node* entry, GuideManager& guide) {
+// A cover over an entry that answers a tap with the "未解锁" toast; hidden until locked. The
+// lock takes the place of the entry's picture, so its name stays readable.
+Node* LockCover(Node* entry, GuideManager& guide, int step) {
   if (!entry) return nullptr;
   Node* cover = ButtonNode(entry, "lock", {0, 0}, entry->size, "round:36", Rgb(0x1b1b1b, 0.62f),
-                           [&guide] { guide.LockMessage(); });
-  Glyph(cover, "icon", {0, 0}, std::min(entry->size.x, entry->size.y) * 0.5f, "🔒", theme::White());
+                           [&guide, step] { guide.LockMessage(step); });
+  const Node* icon = entry->FindChild("icon");
+  const platform::Vec2 at = icon ? icon->position : platform::Vec2{0, 0};
+  const float size = icon ? std::min(icon->size.x, icon->size.y) * 0.85f : std::min(entry->size.x, entry->size.y) * 0.5f;
+  Glyph(cover, "icon", at, size, "🔒", theme::White());
   cover->SetActive(false);
   return cover;
 }
@@ -248,16 +252,16 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
     });
 
   // Lock covers, and the looks the locks stop.
-  guide.taskLockPanel = LockCover(game.Find("main/bottom/task"), guide);
-  guide.doubleLockPanel = LockCover(game.Find("main/boostBar/double"), guide);
-  guide.skipLockPanel = {LockCover(game.Find("main/side/timeTools"), guide),
-                         LockCover(game.Find("main/menu/card/timeTools"), guide)};
-  guide.turntableLockPanel = LockCover(game.Find("main/side/turntable"), guide);
-  guide.rocketLockPanel = LockCover(game.Find("main/boostBar/rocket"), guide);
-  guide.goldLockPanel = {LockCover(game.Find("main/boostBar/goldBuff"), guide),
-                         LockCover(game.Find("main/menu/card/exchange"), guide)};
-  guide.angelLockPanel = LockCover(game.Find("main/bottom/angel"), guide);
-  guide.mapLockPanel = LockCover(game.Find("main/bottom/theme"), guide);
+  guide.taskLockPanel = LockCover(game.Find("main/bottom/task"), guide, 7);
+  guide.doubleLockPanel = LockCover(game.Find("main/boostBar/double"), guide, 8);
+  guide.skipLockPanel = {LockCover(game.Find("main/side/timeTools"), guide, 9),
+                         LockCover(game.Find("main/menu/card/timeTools"), guide, 9)};
+  guide.turntableLockPanel = LockCover(game.Find("main/side/turntable"), guide, 10);
+  guide.rocketLockPanel = LockCover(game.Find("main/boostBar/rocket"), guide, 11);
+  guide.goldLockPanel = {LockCover(game.Find("main/boostBar/goldBuff"), guide, 12),
+                         LockCover(game.Find("main/menu/card/exchange"), guide, 12)};
+  guide.angelLockPanel = LockCover(game.Find("main/bottom/angel"), guide, 13);
+  guide.mapLockPanel = LockCover(game.Find("main/bottom/theme"), guide, 14);
   guide.doubleBtnAnim = PulsingIcon(game.Find("main/boostBar/double"), "DoubleBtnAnim");
   guide.rocketBtnAnim = PulsingIcon(game.Find("main/boostBar/rocket"), "RocketBtnAnim");
   guide.doubleBtnTime = game.Find("main/boostBar/double/time");

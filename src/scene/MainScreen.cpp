@@ -32,12 +32,19 @@ void BuildTopBar(Node* main, CalculationManager& wallet) {
     Glyph(bar, "cashIcon", {-440, -48}, 92, "💰", theme::Gold());
     // Each theme keeps its own cash; only the current theme's bar shows.
     // Between the cash icon and the angel chip, never under either.
-    Node* money = Text(bar, "money", {-10, -48}, {620, 110}, "0", 84, theme::White());
+    Node* money = Text(bar, "money", {-10, -62}, {620, 96}, "0", 80, theme::White());
     money->label()->bold = true;
+    // A tap shows the amount in full, or in scientific notation when it is too long for that.
+    money->AddButton([&wallet, t] { wallet.ShowFullMoney(t); });
     wallet.playerMoneyText[t] = money;
-    Node* angels = Panel(bar, "angels", {420, -48}, {200, 76}, "round:38", Rgb(0xffffff, 0.16f));
-    Glyph(angels, "icon", {-62, 0}, 56, "👼", Rgb(0xfff2b0));
-    wallet.angelNumInMain[t] = Text(angels, "count", {34, 0}, {116, 60}, "+0", 34, Rgb(0xfff2b0), TextAlign::Left);
+    // What the map earns a second by itself, under the cash.
+    Text(bar, "income", {-10, 16}, {300, 36}, "$0", 30, Rgb(0xbfe6a0));
+    // The angels held, named, over the ones the next exchange would bring.
+    Node* angels = Panel(bar, "angels", {420, -50}, {210, 104}, "round:38", Rgb(0xffffff, 0.16f));
+    Glyph(angels, "icon", {-70, 0}, 56, "👼", Rgb(0xfff2b0));
+    wallet.angelHeldInMain[static_cast<std::size_t>(t)] =
+        Text(angels, "held", {30, -22}, {140, 40}, "", 26, theme::White(), TextAlign::Left);
+    wallet.angelNumInMain[t] = Text(angels, "count", {30, 22}, {140, 44}, "+0", 32, Rgb(0xfff2b0), TextAlign::Left);
   }
   // The shared counters sit on a strip drawn over both bars.
   Node* strip = Box(main, "counters", {0, kTop + 150}, {1080, 300});

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kThemeRows[2] = {WorkerManager::kTheme1First, WorkerManager::kRowCount - WorkerManager::kTheme1First};
 
-void BuildRow(Node* content, WorkerManager& m, int index, const ListStyle& s) {
+void BuildRow(Game& game, Node* content, WorkerManager& m, int index, const ListStyle& s) {
   WorkerManager::Row& r = m.rows[static_cast<std::size_t>(index)];
   Node* row = Box(content, std::to_string(index), {0, 0}, {1080, WorkerManager::kRowHeight});
   Panel(row, "card", {0, 0}, {1020, 212}, "round:36", s.card)->image()->raycastTarget = false;
@@ -54,6 +54,12 @@ void BuildRow(Node* content, WorkerManager& m, int index, const ListStyle& s) {
   // Last, so it lies over the buttons.
   r.cantBuy = Panel(row, "cantBuy", {0, 0}, {1020, 212}, "round:36", {0, 0, 0, kCantBuyAlpha});
   r.cantBuy->SetActive(false);
+  // A hire confirms itself on its row for a moment before the row leaves the list; it also
+  // catches taps meanwhile.
+  r.bought = Panel(row, "bought", {0, 0}, {1020, 212}, "round:36", Rgb(0x2fa85a));
+  Glyph(r.bought, "mark", {-300, 0}, 90, "✔", theme::White());
+  LocalizedText(game, r.bought, "label", {60, 0}, {560, 90}, "已雇佣", 52, theme::White())->label()->bold = true;
+  r.bought->SetActive(false);
   r.row = row;
 }
 
@@ -68,7 +74,7 @@ void BuildThemeList(Game& game, Node* screen, WorkerManager& m, int t) {
   Node* content = Box(view, "content", {0, 0}, {1080, 0});
   view->AddScrollView(content);
   const int first = t == 0 ? 0 : WorkerManager::kTheme1First;
-  for (int i = first; i < first + kThemeRows[t]; ++i) BuildRow(content, m, i, s);
+  for (int i = first; i < first + kThemeRows[t]; ++i) BuildRow(game, content, m, i, s);
   platform::ApplyScroll(*view);
 
   Node* done = LocalizedText(game, list, "allHired", {0, -200}, {900, 90}, "所有经理都已雇佣", 48, theme::White());

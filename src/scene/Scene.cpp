@@ -65,6 +65,7 @@ void BuildScene(Game& game) {
   auto& offline = game.AddManager<OffLineManager>();
   game.AddManager<GameManager>();
   auto& businesses = game.AddManager<BusinessManager>();
+  for (std::size_t t = 0; t < 2; ++t) businesses.incomeText[t] = main->Find("top" + std::to_string(t) + "/income");
   BuildBusinessRows(game, *main, businesses);
 
   BuildMainScreenFront(game, *main, ui, wallet);
@@ -141,6 +142,7 @@ void BuildScene(Game& game) {
   BuildSaveNotices(game, root, saveNotice);
 
   BuildToast(root, toasts);
+  toasts.keepClear.push_back(game.Find("getDia/card"));
 
   // The tutorial wraps the handlers of the controls it lifts: after every feature.
   BuildGuide(game, *main, ui, wallet, game.AddManager<GuideManager>());

@@ -14,6 +14,6 @@ inline platform::Color Green() { return Rgb(0x3cb371); }
 inline platform::Color Red() { return Rgb(0xe5483b); }
 inline platform::Color Bar(int t) { return t == 0 ? Rgb(0x17263d, 0.92f) : Rgb(0x5a2e14, 0.92f); }
 inline platform::Color Accent(int t) { return t == 0 ? Rgb(0x2e8bff) : Rgb(0xc8553d); }
-inline platform::Color Card() { return Rgb(0xfffaf0, 0.97f); }
+inline platform::Color Card() { return Rgb(0xfffaf0); }  // opaque: nothing behind a panel shows through
 
 }  // namespace scene::theme

@@ -78,6 +78,14 @@ void BuildTimeToolsScreen(Game& game, Node& screen, UIManager& ui, ToolManager& 
   tools.lastTime = Text(countdown, "lastTime", {24, 0}, {190, 60}, "00:03:00", 36, theme::White());
   countdown->SetActive(false);
   tools.lastTimeBtn = countdown;
+  // The same countdown on the main screen, beside the income, for as long as prices are halved.
+  if (Node* counters = game.Find("main/counters")) {
+    Node* badge = Panel(counters, "halfPrice", {-300, 16}, {250, 40}, "round:20", Rgb(0xe5483b));
+    badge->image()->raycastTarget = false;
+    tools.halfPriceBadgeText = Text(badge, "text", {0, 0}, {236, 36}, "", 24, theme::White());
+    badge->SetActive(false);
+    tools.halfPriceBadge = badge;
+  }
 
   const Row box = ToolRow(game, &screen, "moneyBox", 5, "🐷", Rgb(0xff7a9c), "存钱罐");
   box.detail->label()->bold = false;

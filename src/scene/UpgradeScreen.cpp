@@ -46,7 +46,7 @@ Node* PriceLabel(Node* marker) {
   return price;
 }
 
-void BuildRow(Node* content, UpgradeManager& m, int i) {
+void BuildRow(Game& game, Node* content, UpgradeManager& m, int i) {
   const std::size_t k = static_cast<std::size_t>(i);
   Node* row = Box(content, std::to_string(i), {0, 0}, {1080, UpgradeManager::kRowHeight});
   Card(row);
@@ -72,6 +72,11 @@ void BuildRow(Node* content, UpgradeManager& m, int i) {
   // Last, so it lies over the button.
   m.cantBuy[k] = Panel(row, "cantBuy", {0, 0}, {1020, 218}, "round:36", {0, 0, 0, kCantBuyAlpha});
   m.cantBuy[k]->SetActive(false);
+  Node* bought = Panel(row, "bought", {0, 0}, {1020, 218}, "round:36", Rgb(0x2fa85a));
+  Glyph(bought, "mark", {-300, 0}, 90, "✔", theme::White());
+  LocalizedText(game, bought, "label", {60, 0}, {560, 90}, "已购买", 52, theme::White())->label()->bold = true;
+  bought->SetActive(false);
+  m.upgradeBought[k] = bought;
   m.upgradeGroup[k] = row;
 }
 
@@ -136,7 +141,7 @@ void BuildUpgradeScreen(Game& game, UIManager& ui, CalculationManager& wallet, U
   Node* view = Box(screen, "list", {0, kListTop + kListHeight / 2 - 960}, {1080, kListHeight});
   Node* content = Box(view, "content", {0, 0}, {1080, 0});
   view->AddScrollView(content);
-  for (int i = 0; i < UpgradeManager::kRowSlots; ++i) BuildRow(content, upgrades, i);
+  for (int i = 0; i < UpgradeManager::kRowSlots; ++i) BuildRow(game, content, upgrades, i);
   BuildDiaRow(game, content, upgrades);
   platform::ApplyScroll(*view);
   upgrades.upgradeScroll = view;

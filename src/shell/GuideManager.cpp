@@ -1,5 +1,6 @@
 #include "shell/GuideManager.h"
 
+#include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/OffLineManager.h"
@@ -205,6 +206,27 @@ void GuideManager::CloseGuide(int step) {
 void GuideManager::LockMessage() {
   if (PopTextTipsManager::instance)
     PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("未解锁"));
+}
+
+void GuideManager::LockMessage(int step) {
+  // Steps 7 to 12 come with the unlock of the city's businesses 1 to 6.
+  constexpr int kFirstBusinessStep = 6;
+  const LanguageManager& lang = LanguageManager::Instance();
+  std::string text;
+  if (step >= 7 && step <= 12) {
+    text = lang.GetValue("未解锁：解锁{0}后开放");
+    const std::string name = lang.GetValue(business::kTrackNames[static_cast<std::size_t>(step - kFirstBusinessStep)]);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+  } else if (step == 13) {
+    text = lang.GetValue("未解锁：所有产业解锁后开放");
+  } else if (step == 14) {
+    text = lang.GetValue("未解锁：天使投资人之后开放");
+  }
+  if (text.empty()) {
+    LockMessage();
+    return;
+  }
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(text);
 }
 
 void GuideManager::LockUnGuideBtn(int step) {

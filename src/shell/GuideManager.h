@@ -29,6 +29,8 @@ class GuideManager : public platform::Behaviour {
   void ShowGuide(int step);
   void CloseGuide(int step);
   void LockMessage();
+  // The same, saying what opens the entry that the tutorial step `step` introduces.
+  void LockMessage(int step);
   void LockUnGuideBtn(int step);
   void UnlockGuidedBtn(int step);
 

@@ -6,7 +6,6 @@
 #include "platform/Engine.h"
 
 RateManager::~RateManager() {
-  StopCloseTimer();
   if (instance == this) instance = nullptr;
 }
 
@@ -39,18 +38,10 @@ void RateManager::PopRatePanel() {
 
 void RateManager::ShowRatePanel() {
   LightStars(4);
-  HideCloseButtons();
+  // The way out shows from the start: a prompt the player cannot leave is a trap, not a question.
+  ShowCloseButtons();
   platform::SetActive(ratePanel, true);
-  StopCloseTimer();
   timer = 0;
-  closeTimer_ = platform::Engine::Get().scheduler.StartRoutine([this](float dt) {
-    timer += dt;
-    if (timer <= kCloseDelay) return false;
-    timer = 0;
-    closeTimer_ = 0;
-    if (!(close && close->activeSelf())) ShowCloseButtons();
-    return true;
-  });
 }
 
 void RateManager::Change(float value) {
@@ -96,10 +87,7 @@ void RateManager::Five() {
   VexCommonUtils::Rate();
 }
 
-void RateManager::CloseRatePanel() {
-  StopCloseTimer();
-  platform::SetActive(ratePanel, false);
-}
+void RateManager::CloseRatePanel() { platform::SetActive(ratePanel, false); }
 
 void RateManager::LightStars(int lit) {
   for (int k = 0; k < static_cast<int>(grayStar.size()); ++k) platform::SetActive(grayStar[k], k >= lit);
@@ -115,7 +103,3 @@ void RateManager::HideCloseButtons() {
   platform::SetActive(close1, false);
 }
 
-void RateManager::StopCloseTimer() {
-  if (closeTimer_ != 0 && platform::Engine::Installed()) platform::Engine::Get().scheduler.StopRoutine(closeTimer_);
-  closeTimer_ = 0;
-}

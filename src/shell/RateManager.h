@@ -12,7 +12,6 @@ class RateManager : public platform::Behaviour {
   static inline RateManager* instance = nullptr;
   static constexpr int kPromptHours = 8;
   static constexpr int kLastRequest = 4;  // the counter after three shown prompts
-  static constexpr float kCloseDelay = 5;
 
   ~RateManager() override;
   void Awake() override;
@@ -40,7 +39,4 @@ class RateManager : public platform::Behaviour {
   void LightStars(int lit);
   void ShowCloseButtons();
   void HideCloseButtons();
-  void StopCloseTimer();
-
-  platform::Scheduler::RoutineId closeTimer_ = 0;
 };

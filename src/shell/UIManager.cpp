@@ -157,6 +157,8 @@ void UIManager::ShowGetDiaPanel() {
   const bool chinese = IsChinese(platform::Engine::Get().screen.systemLanguage);
   platform::SetActive(GetDiaPanelLableCn, chinese);
   platform::SetActive(GetDiaPanelLableEn, !chinese);
+  // The shortage toast that came with it must not cover the panel's video button.
+  if (PopTextTipsManager::instance) PopTextTipsManager::instance->KeepClear();
 }
 
 bool UIManager::Back() {
@@ -171,7 +173,7 @@ bool UIManager::Back() {
 
 // A popup over the main screen closes through its own close button, so it closes as a tap
 // would. Nothing closes while something without a close button is up (the tutorial, the
-// flying angels, a prompt whose close is not out yet): it is not the player's to dismiss.
+// flying angels): it is not the player's to dismiss.
 bool UIManager::CloseMainPopup() {
   platform::Node* close = nullptr;
   for (platform::Node* panel : mainPanelChildPanel) {

@@ -31,9 +31,10 @@ TEST(CommandLine, ParsesEachCommand) {
   EXPECT_EQ(s.presets[0].key, "Dia");
   EXPECT_TRUE(s.presets[0].isInt);
 
-  const app::CommandLine h = app::ParseCommandLine({"headless", "--seconds", "30"});
+  const app::CommandLine h = app::ParseCommandLine({"headless", "--seconds", "30", "--click", "a/b", "--click", "c"});
   EXPECT_EQ(h.command, app::Command::Headless);
   EXPECT_DOUBLE_EQ(h.seconds, 30);
+  EXPECT_EQ(h.clicks, (std::vector<std::string>{"a/b", "c"}));
 }
 
 TEST(CommandLine, RejectsBadArguments) {
@@ -48,7 +49,7 @@ TEST(CommandLine, RejectsBadArguments) {
       {"screenshot", "--after", "1"},
       {"screenshot", "o.png", "--after", "-1"},
       {"--after", "2"},
-      {"headless", "--click", "x"},
+      {"headless", "--click"},
       {"screenshot", "o.png", "--set-int", "Dia=lots"},
       {"screenshot", "o.png", "--set", "=1"},
       {"screenshot", "o.png", "--save", "s.db", "--set", "A=1"},

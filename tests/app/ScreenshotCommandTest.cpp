@@ -3,9 +3,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "Process.h"
 #include "app/SdlHandles.h"
+#include "platform/SaveCode.h"
 
 #ifdef TYCOON_EXE
 
@@ -85,6 +87,41 @@ TEST(HeadlessCommand, PlaysAndPrintsTheCounters) {
   EXPECT_NE(r.output.find("store PlayerMoney0 = "), std::string::npos) << r.output;
   EXPECT_TRUE(fs::exists(save)) << "the save is created with its directories";
   fs::remove_all(dir);
+}
+
+TEST(HeadlessCommand, PressesClicksInOrderBeforePlaying) {
+  const std::string base = std::string(TYCOON_EXE) + " headless --seconds 2 --language en";
+  const apptest::Run idle = apptest::Shell(base);
+  ASSERT_EQ(idle.status, 0) << idle.output;
+  EXPECT_NE(idle.output.find("store PlayerMoney0 = 0\n"), std::string::npos) << idle.output;
+  const apptest::Run tapped = apptest::Shell(base + " --click main/list/0/business/0/tap --click no/such/node");
+  ASSERT_EQ(tapped.status, 0) << tapped.output;
+  EXPECT_NE(tapped.output.find("store PlayerMoney0 = 1\n"), std::string::npos) << "one cycle ran:\n" << tapped.output;
+  EXPECT_NE(tapped.output.find("--click no/such/node: no such node"), std::string::npos) << tapped.output;
+}
+
+TEST(HeadlessCommand, TheHostBridgesDeveloperLinesGoToTheDebugLogOnly) {
+  // A save past the tutorial, so the time tools are introduced and nothing covers them.
+  const fs::path dir = TempDir("debuglog");
+  platform::PreferenceMap values;
+  for (int step = 0; step < 17; ++step) values["GuideStepSituation" + std::to_string(step)] = int32_t{1};
+  values["SignPanelPopPointer"] = int32_t{0};
+  {
+    std::ofstream(dir / "code.txt") << platform::savecode::Encode(values) << '\n';
+  }
+  const std::string save = (dir / "save.db").string();
+  ASSERT_EQ(apptest::Shell(std::string(TYCOON_EXE) + " save import --save " + save + " < " + (dir / "code.txt").string())
+                .status,
+            0);
+  // A free video from the time tools: the host bridge loads, shows and completes it at once.
+  const std::string run = std::string(TYCOON_EXE) + " headless --seconds 1 --language en --save " + save +
+                          " --click main/side/timeTools --click timeTools/money30Min/video";
+  const apptest::Run quiet = apptest::Shell("env -u TYCOON_DEBUG " + run);
+  ASSERT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("视频"), std::string::npos) << quiet.output;
+  const apptest::Run debug = apptest::Shell("env TYCOON_DEBUG=1 " + run);
+  ASSERT_EQ(debug.status, 0) << debug.output;
+  EXPECT_NE(debug.output.find("显示视频广告"), std::string::npos) << debug.output;
 }
 
 TEST(WindowCommand, WithoutADisplayItSaysSoAndFails) {

@@ -71,7 +71,7 @@ TEST_F(GiftTest, EachDayPreviewsAndPaysItsGift) {
   const Case cases[] = {{0, "PlayerGold", 1, "x1", ""},     {1, "PlayerMoneyBox", 1, "x1", ""},
                         {2, "PlayerGold", 2, "x2", ""},     {3, "PlayerMoneyBox", 2, "x2", ""},
                         {4, "PlayerGold", 3, "x3", ""},     {5, "PlayerDia", 10, "x10", ""},
-                        {6, "PlayerGold", 4, "x1day", "x4"}};
+                        {6, "PlayerGold", 4, "x1天", "x4"}};
   for (const Case& c : cases) {
     store->SetInt("SignInDay", c.day);
     store->SetInt("SignPanelPopPointer", c.day);
@@ -91,6 +91,23 @@ TEST_F(GiftTest, EachDayPreviewsAndPaysItsGift) {
     store->SetInt("PlayerMoneyBox", 0);
     store->SetInt("PlayerDia", 0);
     clock->Advance(86400);
+  }
+}
+
+TEST_F(GiftTest, TheDayOfIncomeIsWrittenInThePlayersLanguage) {
+  const struct {
+    const char* language;
+    const char* text;
+  } cases[] = {{"English", "x1 day"}, {"ChineseSimplified", "x1天"}};
+  for (const auto& c : cases) {
+    options.systemLanguage = c.language;
+    store->SetInt("SignInDay", 6);
+    store->SetInt("SignPanelPopPointer", 6);
+    Restart();
+    game->Click("main/side/gift");
+    EXPECT_EQ(game->Text(Day(6, "icon/amount1")), c.text) << c.language;
+    ASSERT_TRUE(game->Click(Day(6, "")));
+    EXPECT_EQ(game->Text("gift/take/card/giftNum1"), c.text) << c.language;
   }
 }
 

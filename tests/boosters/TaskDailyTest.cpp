@@ -22,8 +22,8 @@ TEST_F(TaskTest, DailyChainShowsTargetsRequirementsAndRewardsByPositionAndKind) 
     const char* texts[2];
   };
   const Case cases[] = {
-      {0, 0, 0, "点击一次UFO", "0/1", false, {kKey, kCash}, {"x2", "x1 hour"}},
-      {0, 1, 1, "激活一次双倍收益", "0/1", true, {kKey, kCash}, {"x2", "x1 hour"}},
+      {0, 0, 0, "点击一次UFO", "0/1", false, {kKey, kCash}, {"x2", "x1小时"}},
+      {0, 1, 1, "激活一次双倍收益", "0/1", true, {kKey, kCash}, {"x2", "x1小时"}},
       {1, 2, 2, "激活三次加速生产", "2/3", false, {kKey, kGold}, {"x5", "x1"}},
       {1, 0, 3, "点击三次UFO", "3/3", true, {kKey, kGold}, {"x5", "x1"}},
       {2, 1, 4, "激活五次双倍收益", "4/5", false, {kKey, kDia}, {"x5", "x2"}},
@@ -35,6 +35,7 @@ TEST_F(TaskTest, DailyChainShowsTargetsRequirementsAndRewardsByPositionAndKind) 
     store->SetInt("DailyTaskTypeNow0", c.kind);
     for (const char* key : counters) store->SetInt(key, 0);
     store->SetInt(counters[c.kind], c.count);
+    store->SetInt("business6", 1);  // UFOs can come
     Restart();
     OpenTasks();
     EXPECT_EQ(Daily("progress/text"), c.progress) << c.requirement;
@@ -60,7 +61,7 @@ TEST_F(TaskTest, DailyCollectionShowsTwoRewardsThenPaysAndMovesAlongTheChain) {
   ASSERT_TRUE(game->Click("task/card/daily/task/collect"));
   EXPECT_EQ(game->Text("task/reward/card/text"), "x2");
   game->Click("task/reward/card");
-  EXPECT_EQ(game->Text("task/reward/card/text"), "x1 hour");
+  EXPECT_EQ(game->Text("task/reward/card/text"), "x1小时");
   EXPECT_EQ(SaveData::GetPlayerKey(0), 0);
   game->Click("task/reward/card");
   EXPECT_FALSE(game->IsShown("task/reward"));
@@ -249,11 +250,28 @@ TEST_F(TaskTest, CountdownsRunOnlyWhileTheScreenIsShown) {
   EXPECT_EQ(game->Text("task/card/boxes/time/countdown"), "09:59:55");
 }
 
+TEST_F(TaskTest, TheUfoTaskWaitsUntilUfosCanCome) {
+  const struct {
+    int business6;
+    const char* requirement;
+    int kindAfter;
+  } cases[] = {{0, "激活一次双倍收益", 1}, {1, "点击一次UFO", 0}};
+  for (const auto& c : cases) {
+    store->SetInt("DailyTaskTypeNow0", 0);
+    store->SetInt("business6", c.business6);
+    Restart();
+    OpenTasks();
+    EXPECT_EQ(Daily("requirement"), c.requirement);
+    EXPECT_EQ(SaveData::GetDailyTaskTypeNow(0), c.kindAfter) << "the counters follow the kind shown";
+  }
+}
+
 TEST_F(TaskTest, DamagedCountersAndPositionsReadWithinRange) {
   store->SetInt("DailyTaskNow0", 9);
   store->SetInt("DailyTaskTypeNow0", -4);
   store->SetInt("MainTaskNow0", -3);
   store->SetInt("PlayerKey0", -8);
+  store->SetInt("business6", 1);  // UFOs can come
   Start();
   OpenTasks();
   EXPECT_EQ(Daily("progress/text"), "0/5");

@@ -18,9 +18,9 @@ TEST_F(TaskTest, FreshInstallShowsTheFirstTasksAndTheTimeBoxCountingDown) {
   OpenTasks();
   EXPECT_EQ(UIManager::instance->nowUIType, UIType::task);
   EXPECT_EQ(Main("requirement"), "解锁第二个产业");
-  EXPECT_EQ(Main("progress/text"), "0/1");
+  EXPECT_EQ(Main("progress/text"), "1/2") << "the fast-food stand is open, the second business not yet";
   EXPECT_FALSE(MainCollectable());
-  EXPECT_EQ(Daily("requirement"), "点击一次UFO");
+  EXPECT_EQ(Daily("requirement"), "激活一次双倍收益") << "no UFO comes before the seventh business";
   EXPECT_EQ(Daily("progress/text"), "0/1");
   EXPECT_FALSE(DailyCollectable());
   EXPECT_EQ(game->Text("task/card/boxes/time/countdown"), "10:00:00");
@@ -37,8 +37,8 @@ TEST_F(TaskTest, RewardsFollowTheTaskIndex) {
     const char* pictures[3];
     const char* texts[3];
   };
-  const Case normal{0, {kKey, kGold, kCash}, {"x5", "x1", "x1 hour"}};
-  const Case big{4, {kKey, kDia, kCash}, {"x10", "x2", "x2 hour"}};
+  const Case normal{0, {kKey, kGold, kCash}, {"x5", "x1", "x1小时"}};
+  const Case big{4, {kKey, kDia, kCash}, {"x10", "x2", "x2小时"}};
   const int normalTasks[] = {0, 1, 2, 3, 5, 6, 8, 10, 13, 15, 23};
   const int bigTasks[] = {4, 9, 14, 19, 24, 104};
   Start();
@@ -81,6 +81,23 @@ TEST_F(TaskTest, GoalsAndProgressFollowTheTaskIndex) {
   }
 }
 
+TEST_F(TaskTest, UnlockTasksCountTheBusinessesOpenOutOfThoseAsked) {
+  const struct {
+    int m;
+    int open;  // businesses 0 … open-1 of the map
+    const char* progress;
+    bool done;
+  } cases[] = {{1, 3, "3/5", false}, {1, 5, "5/5", true}, {2, 9, "9/10", false}, {2, 10, "10/10", true}};
+  for (const auto& c : cases) {
+    store->SetInt("MainTaskNow0", c.m);
+    for (int b = 0; b < 10; ++b) store->SetInt("business" + std::to_string(b), b < c.open ? 1 : 0);
+    Restart();
+    OpenTasks();
+    EXPECT_EQ(Main("progress/text"), c.progress) << "task " << c.m;
+    EXPECT_EQ(MainCollectable(), c.done) << "task " << c.m;
+  }
+}
+
 TEST_F(TaskTest, NineOfTenAtLevelFiftyWaitsForTheTenth) {
   store->SetInt("MainTaskNow0", 8);
   SetLevels(0, 50, 9);
@@ -115,6 +132,15 @@ TEST_F(TaskTest, UnlockTasksAskForTheSecondFifthAndTenthBusinessOfTheMap) {
   }
 }
 
+TEST_F(TaskTest, AnHourOfIncomeIsPricedOnTheOpenedBusinessesBeforeAnyManager) {
+  store->SetInt("business1", 1);
+  Start();
+  OpenTasks();
+  ASSERT_TRUE(MainCollectable());
+  EXPECT_EQ(Tasks().mainTaskRewardMoney, BusinessManager::instance->TimeTravel(3600));
+  EXPECT_GT(Tasks().mainTaskRewardMoney, platform::BigInteger(3600)) << "both opened businesses count";
+}
+
 TEST_F(TaskTest, CollectingShowsEachRewardThenPaysAllThreeAndAdvances) {
   store->SetInt("business0id0", 1);  // an automated business, so an hour of income is worth something
   store->SetInt("business1", 1);
@@ -132,7 +158,7 @@ TEST_F(TaskTest, CollectingShowsEachRewardThenPaysAllThreeAndAdvances) {
   EXPECT_EQ(game->Text("task/reward/card/text"), "x1");
   EXPECT_EQ(game->Find("task/reward/card/image")->image()->sprite, Tasks().rewardAnimGold.sprite);
   game->Click("task/reward/card");
-  EXPECT_EQ(game->Text("task/reward/card/text"), "x1 hour");
+  EXPECT_EQ(game->Text("task/reward/card/text"), "x1小时");
   EXPECT_EQ(game->Find("task/reward/card/image")->image()->sprite, Tasks().rewardAnimSkip.sprite);
   EXPECT_EQ(SaveData::GetPlayerKey(0), 0) << "nothing is paid before the last reward was shown";
   EXPECT_EQ(SaveData::GetPlayerGold(), 0);

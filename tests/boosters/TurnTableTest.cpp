@@ -105,7 +105,7 @@ TEST_F(TurnTableTest, PrizeLabelsAndPicturesMatchTheSector) {
   for (int i = 0; i < 200; ++i) {
     Wheel().PlayTurnTable();
     const int s = Wheel().turnTableIndex;
-    const char* labels[] = {"x4", "x1", "x1", "x1 hour", "x2", "x3"};
+    const char* labels[] = {"x4", "x1", "x1", "x1小时", "x2", "x3"};
     EXPECT_EQ(game->Text("turntable/result/card/amount"), labels[s]);
     const std::string& sprite = game->Find("turntable/result/card/prize")->image()->sprite;
     const platform::Image* pictures[] = {&Wheel().dia,       &Wheel().gold, &Wheel().moneyBox,
@@ -113,6 +113,17 @@ TEST_F(TurnTableTest, PrizeLabelsAndPicturesMatchTheSector) {
     EXPECT_EQ(sprite, pictures[s]->sprite) << "sector " << s;
     Wheel().GetTurnTableGift();
   }
+}
+
+TEST_F(TurnTableTest, TheHourOfIncomeIsWrittenInThePlayersLanguage) {
+  options.systemLanguage = "English";
+  Start();
+  for (int i = 0; i < 200 && Wheel().turnTableIndex != 3; ++i) {
+    Wheel().PlayTurnTable();
+    if (Wheel().turnTableIndex != 3) Wheel().GetTurnTableGift();
+  }
+  ASSERT_EQ(Wheel().turnTableIndex, 3);
+  EXPECT_EQ(game->Text("turntable/result/card/amount"), "x1 hour");
 }
 
 TEST_F(TurnTableTest, HourOfIncomePaysTheThemeCurrentAtCollection) {
@@ -129,6 +140,15 @@ TEST_F(TurnTableTest, HourOfIncomePaysTheThemeCurrentAtCollection) {
   Wheel().GetTurnTableGift();
   EXPECT_EQ(SaveData::GetPlayerMoney(1), hour.ToString());
   EXPECT_EQ(SaveData::GetPlayerMoney(0), before0);
+}
+
+TEST_F(TurnTableTest, HourOfIncomeBeforeAnyManagerPaysAnHourOfTheOpenedBusinesses) {
+  // A fresh game: the fast-food stand opened at level 1 (1 per one-second cycle), no manager.
+  Start();
+  Wheel().PlayTurnTable();
+  Wheel().turnTableIndex = 3;
+  Wheel().GetTurnTableGift();
+  EXPECT_EQ(SaveData::GetPlayerMoney(0), "3600");
 }
 
 TEST_F(TurnTableTest, TooLittleDiaShowsTheToastAndTheDiaPanelAndSpendsNothing) {

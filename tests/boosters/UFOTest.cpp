@@ -16,7 +16,12 @@ class UFOTest : public GameFixture {
   // Nothing of the tutorial lies over the flying UFOs.
   void SetUp() override { SkipWelcome(); }
   UFOManager& Ufo() { return *UFOManager::instance; }
-  void UnlockBusinessSix() { store->SetInt("business6", 1); }
+  // The fast-food stand closed again (as a reset leaves it), so the UFO's cash is the least
+  // it offers: business 6's cycle is longer than five minutes.
+  void UnlockBusinessSix() {
+    store->SetInt("business6", 1);
+    store->SetInt("business0", 0);
+  }
   bool AnyShown() const {
     for (const char* n : kNodes)
       if (game->Find(n)->activeSelf()) return true;
@@ -185,6 +190,14 @@ TEST_F(UFOTest, DirectUFOCountsAtOnceAndPaysWhenItsCoinsLand) {
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "50") << "a minute of income, at least 50, not doubled";
   EXPECT_FALSE(game->IsShown("main/UFO2"));
   EXPECT_EQ(SaveData::GetDailyTaskType1Num(0), 1);
+}
+
+TEST_F(UFOTest, CashUFOOffersFiveMinutesOfTheOpenedBusinessesWithoutAnyManager) {
+  store->SetInt("business6", 1);  // the fast-food stand open, 1 a second, tapped by hand
+  Start();
+  ShowKind(0);
+  ASSERT_TRUE(game->Click("main/UFO"));
+  EXPECT_EQ(game->Text("UFO/card/money"), "$300");
 }
 
 TEST_F(UFOTest, CoinAnimationFollowsTheScreenShape) {

@@ -93,13 +93,22 @@ TEST_F(Offline, AngelsRaiseOfflineProfitPerBusiness) {
   EXPECT_EQ(businesses().GetOffLineMoney(30, 0), BigInteger(10 * kCycleProfit * 2));
 }
 
-TEST_F(Offline, TimeTravelIgnoresBoostsAndTappedBusinesses) {
+TEST_F(Offline, TimeTravelIgnoresBoostsAndCountsTappedBusinessesAsRunning) {
   AutomateBusiness1();
   Start();
   BoostsFor(20000, 20000);
   countdown(0) = 0.5f;
-  EXPECT_EQ(businesses().TimeTravel(3600), BigInteger(1200 * kCycleProfit));
+  // Business 0 (level 1, 1 per 1 s cycle) is tapped, not automated: it still counts.
+  EXPECT_EQ(businesses().TimeTravel(3600).ToString(), BigInteger(1200 * kCycleProfit + 3600).ToString());
   EXPECT_EQ(SaveData::GetPlayerMoney(0), "0");  // credits nothing by itself
+}
+
+TEST_F(Offline, AnHourOfIncomeIsWorthSomethingBeforeAnyAutomation) {
+  store->SetInt("business1", 5);  // opened, never automated
+  Start();
+  EXPECT_EQ(businesses().TimeTravel(3600).ToString(), BigInteger(3600 + 1200 * kCycleProfit).ToString());
+  // Locked businesses earn nothing; the offline earnings still count only automated ones.
+  EXPECT_EQ(businesses().GetOffLineMoney(3600, 0), BigInteger(0));
 }
 
 TEST_F(Offline, CollectingSendsCoinsToTheCounterWhichCountsUpToTheNewCash) {

@@ -156,6 +156,33 @@ TEST_F(AngelTest, PanelShowsHeldAndAfterWithTheirMultipliers) {
   EXPECT_TRUE(game->IsShown("main"));
 }
 
+TEST_F(AngelTest, TheConfirmationSaysWhatTheExchangeGivesLosesAndKeeps) {
+  const struct {
+    const char* button;
+    const char* lost;
+    const char* kept;
+  } cases[] = {
+      {"angel/card/reset", "Lost: this map's cash, business levels, managers and upgrades",
+       "Kept: angels, diamonds, gold, keys and lasting profit boosts"},
+      {"angel/card/keep", "", "Nothing is reset: all your progress stays"},
+  };
+  for (const auto& c : cases) {
+    options.systemLanguage = "English";
+    UnlockAngels();
+    SetAngels(0, "100", "1000000000000000");  // 73 pending
+    store->SetInt("PlayerDia", 100);
+    Restart();
+    OpenPanel();
+    ASSERT_TRUE(game->Click(c.button));
+    ASSERT_TRUE(game->IsShown("angelConfirm/card/details"));
+    EXPECT_EQ(game->Text("angelConfirm/card/details/held"), "Angels held  100  →  173");
+    EXPECT_EQ(game->Text("angelConfirm/card/details/multiple"), "Profit  x3.00  →  x4.46");
+    EXPECT_EQ(game->Text("angelConfirm/card/details/lost"), c.lost) << c.button;
+    EXPECT_EQ(game->Text("angelConfirm/card/details/kept"), c.kept) << c.button;
+    EXPECT_TRUE(game->IsShown("angelConfirm/card/claim")) << "the documented claim stays where tests press it";
+  }
+}
+
 TEST_F(AngelTest, NothingPendingCoversBothExchangeButtons) {
   UnlockAngels();
   Start();

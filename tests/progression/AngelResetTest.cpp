@@ -269,6 +269,28 @@ TEST_F(AngelReset, UpgradePricesAgreeWithTheStoredLayersRightAfterAReset) {
   EXPECT_EQ(UpgradeManager::instance->moneyUpgradeNum[0][0], cashAfter);
 }
 
+TEST_F(AngelReset, TheFirstBusinessSaysItIsFreeToOpenAgain) {
+  const struct {
+    const char* language;
+    const char* price;
+  } cases[] = {{"English", "Free"}, {"ChineseSimplified", "免费"}};
+  for (const auto& c : cases) {
+    options.systemLanguage = c.language;
+    SkipWelcome();  // the calendar or the first exchange's own step would cover the angel button
+    UnlockAngels();
+    SetAngels(0, "0", "1000000000000000");
+    store->SetInt("ReviveTimes0", 1);
+    Restart();
+    OpenPanel();
+    ASSERT_TRUE(game->Click("angel/card/reset"));
+    ASSERT_TRUE(game->Click("angelConfirm/card/claim"));
+    EXPECT_EQ(game->Text("main/list/0/business/0/unlock/plate/price"), c.price) << c.language;
+    EXPECT_EQ(game->Text("main/list/0/business/1/unlock/plate/price"), "60") << c.language;
+    game.reset();
+    store = std::make_shared<platform::MemoryPreferenceStore>();
+  }
+}
+
 TEST_F(AngelReset, ExchangedAngelsRaiseTheProfitAfterTheReset) {
   UnlockAngels();
   SetAngels(0, "0", "1000000000000000");

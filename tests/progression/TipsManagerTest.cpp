@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
 #include "progression/TipsManager.h"
 #include "support/GameFixture.h"
@@ -139,3 +140,35 @@ TEST_F(Hints, WheelDotIsOneForBothMaps) {
 }
 
 }  // namespace
+
+TEST_F(Hints, ADotComesBackWhenWhatWasOnceWithinReachIsAffordableAgain) {
+  // Within reach, spent below it before the screen was opened, then earned again while
+  // playing: the screen opened in between showed nothing new, so the dot lights again.
+  const struct {
+    const char* slot;
+    const char* screen;
+    const char* back;
+    int64_t price;  // the first row of the list
+  } cases[] = {{"manager", "main/bottom/manager", "manager/back", 1000},
+               {"upgrade", "main/bottom/upgrade", "upgrade/back", 250000}};
+  for (const auto& c : cases) {
+    SkipWelcome();
+    store->SetString("PlayerMoney0", "0");
+    Restart();
+    CalculationManager& wallet = *CalculationManager::instance;
+    wallet.CalculateMoney(platform::BigInteger(c.price), 0);
+    ASSERT_TRUE(OnMap(c.slot, 0)) << c.slot;
+    wallet.CalculateMoney(-platform::BigInteger(c.price / 2), 0);
+    EXPECT_FALSE(OnMap(c.slot, 0)) << c.slot;
+    ASSERT_TRUE(game->Click(c.screen)) << c.slot;
+    ASSERT_TRUE(game->Click(c.back)) << c.slot;
+    wallet.CalculateMoney(platform::BigInteger(c.price / 2), 0);
+    EXPECT_TRUE(OnMap(c.slot, 0)) << c.slot << ": affordable again while playing";
+    EXPECT_TRUE(game->IsShown(Menu(0))) << c.slot;
+    // Seen once it is affordable: the screen puts it out for good.
+    ASSERT_TRUE(game->Click(c.screen)) << c.slot;
+    ASSERT_TRUE(game->Click(c.back)) << c.slot;
+    wallet.CalculateMoney(platform::BigInteger(1), 0);
+    EXPECT_FALSE(OnMap(c.slot, 0)) << c.slot;
+  }
+}

@@ -152,6 +152,10 @@ TEST_F(UpgradeManagerTest, BuyingACashUpgradeMultipliesTheProfitLabel) {
   ASSERT_TRUE(game->Click(RowPath(0, "buy")));
   EXPECT_EQ(Big(Money(0)), BigInteger(1000000) - price);
   EXPECT_EQ(GetInt("MoneyUpgradeUnlockSituation00"), 1);
+  // The row says "bought" for a moment before it leaves the list.
+  EXPECT_TRUE(game->IsShown(RowPath(0, "bought")));
+  EXPECT_EQ(game->Text(RowPath(0, "bought/label")), "已购买");
+  game->Advance(UpgradeManager::kBoughtSeconds + 0.05);
   EXPECT_FALSE(game->IsShown(RowPath(0)));
   EXPECT_EQ(SaveData::GetBusinessProfitMultipleTemporary(0), BigInteger(3));
   EXPECT_EQ(before, "1");

@@ -130,6 +130,12 @@ TEST_F(WorkerManagerTest, HiringAutomationWithCashRunsTheBusinessWithoutTaps) {
   ASSERT_TRUE(game->Click(RowPath(0, "cash")));
   EXPECT_TRUE(Hired(0, 0));
   EXPECT_EQ(Money(0), "0");
+  // The row says "hired" for a moment before it leaves the list.
+  EXPECT_TRUE(game->IsShown(RowPath(0, "bought")));
+  EXPECT_EQ(game->Text(RowPath(0, "bought/label")), "已雇佣");
+  game->Click(RowPath(0, "cash"));
+  EXPECT_EQ(Money(0), "0") << "a manager is hired once";
+  game->Advance(WorkerManager::kBoughtSeconds + 0.05);
   EXPECT_FALSE(game->IsShown(RowPath(0)));
   EXPECT_FLOAT_EQ(ContentHeight(0), 29 * WorkerManager::kRowHeight);
   EXPECT_FALSE(bm->clickIma[0]->activeSelf()) << "the tap prompt goes";

@@ -103,6 +103,55 @@ TEST_P(EnglishScreens, NoChineseOnAnyScreen) {
   }
 }
 
+// Seven digits or more in a row: an amount written out instead of in the game's notation.
+bool LongNumber(const std::string& s) {
+  int run = 0;
+  for (char c : s) {
+    run = c >= '0' && c <= '9' ? run + 1 : 0;
+    if (run >= 7) return true;
+  }
+  return false;
+}
+
+void CollectLongNumbers(const platform::Node& node, std::vector<std::string>& out) {
+  if (!node.activeSelf()) return;
+  if (node.label() && LongNumber(node.label()->text)) out.push_back(node.Path() + ": " + node.label()->text);
+  for (std::size_t i = 0; i < node.childCount(); ++i) CollectLongNumbers(*node.child(i), out);
+}
+
+TEST_P(EnglishScreens, EveryAmountIsWrittenInTheNotation) {
+  SkipWelcome();
+  store->SetString("PlayerMoney0", "1234567890123456789012");
+  store->SetString("PlayerMoney1", "1234567890123456789012");
+  store->SetString("PlayerAngelMoney0", "1000000000000000000000000000000");
+  store->SetString("PlayerAngel0", "123456789012");
+  store->SetInt("PlayerGold", 500);
+  store->SetInt("PlayerDia", 500);
+  for (int b = 0; b < 20; ++b) store->SetInt("business" + std::to_string(b), 250);
+  options.systemLanguage = "English";
+  Start();
+  if (GetParam() == 1) {
+    ASSERT_TRUE(game->Click("main/bottom/theme"));
+    ASSERT_TRUE(game->Click("theme/card1"));
+    game->Advance(3);
+    while (game->Back()) game->Advance(0.5);
+  }
+  for (const auto& walk : kWalks) {
+    std::string where = GetParam() == 1 ? "ancient" : "city";
+    for (const std::string& path : walk) {
+      game->Click(path);
+      where += " > " + path;
+      game->Advance(0.5);
+    }
+    game->Advance(4);
+    std::vector<std::string> found;
+    CollectLongNumbers(game->root(), found);
+    for (const std::string& text : found) ADD_FAILURE() << where << " shows " << text;
+    while (game->Back()) game->Advance(0.5);
+    game->Advance(1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMaps, EnglishScreens, ::testing::Values(0, 1));
 
 }  // namespace

@@ -120,17 +120,14 @@ TEST_F(GameFixture, BackClosesThePopupOverTheMainScreen) {
   EXPECT_FALSE(game->Back());
 }
 
-// The rate prompt's close buttons come out after a while; until then back leaves it up.
-TEST_F(GameFixture, BackLeavesARatePromptWhoseCloseIsNotOutYet) {
+// The rate prompt shows its close buttons from the start, so back closes it at once.
+TEST_F(GameFixture, BackClosesTheRatePromptAtOnce) {
   SkipWelcome();
   Start();
   ASSERT_TRUE(game->Click("main/bottom/menu"));
   ASSERT_TRUE(game->Click("main/menu/card/rate"));
   game->Advance(0.2);
   ASSERT_TRUE(game->IsShown("rate"));
-  EXPECT_FALSE(game->Back());
-  EXPECT_TRUE(game->IsShown("rate"));
-  game->Advance(5);
   ASSERT_TRUE(game->IsShown("rate/card/close"));
   EXPECT_TRUE(game->Back());
   game->Advance(1);

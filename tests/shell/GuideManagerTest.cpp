@@ -199,7 +199,7 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   ASSERT_TRUE(guide().angelLockPanel->activeSelf()) << "angels still wait for their step";
   EXPECT_TRUE(guide().mapLockPanel->activeSelf());
   ASSERT_TRUE(TapOn(guide().angelLockPanel));
-  EXPECT_EQ(game->Text("toast/text"), "未解锁");
+  EXPECT_EQ(game->Text("toast/text"), "未解锁：所有产业解锁后开放") << "the lock says what opens it";
 
   // The last businesses of the city; a fortune later, angels can be claimed.
   for (int b = 7; b < 10; ++b) {
@@ -287,7 +287,7 @@ TEST_F(Tutorial, LockCoversSayLockedAndFinishedFeaturesAreNeverCovered) {
   ASSERT_FALSE(guide().PanelShown());
   ASSERT_TRUE(TapOn("main/bottom/task"));
   EXPECT_TRUE(game->IsShown("toast"));
-  EXPECT_EQ(game->Text("toast/text"), "未解锁");
+  EXPECT_EQ(game->Text("toast/text"), "未解锁：解锁饮品店后开放") << "the lock says what opens it";
   EXPECT_FALSE(game->IsShown("task")) << "the covered entry does not open";
 }
 

@@ -17,11 +17,7 @@ class RatePrompt : public GameFixture {
       if (!game->IsShown("rate/card/slider/star" + std::to_string(k) + "/gray")) ++lit;
     return lit;
   }
-  // The close buttons come at once after a low rating, otherwise five seconds on.
-  void Close() {
-    if (!game->IsShown("rate/card/later")) game->Advance(RateManager::kCloseDelay + 0.1);
-    ASSERT_TRUE(game->Click("rate/card/later"));
-  }
+  void Close() { ASSERT_TRUE(game->Click("rate/card/later")); }
 };
 
 }  // namespace
@@ -59,14 +55,9 @@ TEST_F(RatePrompt, ShowsAtMostThreeTimesEightHoursApart) {
   EXPECT_EQ(SaveData::GetShowPraiseNum(), RateManager::kLastRequest);
 }
 
-TEST_F(RatePrompt, CloseButtonsComeAfterFiveSecondsWithoutARating) {
+TEST_F(RatePrompt, CloseButtonsShowFromTheStart) {
   Start();
   rate().ShowRatePanel();
-  EXPECT_FALSE(game->IsShown("rate/card/close"));
-  EXPECT_FALSE(game->IsShown("rate/card/later"));
-  game->Advance(4.9);
-  EXPECT_FALSE(game->IsShown("rate/card/close"));
-  game->Advance(0.2);
   EXPECT_TRUE(game->IsShown("rate/card/close"));
   EXPECT_TRUE(game->IsShown("rate/card/later"));
   ASSERT_TRUE(game->Click("rate/card/close"));
@@ -77,18 +68,17 @@ TEST_F(RatePrompt, SliderValuesPickTheRating) {
   struct Case {
     float value;
     int lit;          // stars lit afterwards
-    bool closeShown;  // the close buttons appear at once
     bool praised;
   };
-  const Case cases[] = {{0.1f, 1, true, false},
-                        {0.2f, 2, true, false},
-                        {0.5f, 3, true, false},
-                        {0.7f, 4, false, true},
-                        {0.9f, 5, false, true},
+  const Case cases[] = {{0.1f, 1, false},
+                        {0.2f, 2, false},
+                        {0.5f, 3, false},
+                        {0.7f, 4, true},
+                        {0.9f, 5, true},
                         // Widened, the float nearest 0.8 lies just above it.
-                        {0.8f, 5, false, true},
-                        {0.6f, 4, false, true},
-                        {0.0f, 4, false, false}};
+                        {0.8f, 5, true},
+                        {0.6f, 4, true},
+                        {0.0f, 4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Restart();
@@ -96,7 +86,7 @@ TEST_F(RatePrompt, SliderValuesPickTheRating) {
     rate().ShowRatePanel();
     rate().Change(c.value);
     EXPECT_EQ(LitStars(), c.lit);
-    EXPECT_EQ(game->IsShown("rate/card/close"), c.closeShown);
+    EXPECT_TRUE(game->IsShown("rate/card/close"));
     EXPECT_EQ(SaveData::GetIsPraise(), c.praised ? 1 : 0);
   }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/Layout.h"
 #include "shell/PopTextTipsManager.h"
 #include "support/GameFixture.h"
 
@@ -32,4 +36,59 @@ TEST_F(Toasts, EmptyTextStillShowsThePanel) {
   EXPECT_TRUE(game->IsShown("toast"));
   game->Advance(0.55);
   EXPECT_FALSE(game->IsShown("toast"));
+}
+
+namespace {
+
+platform::Rect RectOf(Game& game, const char* path) {
+  const platform::Node& root = game.root();
+  return platform::Place(*game.Find(path), root.size.x, root.size.y).rect;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+TEST_F(Toasts, TheDiaShortageToastLeavesTheVideoOfferUncovered) {
+  const struct {
+    int w, h;
+  } shapes[] = {{1080, 1920}, {1440, 1920}, {1080, 2340}, {1920, 1080}};
+  const std::vector<std::vector<const char*>> paths = {
+      {"main/side/turntable", "turntable/card/diaSpin"},
+      {"main/bottom/menu", "main/menu/card/boost", "boost/offer0/button", "boost/buy"},
+      {"main/side/timeTools", "timeTools/money1Day/buy"},
+  };
+  for (const auto& shape : shapes) {
+    for (const auto& clicks : paths) {
+      SkipWelcome();
+      store->SetInt("PlayerDia", 0);
+      options.screenWidth = shape.w;
+      options.screenHeight = shape.h;
+      Restart();
+      for (const char* p : clicks) ASSERT_TRUE(game->Click(p)) << p;
+      const std::string where = std::to_string(shape.w) + "x" + std::to_string(shape.h) + " " + clicks.back();
+      ASSERT_TRUE(game->IsShown("toast")) << where;
+      ASSERT_TRUE(game->IsShown("getDia/card/watch")) << where;
+      EXPECT_FALSE(Overlap(RectOf(*game, "toast"), RectOf(*game, "getDia/card/watch"))) << where;
+      EXPECT_FALSE(Overlap(RectOf(*game, "toast"), RectOf(*game, "getDia/card"))) << where;
+    }
+  }
+}
+
+TEST_F(Toasts, AToastMovedOffThePanelGoesBackToItsOwnPlaceAfterwards) {
+  SkipWelcome();
+  store->SetInt("PlayerDia", 0);
+  Start();
+  PopTextTipsManager::instance->ShowTips("hello");
+  const platform::Rect home = RectOf(*game, "toast");
+  game->Advance(1);
+  ASSERT_TRUE(game->Click("main/side/turntable"));
+  ASSERT_TRUE(game->Click("turntable/card/diaSpin"));
+  EXPECT_NE(RectOf(*game, "toast").y, home.y);
+  game->Advance(1);
+  ASSERT_TRUE(game->Click("getDia/card/close"));
+  PopTextTipsManager::instance->ShowTips("again");
+  EXPECT_EQ(RectOf(*game, "toast").y, home.y);
 }
