@@ -75,7 +75,7 @@ void GiftManager::ShowGiftPanel() {
   const int a = SignInDay();
   const bool due = GiftDue();
   for (int i = 0; i < kDays; ++i) {
-    const std::size_t d = static_cast<std::size_t>(i);
+    const auto d = static_cast<std::size_t>(i);
     const bool available = i == a && due;
     platform::SetActive(cantTake[d], !available);
     SetAlpha(cantTake[d], available ? 0 : kCoverAlpha);

@@ -195,7 +195,7 @@ void TaskManager::ShowDailyTask() {
   const int counters[3] = {SaveData::GetDailyTaskType1Num(t), SaveData::GetDailyTaskType2Num(t),
                            SaveData::GetDailyTaskType3Num(t)};
   const int n = std::max(counters[k], 0);
-  const std::size_t kind = static_cast<std::size_t>(k);
+  const auto kind = static_cast<std::size_t>(k);
   float value = 0;
   std::string progress;
   if (p == 0) {
@@ -213,7 +213,7 @@ void TaskManager::ShowDailyTask() {
     SetReward(dailyRewardImage[0], dailyRewardText[0], kKey, "x5");
     SetReward(dailyRewardImage[1], dailyRewardText[1], p == 1 ? kGold : kDia, p == 1 ? "x1" : "x2");
   }
-  const std::size_t title = static_cast<std::size_t>(kDailyTitle[k]);
+  const auto title = static_cast<std::size_t>(kDailyTitle[k]);
   if (dailyTaskTitleImage && dailyTaskTitleImage->image() && title < taskTitleSprite.size())
     *dailyTaskTitleImage->image() = taskTitleSprite[title];
   SetSlider(dailyTaskProgress, value);
@@ -232,7 +232,7 @@ void TaskManager::RefreshDailyCountdown() {
     ShowDailyTask();
     return;
   }
-  const int64_t seconds = static_cast<int64_t>(left);
+  const auto seconds = static_cast<int64_t>(left);
   if (seconds == dailyShown_) return;
   dailyShown_ = seconds;
   platform::SetText(dailyTaskTime, DateTimeScript::ShowTime(seconds));

@@ -59,7 +59,7 @@ void TaskManager::PlayGetDailyRewardAnim() {
 }
 
 void TaskManager::ShowRewardSlot(int slot) {
-  const std::size_t i = static_cast<std::size_t>(slot);
+  const auto i = static_cast<std::size_t>(slot);
   const platform::Node* image = mainOrDaily ? mainRewardImage[i] : dailyRewardImage[i];
   const platform::Node* text = mainOrDaily ? mainRewardText[i] : dailyRewardText[i];
   const std::string& picture = SpriteOf(image);
@@ -161,7 +161,7 @@ void TaskManager::ShowTimeBox() {
 void TaskManager::RefreshTimeBoxCountdown() {
   boxTime = DateTimeScript::SecondsUntil(timeBoxAt_);
   if (boxTime >= 0) {
-    const int64_t seconds = static_cast<int64_t>(boxTime);
+    const auto seconds = static_cast<int64_t>(boxTime);
     if (seconds == boxShown_) return;
     boxShown_ = seconds;
     platform::SetText(timeBoxText, DateTimeScript::ShowTime(seconds));

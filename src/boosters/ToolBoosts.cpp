@@ -57,7 +57,7 @@ void ToolManager::ADOverRocket() {
     // No rocket was running: the cycles under way speed up at once.
     for (int b = 10 * t; b < 10 * t + 10; ++b) {
       if (SaveData::GetBusinessLevel(b) < 1) continue;
-      const std::size_t i = static_cast<std::size_t>(b);
+      const auto i = static_cast<std::size_t>(b);
       bm->businessProductTime[i] = bm->UnboostedCycleTime(b) * 0.5f;
       bm->businessProductLastTime[i] *= 0.5f;
     }

@@ -87,7 +87,7 @@ void ToolManager::RefreshHalfPriceBadge() {
   const bool on = left > 0;
   if (on != halfPriceBadge->activeSelf()) platform::SetActive(halfPriceBadge, on);
   if (!on) return;
-  const int64_t whole = static_cast<int64_t>(left);
+  const auto whole = static_cast<int64_t>(left);
   if (whole == badgeShown_) return;
   badgeShown_ = whole;
   platform::SetText(halfPriceBadgeText,
@@ -95,7 +95,7 @@ void ToolManager::RefreshHalfPriceBadge() {
 }
 
 void ToolManager::RefreshHalfPriceLabel() {
-  const int64_t whole = static_cast<int64_t>(halfTime);
+  const auto whole = static_cast<int64_t>(halfTime);
   if (whole == halfShown_) return;
   halfShown_ = whole;
   platform::SetText(lastTime, DateTimeScript::ShowTime(whole));
@@ -111,7 +111,7 @@ void ToolManager::BuyTool(int index) {
   if (index < 0 || index >= static_cast<int>(kToolPrices.size())) return;
   SaveData::FlushGroup group;
   if (!boosters::PayDia(kToolPrices[static_cast<std::size_t>(index)])) return;
-  boosters::RestartEffect(toolPanelParticle[static_cast<std::size_t>(index + 1)]);
+  boosters::RestartEffect(toolPanelParticle[static_cast<std::size_t>(index) + 1]);
   const BigInteger& amount = index == 0 ? money1Day : index == 1 ? money7Day : money14Day;
   Credit(amount, SaveData::GetNowType());
 }

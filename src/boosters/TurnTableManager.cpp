@@ -81,7 +81,7 @@ void TurnTableManager::ShowTurnTable() {
 void TurnTableManager::RefreshCountdown() {
   const double left = DateTimeScript::SecondsUntil(videoSpinAt_);
   if (left > 0) {
-    const int64_t seconds = static_cast<int64_t>(left);
+    const auto seconds = static_cast<int64_t>(left);
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
     platform::SetText(lastTime, nextFreeLabel_ + DateTimeScript::ShowTime(seconds));

@@ -76,7 +76,7 @@ std::string VexCommonUtils::Encrypt(const std::string& str) {
     platform::LogOnce("vex-encrypt", "encryption failed");
     return {};
   }
-  cipher.resize(static_cast<std::size_t>(written + tail));
+  cipher.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
   std::string text(4 * ((cipher.size() + 2) / 3) + 1, '\0');
   const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                 reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(cipher.size()));
@@ -102,7 +102,7 @@ std::string VexCommonUtils::Decrypt(const std::string& str) {
     return Fail("cipher", "decrypt: the cipher failed");
   if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + written, &tail) != 1)
     return Fail("padding", "decrypt: bad padding (wrong key or damaged text)");
-  plain.resize(static_cast<std::size_t>(written + tail));
+  plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(tail));
   if (!bridge::IsValidUtf8(plain)) return Fail("utf8", "decrypt: the plain text is not UTF-8 (wrong key?)");
   return plain;
 }

@@ -10,7 +10,7 @@ std::string FormatFloat(float value) {
   std::array<char, 64> buffer{};
   const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   if (ec != std::errc()) return "?";
-  return std::string(buffer.data(), end);
+  return {buffer.data(), end};
 }
 
 std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> values) {

@@ -51,7 +51,7 @@ int BusinessManager::LvUpType() const {
 }
 
 void BusinessManager::ShowLvUpTypeButton(int mode) {
-  const std::size_t m = static_cast<std::size_t>(mode < 0 || mode > 3 ? 0 : mode);
+  const auto m = static_cast<std::size_t>(mode < 0 || mode > 3 ? 0 : mode);
   if (ima_switchLvUpType && ima_switchLvUpType->image()) ima_switchLvUpType->image()->sprite = UpType[m];
   platform::SetText(lvUpTypeText, kModeTexts[m]);
 }
@@ -87,7 +87,7 @@ void BusinessManager::SwitchLvUpType() {
 }
 
 void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& price) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   lvUpNum[i] = count;
   // Every level bought labels the theme's ten rows again: the word is looked up once a language.
   const LanguageManager& language = LanguageManager::Instance();
@@ -117,7 +117,7 @@ void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& pri
 }
 
 void BusinessManager::SetCantLvUp(int b, bool shown) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   platform::SetActive(cantLvUpIma[i], shown);
   // The overlay blocks the button for every kind of input, not only for taps on it.
   SetInteractable(lvUpButton[i], !shown);
@@ -152,7 +152,7 @@ void BusinessManager::SwitchLvUpTypeMax() {
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
     const int level = SaveData::GetBusinessLevel(b);
     if (level < 1) continue;
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     if (b < 10) {
       theme0Manager1State[i] = SaveData::GetManagerState(b, 1) >= 1;
       theme0Manager2State[i] = SaveData::GetManagerState(b, 2) >= 1;
@@ -210,7 +210,7 @@ void BusinessManager::MoneyChange(int theme) {
   if (LvUpType() == 3) SwitchLvUpTypeMax();
   const BigInteger money = CurrentMoney(theme);
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     SetCantLvUp(b, money < lvUpMoney[i]);
     platform::Node* cover = businessUnlockBg[i];
     if (!cover || !cover->activeSelf()) continue;
@@ -224,7 +224,7 @@ void BusinessManager::MoneyChange(int theme) {
 
 void BusinessManager::BusinessLvUpClick(int b) {
   if (b < 0 || b >= kBusinessCount) return;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   // The price is checked now, whatever the button's overlay shows.
   if (SaveData::GetBusinessLevel(b) < 1 || lvUpNum[i] < 1 || CurrentMoney(b / 10) < lvUpMoney[i]) {
     SetCantLvUp(b, true);
@@ -262,7 +262,7 @@ void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
   SaveData::SaveBusinessSpeedMultipleTemporary(b,
                                                saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
   if (!ownTrack) return;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   // The running cycle speeds up at once, not only from the next one on.
   businessProductTime[i] = productTime[i] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b)) /
                            static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
@@ -332,7 +332,7 @@ void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
   if (type < 0 || type > 1) return;
   platform::Node* popup = achievementAnim[static_cast<std::size_t>(type)];
   if (!popup || popup->activeSelf()) return;
-  const std::size_t t = static_cast<std::size_t>(type);
+  const auto t = static_cast<std::size_t>(type);
   if (platform::Node* ima = achievementAnimBusinessIma[t]; ima && ima->image()) {
     ima->image()->sprite = businessSprite[static_cast<std::size_t>(track)].sprite;
     ima->image()->color = businessSprite[static_cast<std::size_t>(track)].color;
@@ -345,7 +345,7 @@ void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
 
 void BusinessManager::UnlockBusiness(int b) {
   if (b < 0 || b >= kBusinessCount) return;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const int theme = b / 10;
   // Opened once, and only for its price, whatever the cover shows.
   if (SaveData::GetBusinessLevel(b) >= 1 || CurrentMoney(theme) < BigInteger(basicBusinessLvUpPrice[i])) return;
@@ -364,7 +364,7 @@ void BusinessManager::UnlockBusiness(int b) {
   if (onUnlocked) onUnlocked(b);
   RefreshLvUp100(b);
   SwitchLvUpType();
-  platform::Node* firstMarker = goldBuff[static_cast<std::size_t>(theme * 10)];
+  platform::Node* firstMarker = goldBuff[static_cast<std::size_t>(theme) * 10];
   if (firstMarker && firstMarker->activeSelf()) platform::SetActive(goldBuff[i], true);
 
   bool allUnlocked = true;
@@ -376,7 +376,7 @@ void BusinessManager::UnlockBusiness(int b) {
 }
 
 void BusinessManager::FreshBusinessLevel(int b) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const int level = SaveData::GetBusinessLevel(b);
   platform::SetText(businessLevel[i], std::to_string(level));
   platform::Node* bar = achievementProgress[i];
@@ -388,14 +388,14 @@ void BusinessManager::FreshBusinessLevel(int b) {
   if (j == 0) {
     fill = static_cast<float>(level) / static_cast<float>(t[0]);
   } else {
-    const std::size_t k = static_cast<std::size_t>(j);
+    const auto k = static_cast<std::size_t>(j);
     fill = static_cast<float>(level - t[k - 1]) / static_cast<float>(t[k] - t[k - 1]);
   }
   bar->image()->fillAmount = fill < 0 ? 0 : fill > 1 ? 1 : fill;
 }
 
 void BusinessManager::FreshBusinessManager(int b) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   platform::Node* icon = managerIma[i];
   if (!icon || !icon->image()) return;
   const SpriteLook* look = &nonManager;

@@ -30,7 +30,7 @@ const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, 
   // From 3^15 (over fourteen million) on, the float curve is past its limit whatever the base:
   // late in the game every price is there, and the power is not worked out only to be dropped.
   if (x >= 15.0f && parameter1 >= 1) return AddExactPrice(price, parameter1, x);
-  const float power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
+  const auto power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
   const float product = power * static_cast<float>(parameter1);
   const float v = std::ceil(product);
   if (std::isfinite(v) && v < kFloatPriceLimit) {
@@ -56,7 +56,7 @@ const BigInteger& BusinessManager::PowerOfThree(unsigned k) {
 }
 
 BigInteger BusinessManager::PriceFormula(int business, int level) const {
-  if (business < 0 || business >= kBusinessCount) return BigInteger(1);
+  if (business < 0 || business >= kBusinessCount) return {1};
   BigInteger price;
   PriceFormula(price, business, level);
   return price;
@@ -69,7 +69,7 @@ const BigInteger& BusinessManager::PriceFormula(BigInteger& price, int business,
 }
 
 void BusinessManager::ApplyManagerCuts(BigInteger& price, int b, bool cached) const {
-  const std::size_t i = static_cast<std::size_t>(b % 10);
+  const auto i = static_cast<std::size_t>(b % 10);
   if (b < 10) {
     const bool cut = cached ? theme0Manager1State[i] : SaveData::GetManagerState(b, 1) >= 1;
     const bool tenth = cached ? theme0Manager2State[i] : SaveData::GetManagerState(b, 2) >= 1;

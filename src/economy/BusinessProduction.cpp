@@ -118,7 +118,7 @@ void BusinessManager::Update(float dt) {
     automatedVersion_ = platform::Engine::Get().store.Version();
   }
   for (int b = 0; b < businessNum; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
     float& countdown = businessProductLastTime[i];
     const bool automated = automated_[i];
@@ -215,7 +215,7 @@ void BusinessManager::StageCountdowns() {
   for (int b = 0; b < kBusinessCount; ++b) {
     // A locked business runs nothing; its stored countdown is left as it is.
     if (SaveData::GetBusinessLevel(b) < 1) continue;
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     float countdown = businessProductLastTime[i];
     if (countdown <= 0 && !businessSwitchProductState[i] && SaveData::GetManagerState(b, 0) < 1)
       countdown = kRunOutUnpaid;
@@ -225,7 +225,7 @@ void BusinessManager::StageCountdowns() {
 
 void BusinessManager::Product(int b) {
   if (b < 0 || b >= kBusinessCount) return;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   if (businessProductLastTime[i] > 0 || SaveData::GetManagerState(b, 0) >= 1) return;
   // A cycle that ran out on this frame is paid on the next; a tap in between must not drop it.
   if (!businessSwitchProductState[i]) {
@@ -242,7 +242,7 @@ void BusinessManager::Product(int b) {
 }
 
 void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   if (lastTime > 0) {
     SetCountdownLabel(b, lastTime);
   } else {
@@ -252,7 +252,7 @@ void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {
 }
 
 void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const float c = CycleTime(b);
   if (c >= kBatchSeconds) {
     businessProductLastTime[i] = c;
@@ -266,7 +266,7 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
 
 void BusinessManager::SetCountdownLabel(int b, float seconds) {
   // Every frame for every business: mostly the text shown is still right.
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const float cycle = businessProductTime[i];
   if (cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
                               : countdownShown_[i] == static_cast<int64_t>(seconds))
@@ -275,7 +275,7 @@ void BusinessManager::SetCountdownLabel(int b, float seconds) {
 }
 
 void BusinessManager::WriteCountdownLabel(int b, float seconds) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const float cycle = businessProductTime[i];
   if (cycle > 0 && cycle <= 1) {
     // A countdown of whole seconds would read 00:00:00 all along: the cycle's length says more.
@@ -289,13 +289,13 @@ void BusinessManager::WriteCountdownLabel(int b, float seconds) {
     return;
   }
   // The text changes once a second; rebuilding it every frame would only churn.
-  const int64_t whole = static_cast<int64_t>(seconds);
+  const auto whole = static_cast<int64_t>(seconds);
   countdownShown_[i] = whole;
   platform::SetText(businessProductLastTimeText[i], DateTimeScript::ShowTime(whole));
 }
 
 void BusinessManager::SetProgress(int b, float value) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   if (value == progressSet_[i]) return;
   progressSet_[i] = value;
   platform::Node* n = productProgress[i];
@@ -321,22 +321,20 @@ void BusinessManager::SetProgressMax(std::size_t i, bool shown) {
 
 void BusinessManager::FreshBusinessProfit(int b) {
   if (b < 0 || b >= kBusinessCount) return;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const int theme = b / 10;
   BigInteger p;
   AddCycleProfit(p, b);
   ApplyAngelFactor(p, theme);
   if (DoubleProfitRunning(theme)) p *= BigInteger(2);
   const float c = CycleTime(b);
-  const BigInteger perSecond =
-      c <= 1 ? p * BigInteger(saturate::Count(1.0f / c)) : p / BigInteger(static_cast<int>(c));
-  platform::SetText(businessProfit[i], perSecond > PerSecondThreshold()
-                                           ? NumberManager::SwitchNumOf(perSecond) + "/s"
-                                           : NumberManager::SwitchNumOf(p));
+  const BigInteger perSecond = c <= 1 ? p * BigInteger(saturate::Count(1.0f / c)) : p / BigInteger(static_cast<int>(c));
+  platform::SetText(businessProfit[i], perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
+                                                                        : NumberManager::SwitchNumOf(p));
 }
 
 void BusinessManager::PaintProgress(int b, const std::array<SpriteLook, 2>& look) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   auto paint = [](platform::Node* n, const SpriteLook& l) {
     if (!n || !n->image()) return;
     n->image()->sprite = l.sprite;

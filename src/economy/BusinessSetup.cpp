@@ -87,7 +87,7 @@ void BusinessManager::Awake() {
   doubleSeen_ = {DoubleProfitRunning(0), DoubleProfitRunning(1)};
 
   for (int b = 0; b < kBusinessCount; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     lvUpMoney[i] = BigInteger();
     LvUp100Money[i] = BigInteger();
     lvUpNum[i] = 1;
@@ -121,7 +121,7 @@ void BusinessManager::Start() {
 }
 
 void BusinessManager::ShowLockedRow(int b) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   // The first business costs nothing to open again after a reset: it says so, not "0".
   const int64_t price = basicBusinessLvUpPrice[i];
   platform::SetText(businessUnlockMoney[i], price == 0 ? LanguageManager::Instance().GetValue("免费")
@@ -130,7 +130,7 @@ void BusinessManager::ShowLockedRow(int b) {
 }
 
 void BusinessManager::ShowRowUnlocked(int b, bool unlocked) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   platform::SetActive(business[i], unlocked);
   platform::SetActive(businessTap[i], unlocked);
   platform::SetActive(lvUpButton[i], unlocked);
@@ -142,7 +142,7 @@ void BusinessManager::ShowBusinessUI() {
   platform::SetActive(business0View, theme == 0);
   platform::SetActive(business1View, theme == 1);
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     if (SaveData::GetBusinessLevel(b) < 1) {
       ShowLockedRow(b);
       continue;

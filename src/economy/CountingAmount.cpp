@@ -149,7 +149,7 @@ void CountingAmount::Step(float dt) {
   // frame whose six come out as on the frame before has nothing to write.
   if (small_ && estimates) {
     // from + floor(span·k / 2^12), as Shown() would make it, without overflowing 64 bits.
-    const uint64_t step = static_cast<uint64_t>(k);
+    const auto step = static_cast<uint64_t>(k);
     const uint64_t value =
         fromSmall_ + (spanSmall_ >> kStepBits) * step + (((spanSmall_ & (kSteps - 1)) * step) >> kStepBits);
     char digits[24];

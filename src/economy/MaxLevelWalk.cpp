@@ -1,7 +1,7 @@
 #include "economy/MaxLevelWalk.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 using platform::BigInteger;
 
@@ -17,6 +17,12 @@ void AppendBase3(std::string& out, uint64_t v) {
     v /= 3;
   }
   while (n > 0) out.push_back(buf[--n]);
+}
+
+// The counter's state compared bit for bit, as the walk it starts depends on every bit.
+bool SameBits(const TripleClock& a, const TripleClock& b) {
+  return std::bit_cast<uint32_t>(a.frac) == std::bit_cast<uint32_t>(b.frac) && a.ready == b.ready &&
+         std::bit_cast<uint32_t>(a.p2) == std::bit_cast<uint32_t>(b.p2);
 }
 
 }  // namespace
@@ -126,7 +132,7 @@ int MaxLevelWalk::Walk(const TripleClock& start, const BigInteger& money, const 
     cost -= s;
     return 0;
   }
-  if (std::memcmp(&start, &start_, sizeof start) != 0) Restart(start);
+  if (!SameBits(start, start_)) Restart(start);
 
   // Level i is covered while sum0 + s·P(i-1) <= money, that is P(i-1) <= Q.
   room_ = money;

@@ -40,9 +40,7 @@ Earned AutomatedEarnings(float s, float m, float p, float q) {
   Earned e;
   if (p <= 0 && q <= 0) {
     e.cycles = Cycles(s, m);
-  } else if (p > 0 && q <= 0 && s < p) {
-    e.cycles = 2 * Cycles(s, m);
-  } else if (p <= 0 && q > 0 && s < q) {
+  } else if ((p > 0 && q <= 0 && s < p) || (p <= 0 && q > 0 && s < q)) {
     e.cycles = 2 * Cycles(s, m);
   } else if (p > 0 && q <= 0 && s > p) {
     e.cycles = 2 * Cycles(p, m) + Cycles(s - p, m);

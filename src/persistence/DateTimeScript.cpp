@@ -63,7 +63,7 @@ std::string DateTimeScript::ShowTime(int64_t seconds) {
   out = AppendField(out, r / 60);
   *out++ = ':';
   out = AppendField(out, r % 60);
-  return std::string(text, out);
+  return {text, out};
 }
 
 double DateTimeScript::SecondsUntil(const platform::LocalDateTime& t) { return platform::SecondsBetween(Now(), t); }

@@ -31,7 +31,7 @@ savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
 // three minutes, the angel exchange two hours, the rate prompt eight hours.
 constexpr int64_t kHour = 3600;
 constexpr int64_t kTurnTablePeriod = 10 * kHour, kTimeBoxPeriod = 10 * kHour, kDailyTaskPeriod = 10 * kHour;
-constexpr int64_t kSignInPeriod = 24 * kHour, kBoostPeriod = 24 * kHour, kHalfPricePeriod = 3 * 60;
+constexpr int64_t kSignInPeriod = 24 * kHour, kBoostPeriod = 24 * kHour, kHalfPricePeriod = int64_t{3} * 60;
 constexpr int64_t kAngelExchangePeriod = 2 * kHour, kPraisePeriod = 8 * kHour;
 
 // A clock that ran ahead and was put right leaves ends far off: an end further ahead than its
@@ -164,9 +164,7 @@ platform::LocalDateTime SaveData::GetTurnTableOverTime() {
 }
 void SaveData::SaveTurnTableOverTime(const platform::DateArray& a) { savedata::WriteDate("DayTurnTableOverTime", a); }
 
-platform::LocalDateTime SaveData::GetTakeSignInTime() {
-  return ReadTimerEnd("TakeSignInTime", kSignInPeriod);
-}
+platform::LocalDateTime SaveData::GetTakeSignInTime() { return ReadTimerEnd("TakeSignInTime", kSignInPeriod); }
 void SaveData::SaveTakeSignInTime(const platform::DateArray& a) { savedata::WriteDate("TakeSignInTime", a); }
 
 platform::LocalDateTime SaveData::GetAngelExchangeTime(int t) {

@@ -209,7 +209,7 @@ double BigInteger::Log10OfMagnitude() const {
 long double BigInteger::ToLongDouble() const {
   const mpz_srcptr v = v_.get_mpz_t();
   if (mpz_size(v) < 2) {
-    const long double m = static_cast<long double>(mpz_getlimbn(v, 0));  // 0 for zero
+    const auto m = static_cast<long double>(mpz_getlimbn(v, 0));  // 0 for zero
     return Sign() < 0 ? -m : m;
   }
   long shift = 0;

@@ -13,7 +13,7 @@ class ManualClock final : public WallClock {
 
   LocalDateTime Now() const override {
     // The floor of the offset without a call into the maths library: asked several times a frame.
-    int64_t whole = static_cast<int64_t>(offset_);
+    auto whole = static_cast<int64_t>(offset_);
     if (static_cast<double>(whole) > offset_) --whole;
     const int64_t at = base_ + whole;
     if (at != shownAt_) {

@@ -10,15 +10,15 @@ class MemoryPreferenceStore final : public PreferenceStore {
   MemoryPreferenceStore() : PreferenceStore(values_.versionCounter()) {}
   bool HasKey(std::string_view key) const override { return values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
-    const int32_t* v = values_.Get<int32_t>(key);
+    const auto* v = values_.Get<int32_t>(key);
     return v ? *v : def;
   }
   float GetFloat(std::string_view key, float def) const override {
-    const float* v = values_.Get<float>(key);
+    const auto* v = values_.Get<float>(key);
     return v ? *v : def;
   }
   std::string GetString(std::string_view key, std::string_view def) const override {
-    const std::string* v = values_.Get<std::string>(key);
+    const auto* v = values_.Get<std::string>(key);
     return v ? *v : std::string(def);
   }
   void SetInt(std::string_view key, int32_t value) override {

@@ -50,11 +50,11 @@ std::string ToBase64(const std::string& bytes) {
 // Strict: only the alphabet (and blanks, skipped); false for anything else or a length no
 // encoder makes.
 bool FromBase64(std::string_view text, std::string& out) {
-  static const std::array<int8_t, 256> value = [] {
-    std::array<int8_t, 256> v{};
+  static const std::array<int16_t, 256> value = [] {
+    std::array<int16_t, 256> v{};
     v.fill(-1);
     for (std::size_t i = 0; i < kAlphabet.size(); ++i)
-      v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+      v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int16_t>(i);
     return v;
   }();
   uint32_t acc = 0;

@@ -5,8 +5,6 @@
 
 #include "platform/PreferenceValues.h"
 
-namespace platform {
-
 // A whole save as one line of text that can be pasted anywhere: "ETSAVE:" and, in URL-safe
 // Base64, a frame of
 //   format version (1 byte) | size of the values (4 bytes) | the values, zlib-compressed |
@@ -15,7 +13,7 @@ namespace platform {
 // told from one of a later version. The values of version 1: their count (4 bytes), then each
 // value sorted by key: type (0 int, 1 float, 2 text), key length (2 bytes), the key, and the
 // 32-bit int, the float's bits, or the text's length (4 bytes) and its bytes.
-namespace savecode {
+namespace platform::savecode {
 
 inline constexpr std::string_view kPrefix = "ETSAVE:";
 inline constexpr int kVersion = 1;
@@ -48,5 +46,4 @@ Decoded DecodeValues(std::string_view raw);
 // A sentence for the terminal saying why a code was refused.
 std::string Describe(Fault fault);
 
-}  // namespace savecode
-}  // namespace platform
+}  // namespace platform::savecode

@@ -43,13 +43,12 @@ void Scheduler::RunDue() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
+  std::sort(due.begin(), due.end(),
+            [](const Delayed& a, const Delayed& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
   for (auto& d : due) d.fn();
 
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    if (routines_[i].step && routines_[i].step(deltaTime_)) routines_[i].step = nullptr;
+  for (auto& routine : routines_) {
+    if (routine.step && routine.step(deltaTime_)) routine.step = nullptr;
   }
   std::erase_if(routines_, [](const Running& r) { return !r.step; });
   for (auto& r : started_) routines_.push_back(std::move(r));

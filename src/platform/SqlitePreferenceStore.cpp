@@ -410,8 +410,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
     return;
   } catch (const OpenFailure& f) {
     if (!f.damage)
-      throw StoreError("The save " + file_.string() + " could not be opened: " +
-                       Reason(f.rc, f.message, SystemError(f.rc, f.sysErrno, file_), file_) +
+      throw StoreError("The save " + file_.string() +
+                       " could not be opened: " + Reason(f.rc, f.message, SystemError(f.rc, f.sysErrno, file_), file_) +
                        ". It has been left as it is.");
     damage = f.message;
   }
@@ -420,8 +420,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
   if (RestoreBackup()) {
     RememberInPlace();
     restoredFromBackup_ = true;
-    startupMessage_ = "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
-                      damagedKeptAs_.string() + ".";
+    startupMessage_ =
+        "Your saved game was damaged, so the last good copy of it has been restored. The damaged save was kept as " +
+        damagedKeptAs_.string() + ".";
     Log(startupMessage_ + " (" + damage + ")");
     return;
   }
@@ -433,8 +434,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
   try {
     db_ = Connection::Open(file_, values_);
   } catch (const OpenFailure& f) {
-    throw StoreError("A new save " + file_.string() + " could not be created: " +
-                     Reason(f.rc, f.message, f.sysErrno, file_));
+    throw StoreError("A new save " + file_.string() +
+                     " could not be created: " + Reason(f.rc, f.message, f.sysErrno, file_));
   }
   RememberInPlace();
 }
@@ -468,7 +469,8 @@ bool SqlitePreferenceStore::Reattach() {
   // The lock goes with the path: take it again beside the new file, unless the lock file held
   // is still the one there.
   auto& held = HeldLocks();
-  struct stat heldLock {}, atPath {};
+  struct stat heldLock {
+  }, atPath{};
   if (auto it = held.find(lock_.path);
       it != held.end() && !(fstat(it->second.fd, &heldLock) == 0 && stat(lock_.path.c_str(), &atPath) == 0 &&
                             heldLock.st_dev == atPath.st_dev && heldLock.st_ino == atPath.st_ino)) {
@@ -503,7 +505,14 @@ bool SqlitePreferenceStore::Reattach() {
   return true;
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Save(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  // A destructor may run while an exception unwinds; a failing last save must not end the
+  // process there. The quit path saves before this and reports what fails.
+  try {
+    Save();
+  } catch (...) {
+  }
+}
 
 SqlitePreferenceStore::ProcessLock::~ProcessLock() {
   if (path.empty()) return;
@@ -562,17 +571,17 @@ bool SqlitePreferenceStore::RestoreBackup() {
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values_.Has(key); }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t def) const {
-  const int32_t* v = values_.Get<int32_t>(key);
+  const auto* v = values_.Get<int32_t>(key);
   return v ? *v : def;
 }
 
 float SqlitePreferenceStore::GetFloat(std::string_view key, float def) const {
-  const float* v = values_.Get<float>(key);
+  const auto* v = values_.Get<float>(key);
   return v ? *v : def;
 }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view def) const {
-  const std::string* v = values_.Get<std::string>(key);
+  const auto* v = values_.Get<std::string>(key);
   return v ? *v : std::string(def);
 }
 

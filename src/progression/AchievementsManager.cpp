@@ -67,7 +67,7 @@ void AchievementsManager::Awake() {
 }
 
 void AchievementsManager::FillRow(int row, int track, int levelShown, int passed) {
-  const std::size_t r = static_cast<std::size_t>(row);
+  const auto r = static_cast<std::size_t>(row);
   const LanguageManager& lang = LanguageManager::Instance();
   platform::SetText(businessName[r], lang.GetValue(businessNameStr[static_cast<std::size_t>(track)]));
   Paint(businessImageBig[r], businessSprite[static_cast<std::size_t>(track)]);
@@ -150,11 +150,11 @@ void AchievementsManager::ShowAchievementDetail(int business) {
   platform::SetText(AchievementDetailProgressText, std::to_string(reached) + "/" + std::to_string(n));
   const bool english = English();
   for (int j = 0; j < n; ++j) {
-    const std::size_t g = static_cast<std::size_t>(j / kCellsPerRow);
+    const auto g = static_cast<std::size_t>(j / kCellsPerRow);
     if (g >= DetailGroup.size() || !DetailGroup[g]) break;
     platform::Node* row = DetailGroup[g];
     row->SetActive(true);
-    const std::size_t c = static_cast<std::size_t>(j % kCellsPerRow);
+    const auto c = static_cast<std::size_t>(j % kCellsPerRow);
     if (c >= row->childCount()) continue;
     platform::Node* cell = row->child(c);
     cell->SetActive(true);

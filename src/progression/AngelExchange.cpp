@@ -67,8 +67,8 @@ void AngelManager::ShowConfirmDetails() {
   platform::SetText(angelConfirmMultipleText,
                     lang.GetValue("利润倍数") + "  " + MultipleText(held, m) + arrow + MultipleText(after, m));
   platform::SetText(angelConfirmLostText, reset ? lang.GetValue("重置后失去：本地图的现金、产业等级、经理和升级") : "");
-  platform::SetText(angelConfirmKeptText, lang.GetValue(reset ? "保留：天使、钻石、金牌、钥匙和永久利润加成"
-                                                              : "进度全部保留，不会重置"));
+  platform::SetText(angelConfirmKeptText,
+                    lang.GetValue(reset ? "保留：天使、钻石、金牌、钥匙和永久利润加成" : "进度全部保留，不会重置"));
 }
 
 void AngelManager::CloseAngelConfirmPanel() {
@@ -134,7 +134,7 @@ void AngelManager::ResetTheme(int t) {
     SaveData::SaveBusinessProductLastTime(b, 0);
     if (bm) {
       // The running cycle goes with the level: nothing is left to pay when the row comes back.
-      const std::size_t i = static_cast<std::size_t>(b);
+      const auto i = static_cast<std::size_t>(b);
       bm->businessProductLastTime[i] = 0;
       bm->businessSwitchProductState[i] = true;
       bm->lvUpMoney[i] = BigInteger();

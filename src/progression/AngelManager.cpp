@@ -25,7 +25,7 @@ BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text)
 
 BigInteger WalletAngels() {
   const CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet || wallet->angelNum.Sign() < 0) return BigInteger();
+  if (!wallet || wallet->angelNum.Sign() < 0) return {};
   return wallet->angelNum;
 }
 
@@ -74,7 +74,7 @@ void AngelManager::Start() {
 }
 
 BigInteger AngelManager::PendingAngels(const BigInteger& angels, const BigInteger& money) {
-  if (money.Sign() <= 0) return BigInteger();
+  if (money.Sign() <= 0) return {};
   // Asked on every credit tick, while the angels held change only at an exchange: their part
   // of the root, a and a², is kept for the angels it was worked out for.
   struct AngelPart {
@@ -199,7 +199,7 @@ void AngelManager::CheckExchangeTime() {
     canExchange = false;
     if (!AngelPanelShown()) return;
     platform::SetActive(lastTimeObj, true);
-    const int64_t whole = static_cast<int64_t>(left);
+    const auto whole = static_cast<int64_t>(left);
     // The text changes once a second.
     if (whole == countdownShown_) return;
     countdownShown_ = whole;

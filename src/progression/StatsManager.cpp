@@ -36,7 +36,7 @@ void StatsManager::Start() {
 StatsManager::Seen StatsManager::Look() {
   Seen s;
   for (int t = 0; t < 2; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
+    const auto i = static_cast<std::size_t>(t);
     s.career[i] = SaveData::GetPlayerCareerMoneyValue(t);
     s.angels[i] = SaveData::GetPlayerAngelValue(t);
     s.revives[i] = SaveData::GetReviveTimes(t);
@@ -75,7 +75,7 @@ void StatsManager::Tick() {
     unsavedPlay_ -= whole;
   }
   for (int t = 0; t < 2; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
+    const auto i = static_cast<std::size_t>(t);
     const BigInteger& career = SaveData::GetPlayerCareerMoneyValue(t);
     if (career == seen_.career[i]) continue;
     // A total that went down (an imported or damaged save) is the new starting point.
@@ -115,7 +115,7 @@ void StatsManager::Sample() {
   // Earnings are the ticks' to count.
   now.career = seen_.career;
   for (int t = 0; t < 2; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
+    const auto i = static_cast<std::size_t>(t);
     // A figure that went down (an exchange, a purchase with angels) is the new starting point.
     if (now.angels[i] > seen_.angels[i])
       SaveSettings::SaveAmount(A::angels, SaveSettings::GetAmount(A::angels) + (now.angels[i] - seen_.angels[i]));

@@ -8,7 +8,7 @@ using platform::BigInteger;
 
 bool UpgradeManager::Scan(const List& list, int from, const BigInteger& held, int& r) const {
   for (int i = from; i < list.rows(); ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     if (list.bought[k]) continue;
     if (held < list.prices[k]) return false;
     const int business = list.businesses[k];

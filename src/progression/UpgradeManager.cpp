@@ -49,7 +49,7 @@ UpgradeManager::~UpgradeManager() {
 }
 
 UpgradeManager::List UpgradeManager::Cash(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   return {false,
           theme,
           moneyUpgrade[t],
@@ -66,7 +66,7 @@ UpgradeManager::List UpgradeManager::Cash(int theme) {
 }
 
 UpgradeManager::List UpgradeManager::Angels(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   return {true,
           theme,
           angelUpgrade[t],
@@ -96,7 +96,7 @@ void UpgradeManager::Awake() {
 }
 
 void UpgradeManager::LoadUpgradeTable(std::string_view path, std::string_view text, int theme, bool angel) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   const std::size_t rows = (angel ? angelUpgrade : moneyUpgrade)[t].size();
   auto& types = (angel ? angelUpgradeType : moneyUpgradeType)[t];
   auto& amounts = (angel ? angelUpgradeMultiple : moneyUpgradeMultiple)[t];
@@ -153,7 +153,7 @@ void UpgradeManager::ApplyLayers(int theme) {
 }
 
 void UpgradeManager::ReadStored(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   const int cashLayer = std::clamp(SaveData::GetMoneyUpgradeLayer(theme), 0, kMaxLayers);
   const int angelLayer = std::clamp(SaveData::GetAngelUpgradeLayer(theme), 0, kMaxLayers);
   if (cashLayer != moneyLayer_[t] || angelLayer != angelLayer_[t]) {

@@ -35,7 +35,7 @@ void Paint(platform::Node* n, const SpriteLook& look) {
 }  // namespace
 
 void UpgradeManager::SetCantBuy(int slot, bool shown) {
-  const std::size_t i = static_cast<std::size_t>(slot);
+  const auto i = static_cast<std::size_t>(slot);
   platform::SetActive(cantBuy[i], shown);
   // The cover blocks every kind of input, not only taps on it.
   SetInteractable(buyButton[i], !shown);
@@ -46,7 +46,7 @@ void UpgradeManager::LayOut() {
 }
 
 void UpgradeManager::ShowHeader(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   for (std::size_t k = 0; k < 2; ++k) platform::SetActive(themeLook[k], k == t);
   platform::SetText(playerMoneyText[t], NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
   platform::SetText(playerAngelText[t], NumberManager::SwitchNum(SaveData::GetPlayerAngel(theme)));
@@ -61,7 +61,7 @@ void UpgradeManager::BuildTab(const List& list, int theme, const BigInteger& hel
   for (int i = 0; i < kRowSlots; ++i) platform::SetActive(upgradeGroup[static_cast<std::size_t>(i)], i < rows);
   const LanguageManager& language = LanguageManager::Instance();
   for (int i = 0; i < rows; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     if (list.bought[k]) {
       platform::SetActive(upgradeGroup[k], false);
       continue;
@@ -110,7 +110,7 @@ void UpgradeManager::MoneyChange() {
   const List list = Cash(t);
   const BigInteger& cash = SaveData::GetPlayerMoneyValue(t);
   for (int i = 0; i < list.rows(); ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     if (list.bought[k]) continue;
     SetCantBuy(i, cash < list.prices[k] || BusinessLocked(list.businesses[k]));
   }
@@ -135,7 +135,7 @@ void UpgradeManager::AngelUpgrade(int index) {
 
 void UpgradeManager::Buy(const List& list, int index, int t) {
   if (index < 0 || index >= list.rows()) return;
-  const std::size_t i = static_cast<std::size_t>(index);
+  const auto i = static_cast<std::size_t>(index);
   if (list.bought[i]) return;
   const BigInteger price = list.prices[i];
   const int type = list.types[i], amount = list.amounts[i], business = list.businesses[i];

@@ -60,10 +60,10 @@ void WorkerManager::Awake() {
 void WorkerManager::FillRows() {
   const LanguageManager& language = LanguageManager::Instance();
   for (int i = 0; i < kRowCount; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     const Row& r = rows[k];
-    const std::size_t b = static_cast<std::size_t>(business[k]);
-    const std::size_t f = static_cast<std::size_t>(function[k]);
+    const auto b = static_cast<std::size_t>(business[k]);
+    const auto f = static_cast<std::size_t>(function[k]);
     platform::SetText(r.name, language.GetValue(business::kTrackNames[b]));
     platform::SetText(r.detail, language.GetValue(f == kPriceCut && b >= 10 ? kDetailKeys[3] : kDetailKeys[f]));
     PaintLook(r.icon, businessLook[b]);
@@ -115,7 +115,7 @@ void WorkerManager::LoadManagerTable(std::string_view path, std::string_view tex
 }
 
 bool WorkerManager::Hired(int row) const {
-  const std::size_t i = static_cast<std::size_t>(row);
+  const auto i = static_cast<std::size_t>(row);
   return SaveData::GetManagerState(business[i], function[i]) != 0;
 }
 
@@ -138,7 +138,7 @@ void WorkerManager::LayOut(int theme) {
 }
 
 void WorkerManager::ShowHeader(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   platform::SetText(playerMoneyText[t], NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
   platform::SetText(playerAngelText[t], NumberManager::SwitchNum(SaveData::GetPlayerAngel(theme)));
 }
@@ -188,7 +188,7 @@ void WorkerManager::BuyManager(int index) {
   const int t = CurrentTheme();
   // Only the current map's rows are on screen, and a hired manager is never sold twice.
   if (ThemeOfRow(index) != t || Hired(index)) return;
-  const std::size_t i = static_cast<std::size_t>(index);
+  const auto i = static_cast<std::size_t>(index);
   const int b = business[i];
   const int f = function[i];
   BusinessManager* bm = BusinessManager::instance;

@@ -44,7 +44,7 @@ Node* ProgressStrip(Node* screen, Node*& text) {
 }
 
 void BuildSummaryRow(Node* content, AchievementsManager& a, UIManager& ui, TipsManager& tips, int i) {
-  const std::size_t r = static_cast<std::size_t>(i);
+  const auto r = static_cast<std::size_t>(i);
   const int business = i < 10 ? i : AchievementsManager::kThemeRow;
   const float y = -content->size.y / 2 + 20 + kRowPitch * static_cast<float>(i) + kRowHeight / 2;
   Node* row = ButtonNode(content, "row" + std::to_string(i), {0, y}, {960, kRowHeight}, "round:36", theme::Card(),

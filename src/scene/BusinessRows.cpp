@@ -69,7 +69,7 @@ void PaintSegments(BusinessManager::BarSegments& bar) {
 }
 
 void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   Node* bar = Box(panel, "progress", {125, -88}, {730, 84});
   auto& slider = bar->AddSlider();
   Node* track = Panel(bar, "progress0", {0, 0}, {730, 84}, m.progressGreen[0].sprite, m.progressGreen[0].color);
@@ -106,7 +106,7 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
 }
 
 void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle& s) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const int t = b / 10;
   Node* panel = Panel(row, "panel", {0, 0}, {1020, 410}, "round:40", s.card);
   panel->image()->raycastTarget = false;
@@ -169,7 +169,7 @@ void BuildPanel(Game& game, BusinessManager& m, Node* row, int b, const RowStyle
 }
 
 void BuildLevelUp(BusinessManager& m, Node* row, int b, const RowStyle& s) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   Node* button =
       ButtonNode(row, "levelUp", {35, 112}, {550, 130}, "round:34", s.button, [&m, b] { m.BusinessLvUpClick(b); });
   m.LvUpNum[i] = Text(button, "count", {-130, -32}, {260, 50}, "x1", 34, s.buttonInk, TextAlign::Left);
@@ -185,7 +185,7 @@ void BuildLevelUp(BusinessManager& m, Node* row, int b, const RowStyle& s) {
 }
 
 void BuildCover(Game& game, BusinessManager& m, Node* row, int b, const RowStyle& s) {
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   Node* cover =
       ButtonNode(row, "unlock", {0, 0}, {1020, 410}, "round:40", s.lockCard, [&m, b] { m.UnlockBusiness(b); });
   // The shade must stay the plate's first child: the affordability refresh reaches it there.

@@ -163,7 +163,7 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
   }
 
   for (int b = 0; b < BusinessManager::kBusinessCount; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     if (m.business[i]) state->pops[i] = BuildPop(m.business[i]);
     // A level-up or unlock tapped without the money for it says no.
     if (Node* button = m.lvUpButton[i]) {
@@ -193,14 +193,14 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
   }
 
   m.onTapPaid = [state, &m](int b, const platform::BigInteger& paid) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     // Only what the player sees: the other map's rows are hidden.
     if (!m.business[i] || !m.business[i]->activeInHierarchy()) return;
     ShowPop(state->pops[i], NumberManager::SwitchNumOf(paid, "+"));
     if (m.businessTap[i]) state->coins.Launch(*m.businessTap[i], b / 10);
   };
   m.onUnlocked = [state, &m](int b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     PlayOnce(m.business[i], kUnlockState, kUnlockSeconds);
     if (Node* p = m.upParticle[i]; p && p->particle()) {
       p->SetActive(true);

@@ -40,8 +40,10 @@ constexpr const char* kDayKeys[GiftManager::kDays] = {"第1天", "第2天", "第
 
 void BuildDay(Game& game, Node* card, GiftManager& gifts, int i) {
   const bool last = i == 6;
+  const int column = i % 3, row = i / 3;
   const platform::Vec2 pos =
-      last ? platform::Vec2{0, 340} : platform::Vec2{-300 + 300.f * (i % 3), -330 + 355.f * (i / 3)};
+      last ? platform::Vec2{0, 340}
+           : platform::Vec2{-300 + 300.f * static_cast<float>(column), -330 + 355.f * static_cast<float>(row)};
   const platform::Vec2 size = last ? platform::Vec2{860, 280} : platform::Vec2{270, 330};
   Node* cell = ButtonNode(card, "day" + std::to_string(i), pos, size, "round:36", last ? Rgb(0xffe3a3) : Rgb(0xf3e7d1),
                           [&gifts, i] { gifts.PlayTakeGiftAnim(i); });

@@ -105,7 +105,10 @@ Node* BuildBottomBar(Game& game, Node* main, CalculationManager& wallet) {
   return menuButton;
 }
 
-platform::Vec2 MenuCell(int i) { return {i % 2 == 0 ? -205.f : 205.f, -340.f + static_cast<float>(i / 2) * 150}; }
+platform::Vec2 MenuCell(int i) {
+  const int row = i / 2;
+  return {i % 2 == 0 ? -205.f : 205.f, -340.f + static_cast<float>(row) * 150};
+}
 
 // The entries shown fill the grid in order: features not in the game leave no holes.
 void PackMenu(Node* card) {

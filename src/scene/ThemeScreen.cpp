@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kMapNames[] = {"现代都市", "古代生活"};
 
 void BuildMapCard(Game& game, Node* screen, ThemeManager& themes, int t) {
-  const std::size_t i = static_cast<std::size_t>(t);
+  const auto i = static_cast<std::size_t>(t);
   Node* card = ButtonNode(screen, "card" + std::to_string(t), {0, -330 + 760.f * t}, {960, 700}, "round:48",
                           theme::Card(), [&themes, t] { themes.SwitchTheme(t); });
   Node* preview = Panel(card, "preview", {0, -90}, {900, 460}, "bg:" + std::to_string(t), theme::White());
@@ -51,7 +51,7 @@ void BuildThemeScreen(Game& game, Node& main, UIManager& ui, ThemeManager& theme
   for (int t = 0; t < 2; ++t) BuildMapCard(game, screen, themes, t);
 
   for (int t = 0; t < 2; ++t) {
-    const std::size_t i = static_cast<std::size_t>(t);
+    const auto i = static_cast<std::size_t>(t);
     themes.Bg[i] = main.FindChild("background" + std::to_string(t));
     themes.themeBgSprite[i] = "bg:" + std::to_string(t);
     themes.themeObj[i] = game.Find("main/list/" + std::to_string(t));

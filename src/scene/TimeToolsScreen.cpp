@@ -47,7 +47,7 @@ void DiaTool(Game& game, Node* screen, ToolManager& tools, int index, const char
   const int price = ToolManager::kToolPrices[static_cast<std::size_t>(index)];
   IconButton(row.card, "buy", {kButtonX, 0}, kButtonSize, Rgb(0x7b61ff), "💎", std::to_string(price),
              [&tools, index] { tools.BuyTool(index); });
-  tools.toolPanelParticle[static_cast<std::size_t>(index + 1)] =
+  tools.toolPanelParticle[static_cast<std::size_t>(index) + 1] =
       RewardEffect(row.card, "effect", kRowSize, Rgb(0xffe680, 0.9f));
 }
 

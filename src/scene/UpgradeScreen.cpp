@@ -47,7 +47,7 @@ Node* PriceLabel(Node* marker) {
 }
 
 void BuildRow(Game& game, Node* content, UpgradeManager& m, int i) {
-  const std::size_t k = static_cast<std::size_t>(i);
+  const auto k = static_cast<std::size_t>(i);
   Node* row = Box(content, std::to_string(i), {0, 0}, {1080, UpgradeManager::kRowHeight});
   Card(row);
   Node* iconBg = Panel(row, "iconBg", {-400, 0}, {172, 172}, "circle", kRow.iconBg);

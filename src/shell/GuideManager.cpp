@@ -66,7 +66,7 @@ void GuideManager::Update(float dt) {
     if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel && !Done(kResetStep)) Guide15();
     return;
   }
-  const std::size_t s = static_cast<std::size_t>(shown_);
+  const auto s = static_cast<std::size_t>(shown_);
   if (settling_ > 0) {
     settling_ -= dt;
     if (settling_ <= 0) platform::SetActive(settleCover[s], false);
@@ -85,7 +85,7 @@ bool GuideManager::ContentShown(int step) const {
 }
 
 bool GuideManager::ControlUsable(int step) const {
-  const std::size_t s = static_cast<std::size_t>(step);
+  const auto s = static_cast<std::size_t>(step);
   const platform::Node* obj = guideObj[s];
   if (!obj) return true;
   if (obj->button() && !obj->button()->interactable) return false;
@@ -362,7 +362,7 @@ void GuideManager::Guide15() {
 }
 
 void GuideManager::Lift(int step) {
-  const std::size_t s = static_cast<std::size_t>(step);
+  const auto s = static_cast<std::size_t>(step);
   platform::Node* obj = guideObj[s];
   platform::Node* content = guidePanelObj[s];
   lifted_[s] = false;
@@ -381,7 +381,7 @@ void GuideManager::Lift(int step) {
 }
 
 void GuideManager::PutBack(int step) {
-  const std::size_t s = static_cast<std::size_t>(step);
+  const auto s = static_cast<std::size_t>(step);
   if (!lifted_[s]) return;
   lifted_[s] = false;
   platform::Node* obj = guideObj[s];

@@ -41,9 +41,9 @@ std::string NotationSample() { return NumberManager::SwitchNum("1234567890123456
 
 BigInteger AmountIn(const platform::PreferenceMap& values, const std::string& key) {
   const auto it = values.find(key);
-  if (it == values.end()) return BigInteger();
+  if (it == values.end()) return {};
   const std::string* text = std::get_if<std::string>(&it->second);
-  if (!text) return BigInteger();
+  if (!text) return {};
   auto v = BigInteger::Parse(*text);
   return v && v->Sign() > 0 ? *v : BigInteger();
 }
