@@ -5,6 +5,7 @@
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
+#include "platform/Layout.h"
 #include "shell/UIManager.h"
 
 namespace app {
@@ -22,13 +23,58 @@ platform::Node* FindWayBack(platform::Node& n) {
 
 bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
-bool ClickNode(Game& game, const platform::Node* n) { return Shown(n) && game.Click(n->Path()); }
+bool ClickNode(Game& game, const platform::Node* n) { return Press(game, n); }
+
+bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
+
+// The topmost shown node of a subtree that catches a tap at (x, y), clipping aside.
+const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw, float sh) {
+  if (!n.activeSelf()) return nullptr;
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
+    if (const platform::Node* hit = TopAt(**it, x, y, sw, sh)) return hit;
+  return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
+}
+
+bool Within(const platform::Node* n, const platform::Node* ancestor) {
+  for (; n; n = n->parent())
+    if (n == ancestor) return true;
+  return false;
+}
 
 }  // namespace
 
+bool CanPress(Game& game, const platform::Node* n) {
+  if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
+  platform::Node& root = game.root();
+  const float sw = root.size.x, sh = root.size.y;
+  const platform::Placement p = platform::Place(*n, sw, sh);
+  const platform::Node* hit = platform::HitTest(root, p.cx, p.cy, sw, sh);
+  if (hit == n) return true;
+  // Not in reach where it is drawn: in a list, a player scrolls it clear of the bars, as long
+  // as nothing covers the list and nothing of its own row covers it.
+  for (const platform::Node* list = n->parent(); list; list = list->parent()) {
+    if (!list->scrollView()) continue;
+    if (Within(hit, list)) return false;  // in view, under something in the list
+    const platform::Placement view = platform::Place(*list, sw, sh);
+    // A panel over the list catches the tap at its middle; the list's own gaps catch nothing.
+    const platform::Node* middle = platform::HitTest(root, view.cx, view.cy, sw, sh);
+    if (middle && !Within(middle, list)) return false;
+    // The row: the list's child (or its content's) that holds the control.
+    const platform::Node* item = n;
+    for (const platform::Node* up = n; up && up != list; up = up->parent())
+      if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
+    return TopAt(*item, p.cx, p.cy, sw, sh) == n;
+  }
+  return false;
+}
+
+bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && game.Click(n->Path()); }
+
+bool Press(Game& game, std::string_view path) { return Press(game, game.Find(path)); }
+
 bool ClickWayBack(Game& game, platform::Node& screen) {
   platform::Node* back = FindWayBack(screen);
-  return back && game.Click(back->Path());
+  return back && Press(game, back);
 }
 
 bool ClaimTasksStep(Game& game) {
@@ -37,7 +83,7 @@ bool ClaimTasksStep(Game& game) {
   if (!tasks || !ui) return false;
   if (ui->nowUIType != UIType::task) {
     if (ui->nowUIType != UIType::main || !game.IsShown("main/bottom/task")) return false;
-    return game.Click("main/bottom/task");
+    return Press(game, "main/bottom/task");
   }
   // Reward overlays first: each tap shows the next reward; the last one pays.
   if (Shown(tasks->reward)) return ClickNode(game, tasks->reward->FindChild("card"));
@@ -61,7 +107,7 @@ bool TakeGift(Game& game) {
     const platform::Node* cover = gifts->cantTake[i];
     if (!cover || cover->activeSelf() || Shown(gifts->finish[i])) continue;
     if (!ClickNode(game, cover->parent())) return false;
-    return gifts->TakeSignInPanel && game.Click(gifts->TakeSignInPanel->Path() + "/card/watch");
+    return gifts->TakeSignInPanel && Press(game, gifts->TakeSignInPanel->Path() + "/card/watch");
   }
   return false;
 }
@@ -70,13 +116,16 @@ platform::BigInteger AngelBonusPercent(int theme, const platform::BigInteger& an
   return platform::BigInteger(100) + angels * platform::BigInteger(SaveData::GetAngelMultiple(theme));
 }
 
+bool WouldDouble(int theme, const platform::BigInteger& pending) {
+  if (pending.Sign() <= 0) return false;
+  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
+  return AngelBonusPercent(theme, held + pending) >= AngelBonusPercent(theme, held) * platform::BigInteger(2);
+}
+
 bool ExchangeWouldDouble(int theme) {
   AngelManager* angels = AngelManager::instance;
   if (!angels || !angels->CanGetAngel()) return false;
-  const platform::BigInteger pending = angels->CalculateCanGetAngelNum();
-  if (pending.IsZero()) return false;
-  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
-  return AngelBonusPercent(theme, held + pending) >= AngelBonusPercent(theme, held) * platform::BigInteger(2);
+  return WouldDouble(theme, angels->CalculateCanGetAngelNum());
 }
 
 bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
@@ -84,17 +133,25 @@ bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
   UIManager* ui = UIManager::instance;
   if (!angels || !ui || ui->nowUIType != UIType::main || !angels->canExchange || !ExchangeWouldDouble(theme))
     return false;
-  if (!game.Click("main/bottom/angel") || !game.Click("angel/card/reset")) {
-    if (ui->nowUIType != UIType::main) ui->ReturnFormerUI();
+  if (!Press(game, "main/bottom/angel")) return false;
+  // The panel's own count decides: what it shows is what the exchange pays, and a panel that
+  // shows nothing covers its buttons.
+  const bool worth = WouldDouble(theme, angels->angelCanGetNum) && Press(game, "angel/card/reset");
+  if (!worth) {
+    if (ui->nowUIType == UIType::angel) {
+      platform::Node* screen = ui->UIPanel[static_cast<int>(UIType::angel)];
+      if (!screen || !ClickWayBack(game, *screen)) ui->ReturnFormerUI();
+    }
     return false;
   }
-  return game.Click(video ? "angelConfirm/card/video" : "angelConfirm/card/claim");
+  if (video && Press(game, "angelConfirm/card/video")) return true;
+  return Press(game, "angelConfirm/card/claim");
 }
 
 bool MoveToMap(Game& game, int theme) {
   if (SaveData::GetNowType() == theme) return true;
-  if (!game.Click("main/bottom/theme")) return false;
-  game.Click("theme/card" + std::to_string(theme));
+  if (!Press(game, "main/bottom/theme")) return false;
+  Press(game, "theme/card" + std::to_string(theme));
   if (UIManager::instance && UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
   return SaveData::GetNowType() == theme;
 }
@@ -109,8 +166,8 @@ void TakeFreeBoosts(Game& game, int theme) {
   } boosts[] = {{m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel"},
                 {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel"}};
   for (const auto& b : boosts) {
-    if (b.running || !game.Click(b.chip)) continue;
-    game.Click(std::string(b.panel) + "/card/video");
+    if (b.running || !Press(game, b.chip)) continue;
+    Press(game, std::string(b.panel) + "/card/video");
     if (platform::Node* panel = game.Find(b.panel); panel && panel->activeInHierarchy()) ClickWayBack(game, *panel);
   }
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -43,8 +44,13 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.audio = std::make_shared<platform::SilentAudioPlayer>();
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   if (!ChooseStore(cl, o, save, out, err)) return 1;
-  auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
+  const double total = cl.hours * 3600;
+  // A save is left as a player would leave it: the run ends at the wall clock's now, so no
+  // moment it stores lies in the future, and the tutorial is done.
+  auto clock = std::make_shared<platform::ManualClock>(
+      save ? platform::AddSeconds(platform::SystemClock().Now(), -static_cast<int64_t>(std::ceil(total))) : kPictureDate);
   o.clock = clock;
+  MarkTutorialDone(*o.store);
   const bool terminal = isatty(STDERR_FILENO) == 1;
   // The bot watches many videos; the host bridge's developer lines would drown the summary.
   VexPlatform::SetLogSink([](std::string_view) {});
@@ -59,7 +65,6 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       return 1;
     }
     std::vector<TimelineRow> rows{SampleTimeline(0, bot)};
-    const double total = cl.hours * 3600;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     double lastDrawn = -1;

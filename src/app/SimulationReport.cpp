@@ -33,6 +33,23 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 }  // namespace
 
+std::string AngelsText(const ExchangePaid& e) {
+  char buf[128];
+  const double paid = Log10(e.angels);
+  if (paid < 6)
+    std::snprintf(buf, sizeof buf, "+%lld angels", static_cast<long long>(e.angels.ToInt64()));
+  else
+    std::snprintf(buf, sizeof buf, "+10^%.1f angels", paid);
+  std::string text = buf;
+  auto digits = [](double log10) {
+    char d[32];
+    if (log10 < -1e8) return std::string("0");
+    std::snprintf(d, sizeof d, "10^%.1f", log10);
+    return std::string(d);
+  };
+  return text + " (held " + digits(e.heldBeforeLog10) + " -> " + digits(e.heldAfterLog10) + ")";
+}
+
 std::string ClockText(double seconds) {
   const long long s = std::llround(seconds);
   char buf[48];
@@ -140,6 +157,7 @@ PacingSummary Summarise(const PlayerBot& bot) {
       s.exchanges.push_back(e.second);
     }
   }
+  s.paid = bot.exchangesPaid();
   s.longestDrought = bot.longestDrought();
   s.longestDroughtStart = bot.longestDroughtStart();
   return s;
@@ -158,6 +176,7 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
     else
       out << "  exchange 1";
     if (i < s.worthTaking.size()) out << " (worth taking after " << ClockText(s.worthTaking[i] - from) << ')';
+    if (i < s.paid.size()) out << ": " << AngelsText(s.paid[i]);
     out << '\n';
   }
   int gifts = 0, managers = 0, upgrades = 0;

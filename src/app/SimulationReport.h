@@ -41,12 +41,15 @@ struct PacingSummary {
   // When an exchange first became worth taking (it would double the angel factor), per
   // exchange, the cooldown aside; the bot takes it once the cooldown allows.
   std::vector<double> worthTaking;
+  std::vector<ExchangePaid> paid;  // per exchange, what it paid
   double longestDrought = 0;
   double longestDroughtStart = 0;
 };
 PacingSummary Summarise(const PlayerBot& bot);
 void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bot);
 
+// "+12345 angels (held 10^2.0 -> 10^4.1)" for the summary.
+std::string AngelsText(const ExchangePaid& e);
 // "1 h 02 min 05 s" for the summary.
 std::string ClockText(double seconds);
 

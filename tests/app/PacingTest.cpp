@@ -16,7 +16,9 @@ namespace {
 TEST(Pacing, TheFirstHourOfTheModernCity) {
   VexPlatform::SetLogSink([](std::string_view) {});
   GameOptions o;
-  o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  auto store = std::make_shared<platform::MemoryPreferenceStore>();
+  app::MarkTutorialDone(*store);
+  o.store = store;
   auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
   o.clock = clock;
   o.randomSeed = 1;
