@@ -51,6 +51,8 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       save ? platform::AddSeconds(platform::SystemClock().Now(), -static_cast<int64_t>(std::ceil(total))) : kPictureDate);
   o.clock = clock;
   MarkTutorialDone(*o.store);
+  // Its videos answer at once but keep the window's limits, so its figures are a player's.
+  o.videoLimits = true;
   const bool terminal = isatty(STDERR_FILENO) == 1;
   // The bot watches many videos; the host bridge's developer lines would drown the summary.
   VexPlatform::SetLogSink([](std::string_view) {});

@@ -134,6 +134,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.store = store;
   o.clock = std::make_shared<platform::SystemClock>();
   o.audio = audio;
+  o.videoLimits = true;
   NoteDamagedSave(*store, o);
   int code = 0;
   try {
