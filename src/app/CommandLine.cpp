@@ -100,7 +100,10 @@ std::string Usage() {
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
          "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
-         "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
+         "                  [--plot OUT.png] [--map 0|1] [--figures OUT.txt]   a player bot plays the real game as fast\n"
+         "                  as it can\n"
+         "  tycoon simulate --report DIR [--hours H] [--map 0|1] [--seed N]   the three strategies side by side:\n"
+         "                  their CSVs, one plot and a table of the pacing figures against the goals\n"
          "\n"
          "--click PATH presses the button of a node, by its path from the root, after the game has settled;\n"
          "clicks run in order. Main controls:\n"
@@ -168,6 +171,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.seconds = ParseSeconds(a, value(a));
     } else if (a == "--hours" && cl.command == Command::Simulate) {
       cl.hours = ParseSeconds(a, value(a));
+      cl.hoursGiven = true;
     } else if (a == "--strategy" && cl.command == Command::Simulate) {
       const std::string& v = value(a);
       if (v != "active" && v != "greedy" && v != "idle")
@@ -188,6 +192,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.csv = value(a);
     } else if (a == "--plot" && cl.command == Command::Simulate) {
       cl.plot = value(a);
+    } else if (a == "--report" && cl.command == Command::Simulate) {
+      cl.report = value(a);
+    } else if (a == "--figures" && cl.command == Command::Simulate) {
+      cl.figures = value(a);
     } else if (a == "--realtime" && cl.command == Command::Headless) {
       cl.realtime = true;
     } else if (a == "--help" || a == "-h") {

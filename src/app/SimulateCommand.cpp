@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/BotSources.h"
+#include "app/PacingReport.h"
 #include "app/PlayerBot.h"
 #include "app/Setup.h"
 #include "app/SimulationReport.h"
@@ -39,6 +40,7 @@ void DrawProgress(double done, double total, double elapsed) {
 }  // namespace
 
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  if (!cl.report.empty()) return RunReport(cl, out, err);
   GameOptions o = BaseOptions(cl);
   o.randomSeed = cl.seed;
   o.audio = std::make_shared<platform::SilentAudioPlayer>();
@@ -84,6 +86,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     PrintSummary(out, Summarise(bot), bot);
     out << "simulated " << ClockText(total) << " in " << elapsed() << " s\n";
+    if (!cl.figures.empty()) WriteFigures(cl.figures, FiguresOf(cl.strategy, bot, rows));
     if (!cl.csv.empty()) {
       WriteCsv(cl.csv, rows);
       out << "wrote " << cl.csv.string() << '\n';

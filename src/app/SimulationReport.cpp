@@ -31,6 +31,22 @@ std::string Quoted(const std::string& text) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+bool RunGnuplot(const std::string& text, std::string& error) {
+  // A fixed command; everything variable travels inside the script on its input.
+  FILE* gp = popen("gnuplot 2>&1", "w");
+  if (!gp) {
+    error = "cannot start gnuplot";
+    return false;
+  }
+  std::fwrite(text.data(), 1, text.size(), gp);
+  const int status = pclose(gp);
+  if (status != 0) {
+    error = "gnuplot failed (is gnuplot installed? ./run.sh installs it)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string AngelsText(const ExchangePaid& e) {
@@ -129,20 +145,33 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
          << "$data using 1:5 with steps lw 2 title 'managers', "
          << "$data using 1:6 with steps lw 2 title 'upgrades', "
          << "$data using 1:4 axes x1y2 with lines dt 2 title 'levels (right axis)'\n";
-  // A fixed command; everything variable travels inside the script on its input.
-  FILE* gp = popen("gnuplot 2>&1", "w");
-  if (!gp) {
-    error = "cannot start gnuplot";
-    return false;
+  return RunGnuplot(script.str(), error);
+}
+
+bool WriteComparisonPlot(const std::filesystem::path& png,
+                         const std::vector<std::pair<std::string, std::vector<TimelineRow>>>& runs,
+                         const std::string& title, std::string& error) {
+  std::ostringstream script;
+  script << "set terminal pngcairo size 1400,800 font 'Sans,11'\n"
+         << "set output " << Quoted(png.string()) << "\n"
+         << "set title " << Quoted(title) << "\n"
+         << "set xlabel 'hours of play'\nset ylabel 'digits'\n"
+         << "set key top left opaque box\nset grid\nset datafile separator ','\n";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    script << "$run" << k << " << EOD\n";
+    for (const TimelineRow& r : runs[k].second) script << r.minute / 60 << ',' << r.incomeLog10 << ',' << r.angelsLog10 << '\n';
+    script << "EOD\n";
   }
-  const std::string text = script.str();
-  std::fwrite(text.data(), 1, text.size(), gp);
-  const int status = pclose(gp);
-  if (status != 0) {
-    error = "gnuplot failed (is gnuplot installed? ./run.sh installs it)";
-    return false;
+  static const char* const kColours[] = {"#c0392b", "#2471a3", "#27ae60", "#7d3c98"};
+  script << "plot ";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const char* colour = kColours[k % 4];
+    script << (k ? ", " : "") << "$run" << k << " using 1:2 with lines lw 2 lc rgb '" << colour << "' title "
+           << Quoted(runs[k].first + ": income per second") << ", $run" << k << " using 1:3 with lines lw 1 dt 2 lc rgb '"
+           << colour << "' title " << Quoted(runs[k].first + ": angels held");
   }
-  return true;
+  script << "\n";
+  return RunGnuplot(script.str(), error);
 }
 
 PacingSummary Summarise(const PlayerBot& bot) {

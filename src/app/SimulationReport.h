@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayerBot.h"
@@ -29,6 +30,12 @@ void WriteCsv(const std::filesystem::path& path, const std::vector<TimelineRow>&
 // gnuplot's cairo terminal. False, with the reason in `error`, when gnuplot fails.
 bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>& rows,
                const std::vector<BotEvent>& events, const std::string& title, std::string& error);
+
+// One plot of several runs: each one's income per second (digits, solid) and angels held
+// (digits, dashed) over the hours of play.
+bool WriteComparisonPlot(const std::filesystem::path& png,
+                         const std::vector<std::pair<std::string, std::vector<TimelineRow>>>& runs,
+                         const std::string& title, std::string& error);
 
 // The moments that tell the pacing: each unlock, the first automation, the first exchange,
 // the longest stretch with nothing affordable.
