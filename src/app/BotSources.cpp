@@ -2,6 +2,7 @@
 
 #include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
+#include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
@@ -11,15 +12,6 @@
 namespace app {
 
 namespace {
-
-platform::Node* FindWayBack(platform::Node& n) {
-  if (!n.activeSelf()) return nullptr;
-  if ((n.name() == "back" || n.name() == "close") && n.button() && n.button()->onClick && n.button()->interactable)
-    return &n;
-  for (std::size_t i = 0; i < n.childCount(); ++i)
-    if (platform::Node* found = FindWayBack(*n.child(i))) return found;
-  return nullptr;
-}
 
 bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
@@ -72,8 +64,22 @@ bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && ga
 
 bool Press(Game& game, std::string_view path) { return Press(game, game.Find(path)); }
 
+namespace {
+
+// The way back a player can press, the topmost first: a panel opened over a screen is closed
+// before the screen.
+platform::Node* FindWayBack(Game& game, platform::Node& n) {
+  if (!n.activeSelf()) return nullptr;
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
+    if (platform::Node* found = FindWayBack(game, **it)) return found;
+  if ((n.name() == "back" || n.name() == "close") && CanPress(game, &n)) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
 bool ClickWayBack(Game& game, platform::Node& screen) {
-  platform::Node* back = FindWayBack(screen);
+  platform::Node* back = FindWayBack(game, screen);
   return back && Press(game, back);
 }
 
@@ -103,6 +109,8 @@ bool TakeGift(Game& game) {
   GiftManager* gifts = GiftManager::instance;
   UIManager* ui = UIManager::instance;
   if (!gifts || !ui || ui->nowUIType != UIType::gift || !GiftManager::GiftDue()) return false;
+  // A player who knows the videos' limits does not ask for one too soon.
+  if (VexManager::instance && !VexManager::instance->VideoAllowed(VexManager::Reward::takeGift)) return false;
   for (std::size_t i = 0; i < gifts->cantTake.size(); ++i) {
     const platform::Node* cover = gifts->cantTake[i];
     if (!cover || cover->activeSelf() || Shown(gifts->finish[i])) continue;
@@ -144,7 +152,9 @@ bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
     }
     return false;
   }
-  if (video && Press(game, "angelConfirm/card/video")) return true;
+  if (video && VexManager::instance && VexManager::instance->VideoAllowed(VexManager::Reward::angel) &&
+      Press(game, "angelConfirm/card/video"))
+    return true;
   return Press(game, "angelConfirm/card/claim");
 }
 
@@ -163,10 +173,12 @@ void TakeFreeBoosts(Game& game, int theme) {
     bool running;
     const char* chip;
     const char* panel;
-  } boosts[] = {{m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel"},
-                {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel"}};
+    VexManager::Reward reward;
+  } boosts[] = {{m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel", VexManager::Reward::rocket},
+                {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel", VexManager::Reward::doubleProfit}};
   for (const auto& b : boosts) {
-    if (b.running || !Press(game, b.chip)) continue;
+    if (b.running || (VexManager::instance && !VexManager::instance->VideoAllowed(b.reward))) continue;
+    if (!Press(game, b.chip)) continue;
     Press(game, std::string(b.panel) + "/card/video");
     if (platform::Node* panel = game.Find(b.panel); panel && panel->activeInHierarchy()) ClickWayBack(game, *panel);
   }

@@ -100,8 +100,8 @@ std::string Usage() {
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
          "  tycoon headless [--seconds N] [--realtime] [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
-         "                  [--plot OUT.png] [--map 0|1] [--figures OUT.txt]   a player bot plays the real game as fast\n"
-         "                  as it can\n"
+         "                  [--plot OUT.png] [--map 0|1] [--figures OUT.txt] [--tables DIR]   a player bot plays the\n"
+         "                  real game as fast as it can; --tables reads resources (Scripts/Data/...) from DIR first\n"
          "  tycoon simulate --report DIR [--hours H] [--map 0|1] [--seed N]   the three strategies side by side:\n"
          "                  their CSVs, one plot and a table of the pacing figures against the goals\n"
          "\n"
@@ -196,6 +196,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.report = value(a);
     } else if (a == "--figures" && cl.command == Command::Simulate) {
       cl.figures = value(a);
+    } else if (a == "--tables" && cl.command == Command::Simulate) {
+      cl.tables = value(a);
     } else if (a == "--realtime" && cl.command == Command::Headless) {
       cl.realtime = true;
     } else if (a == "--help" || a == "-h") {

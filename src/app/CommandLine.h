@@ -46,6 +46,7 @@ struct CommandLine {
   int map = 0;                      // simulate: the map played (0 modern city, 1 ancient life)
   std::filesystem::path report;     // simulate: the balance report's directory (all three strategies)
   std::filesystem::path figures;    // simulate: the pacing figures, one "key=value" a line
+  std::filesystem::path tables;     // simulate: a resource directory read before the built-in tables
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.

@@ -210,10 +210,11 @@ int RunReport(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       char hours[32];
       std::snprintf(hours, sizeof hours, "%g", runs[k].hours);
       const std::filesystem::path base = cl.report / name;
-      ok[k] = RunChild({"tycoon", "simulate", "--strategy", name, "--hours", hours, "--seed", std::to_string(cl.seed),
-                        "--map", std::to_string(cl.map), "--csv", base.string() + ".csv", "--figures",
-                        base.string() + ".figures"},
-                       base.string() + ".txt");
+      std::vector<std::string> args{"tycoon", "simulate", "--strategy", name, "--hours", hours,
+                                    "--seed", std::to_string(cl.seed), "--map", std::to_string(cl.map),
+                                    "--csv", base.string() + ".csv", "--figures", base.string() + ".figures"};
+      if (!cl.tables.empty()) args.insert(args.end(), {"--tables", cl.tables.string()});
+      ok[k] = RunChild(args, base.string() + ".txt");
     });
   }
   for (std::thread& t : threads) t.join();

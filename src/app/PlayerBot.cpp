@@ -7,6 +7,7 @@
 
 #include "app/BotSources.h"
 #include "boosters/GiftManager.h"
+#include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
@@ -165,7 +166,9 @@ void PlayerBot::Think() {
   const int theme = SaveData::GetNowType();
   if (strategy_ == Strategy::Active) {
     TakeFreeBoosts(game_, theme);
-    if (GiftManager::instance && GiftManager::GiftDue()) Press(game_, "main/side/gift");
+    if (GiftManager::instance && GiftManager::GiftDue() && VexManager::instance &&
+        VexManager::instance->VideoAllowed(VexManager::Reward::takeGift))
+      Press(game_, "main/side/gift");
   }
   if (ExchangeAngelsIfWorth(game_, theme, strategy_ == Strategy::Active)) return;
   TapReadyRows(theme);

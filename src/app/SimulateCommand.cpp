@@ -43,6 +43,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   if (!cl.report.empty()) return RunReport(cl, out, err);
   GameOptions o = BaseOptions(cl);
   o.randomSeed = cl.seed;
+  o.resourceDir = cl.tables;
   o.audio = std::make_shared<platform::SilentAudioPlayer>();
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   if (!ChooseStore(cl, o, save, out, err)) return 1;
