@@ -35,29 +35,36 @@ bool Within(const platform::Node* n, const platform::Node* ancestor) {
 
 }  // namespace
 
+// Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
+bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
+  for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    bool after = false;
+    for (const auto& c : siblings) {
+      if (after && TopAt(*c, x, y, sw, sh)) return true;
+      after = after || c.get() == at;
+    }
+  }
+  return false;
+}
+
 bool CanPress(Game& game, const platform::Node* n) {
   if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
   platform::Node& root = game.root();
   const float sw = root.size.x, sh = root.size.y;
   const platform::Placement p = platform::Place(*n, sw, sh);
-  const platform::Node* hit = platform::HitTest(root, p.cx, p.cy, sw, sh);
-  if (hit == n) return true;
-  // Not in reach where it is drawn: in a list, a player scrolls it clear of the bars, as long
-  // as nothing covers the list and nothing of its own row covers it.
+  // In a list, a player scrolls the control clear of the bars: it counts when nothing of its own
+  // row covers it and nothing drawn above the list covers the list.
   for (const platform::Node* list = n->parent(); list; list = list->parent()) {
     if (!list->scrollView()) continue;
-    if (Within(hit, list)) return false;  // in view, under something in the list
-    const platform::Placement view = platform::Place(*list, sw, sh);
-    // A panel over the list catches the tap at its middle; the list's own gaps catch nothing.
-    const platform::Node* middle = platform::HitTest(root, view.cx, view.cy, sw, sh);
-    if (middle && !Within(middle, list)) return false;
-    // The row: the list's child (or its content's) that holds the control.
     const platform::Node* item = n;
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
-    return TopAt(*item, p.cx, p.cy, sw, sh) == n;
+    if (TopAt(*item, p.cx, p.cy, sw, sh) != n) return false;
+    const platform::Placement view = platform::Place(*list, sw, sh);
+    return !CoveredAbove(*list, view.cx, view.cy, sw, sh);
   }
-  return false;
+  return platform::HitTest(root, p.cx, p.cy, sw, sh) == n;
 }
 
 bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && game.Click(n->Path()); }
