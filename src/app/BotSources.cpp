@@ -27,14 +27,6 @@ const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw,
   return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
 }
 
-bool Within(const platform::Node* n, const platform::Node* ancestor) {
-  for (; n; n = n->parent())
-    if (n == ancestor) return true;
-  return false;
-}
-
-}  // namespace
-
 // Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
 bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
   for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
@@ -47,6 +39,8 @@ bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh)
   }
   return false;
 }
+
+}  // namespace
 
 bool CanPress(Game& game, const platform::Node* n) {
   if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
