@@ -161,6 +161,9 @@ bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
 
 bool MoveToMap(Game& game, int theme) {
   if (SaveData::GetNowType() == theme) return true;
+  // What opened by itself at the start (the day's gift, say) is closed with the back key first.
+  for (int i = 0; i < 5 && game.Back(); ++i) {
+  }
   if (!Press(game, "main/bottom/theme")) return false;
   Press(game, "theme/card" + std::to_string(theme));
   if (UIManager::instance && UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
