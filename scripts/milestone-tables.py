@@ -12,10 +12,16 @@ import os
 import sys
 
 # BETA by the digits of the level price: (price digits, share), linear in between.
-BETA = [tuple(map(float, p.split(":"))) for p in os.environ.get("BETA", "30:0.65,300:0.45,600:0.40").split(",")]
+def schedule(text):
+    return [tuple(map(float, p.split(":"))) for p in text.split(",")]
 
 
-def beta_at(digits):
+BETA = schedule(os.environ.get("BETA", "30:0.55,80:0.15,1400:0.10"))
+# Ancient life's businesses (10-19) may follow a schedule of their own.
+BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", os.environ.get("BETA", "30:0.55,80:0.15,1400:0.10")))
+
+
+def beta_at(digits, BETA=BETA):
     if digits <= BETA[0][0]:
         return BETA[0][1]
     for (d0, b0), (d1, b1) in zip(BETA, BETA[1:]):
@@ -32,7 +38,7 @@ EARLY = [(25, "speed", -2), (50, "profit", 3), (75, "profit", 3), (100, "speed",
 SPEED_FROM, SPEED_TO = 400, 1000
 
 
-def business_rows(p2):
+def business_rows(p2, beta):
     rate = math.log10(3) * p2
     rows = list(EARLY)
     have = 0.0  # digits given past level 200
@@ -44,11 +50,11 @@ def business_rows(p2):
         step = 25
         level += step
         if SPEED_FROM <= level <= SPEED_TO and level % 200 == 0:
-            target += beta_at(rate * level) * rate * step
+            target += beta_at(rate * level, beta) * rate * step
             rows.append((level, "speed", -2))
             have += math.log10(2)
             continue
-        target += beta_at(rate * level) * rate * step
+        target += beta_at(rate * level, beta) * rate * step
         want = target - have
         m = max(2, int(round(10 ** want)))
         rows.append((level, "profit", m))
@@ -80,7 +86,7 @@ def write(path, rows):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "Scripts", "Data")
     for b, p2 in enumerate(P2):
-        write(os.path.join(out, "%d.txt" % b), business_rows(p2))
+        write(os.path.join(out, "%d.txt" % b), business_rows(p2, BETA if b < 10 else BETA_ANCIENT))
     for k in (20, 21):
         write(os.path.join(out, "%d.txt" % k), theme_rows())
 
