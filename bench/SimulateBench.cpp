@@ -24,6 +24,7 @@ void BM_SimulateLateGameHour(benchmark::State& state) {
     state.PauseTiming();
     auto store = std::make_shared<platform::MemoryPreferenceStore>();
     WriteLateGameSave(*store);
+    app::MarkTutorialDone(*store);
     GameOptions o;
     o.store = store;
     auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
@@ -49,7 +50,9 @@ void BM_SimulateFirstHour(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     GameOptions o;
-    o.store = std::make_shared<platform::MemoryPreferenceStore>();
+    auto store = std::make_shared<platform::MemoryPreferenceStore>();
+    app::MarkTutorialDone(*store);  // as `tycoon simulate` plays
+    o.store = store;
     auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
     o.clock = clock;
     o.audio = std::make_shared<platform::SilentAudioPlayer>();  // as `tycoon simulate` plays

@@ -3,6 +3,15 @@
 
 namespace app {
 
+// Whether a player could press the control: shown, enabled, and what a finger at its centre
+// meets is the control itself, not a cover or a panel above it. A control its list has
+// scrolled away counts when nothing of its own covers it and the list itself is not covered:
+// a player scrolls to it.
+bool CanPress(Game& game, const platform::Node* n);
+// Presses the control at `path` as a player would: only when CanPress allows. True when it clicked.
+bool Press(Game& game, std::string_view path);
+bool Press(Game& game, const platform::Node* n);
+
 // Presses the way back of a shown screen or panel: its first shown "back" or "close" button.
 bool ClickWayBack(Game& game, platform::Node& screen);
 

@@ -100,7 +100,10 @@ std::string Usage() {
          "  tycoon screenshot --list [--click PATH]...   print the clickable paths of the screen shown\n"
          "  tycoon headless [--seconds N] [--realtime] [--click PATH]... [--save PATH] [--language zh|en]\n"
          "  tycoon simulate [--hours H] [--strategy greedy|idle|active] [--seed N] [--save PATH] [--csv OUT.csv]\n"
-         "                  [--plot OUT.png] [--map 0|1]   a player bot plays the real game as fast as it can\n"
+         "                  [--plot OUT.png] [--map 0|1] [--figures OUT.txt] [--tables DIR]   a player bot plays the\n"
+         "                  real game as fast as it can; --tables reads resources (Scripts/Data/...) from DIR first\n"
+         "  tycoon simulate --report DIR [--hours H] [--map 0|1] [--seed N]   the three strategies side by side:\n"
+         "                  their CSVs, one plot and a table of the pacing figures against the goals\n"
          "  tycoon save export [--save PATH]   the save as one code on standard output\n"
          "  tycoon save import [--save PATH]   replace the save by a code from standard input (the old one is kept)\n"
          "  tycoon icon OUT.png [--size N]     the game's icon, N pixels square\n"
@@ -174,6 +177,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.seconds = ParseSeconds(a, value(a));
     } else if (a == "--hours" && cl.command == Command::Simulate) {
       cl.hours = ParseSeconds(a, value(a));
+      cl.hoursGiven = true;
     } else if (a == "--strategy" && cl.command == Command::Simulate) {
       const std::string& v = value(a);
       if (v != "active" && v != "greedy" && v != "idle")
@@ -194,6 +198,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.csv = value(a);
     } else if (a == "--plot" && cl.command == Command::Simulate) {
       cl.plot = value(a);
+    } else if (a == "--report" && cl.command == Command::Simulate) {
+      cl.report = value(a);
+    } else if (a == "--figures" && cl.command == Command::Simulate) {
+      cl.figures = value(a);
+    } else if (a == "--tables" && cl.command == Command::Simulate) {
+      cl.tables = value(a);
     } else if (a == "--realtime" && cl.command == Command::Headless) {
       cl.realtime = true;
     } else if (a == "--help" || a == "-h") {

@@ -38,11 +38,15 @@ struct CommandLine {
   std::vector<Preset> presets;
   bool listClickable = false;       // screenshot: print the paths that answer a click
   double hours = 10;                // simulate: hours of play
+  bool hoursGiven = false;
   std::string strategy = "active";  // simulate: active, greedy or idle
   unsigned seed = 1;                // simulate: the game's random seed
   std::filesystem::path csv;        // simulate: timeline, one row per minute
   std::filesystem::path plot;       // simulate: PNG of the main curves
   int map = 0;                      // simulate: the map played (0 modern city, 1 ancient life)
+  std::filesystem::path report;     // simulate: the balance report's directory (all three strategies)
+  std::filesystem::path figures;    // simulate: the pacing figures, one "key=value" a line
+  std::filesystem::path tables;     // simulate: a resource directory read before the built-in tables
 };
 
 // Throws std::invalid_argument with a message fit for the terminal.

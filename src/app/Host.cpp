@@ -43,7 +43,8 @@ Host::Host(SDL_Window* window, SDL_Renderer* renderer, const Fonts& fonts, Game&
       store_(store),
       tree_(renderer, fonts),
       input_(game.root()),
-      lifecycle_({[this] { game_.Pause(); }, [this] { game_.Resume(); }, [this] { Persist(&store_); }}) {}
+      lifecycle_({[this] { game_.Pause(); }, [this] { game_.Resume(); }, [this] { Persist(&store_); }}),
+      video_(game) {}
 
 int Host::OnFilter(const SDL_Event& e) {
   switch (e.type) {
@@ -128,7 +129,8 @@ void Host::Handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       // Esc on the desktop, the back key on a phone: the top panel or screen closes.
-      if (!e.key.repeat &&
+      // A video playing waits for its end.
+      if (!e.key.repeat && !video_.playing() &&
           (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
         game_.Back();
         repaint_ = true;
@@ -249,6 +251,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     if (running) {
       // A flung list glides on between events.
       input_.Step(static_cast<float>(elapsed));
+      video_.Step(elapsed);
       stepper.Step(game_, elapsed);
       sinceBackup += elapsed;
       if (sinceBackup >= kBackupEverySeconds) {

@@ -7,6 +7,7 @@
 #include "app/Lifecycle.h"
 #include "app/PointerInput.h"
 #include "app/TreeRenderer.h"
+#include "app/VideoStandIn.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scene/Game.h"
 
@@ -48,6 +49,7 @@ class Host {
   TreeRenderer tree_;
   PointerInput input_;
   Lifecycle lifecycle_;
+  VideoStandIn video_;  // the window's videos play for a few seconds
   std::mutex mutex_;  // the game is touched by the loop and by the event filter
   bool quit_ = false;
   bool minimised_ = false;

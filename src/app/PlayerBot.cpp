@@ -7,6 +7,7 @@
 
 #include "app/BotSources.h"
 #include "boosters/GiftManager.h"
+#include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
@@ -38,6 +39,11 @@ std::string RowPath(int b, const char* control) {
 
 }  // namespace
 
+void MarkTutorialDone(platform::PreferenceStore& store) {
+  for (int step = 0; step < GuideManager::kStepCount; ++step)
+    store.SetInt("GuideStepSituation" + std::to_string(step), 1);
+}
+
 double Log10(const platform::BigInteger& v) { return v.Sign() <= 0 ? kNone : v.Log10OfMagnitude(); }
 
 double Log10Sum(double a, double b) {
@@ -62,8 +68,14 @@ double PlayerBot::IncomeLog10(int theme) {
 }
 
 PlayerBot::PlayerBot(Game& game, platform::ManualClock& clock, Strategy strategy)
-    : game_(game), clock_(clock), strategy_(strategy), sessionLeft_(kIdleSession) {
+    : game_(game), clock_(clock), strategy_(strategy), sessionEnd_(kIdleSession) {
   for (int b = 0; b < 20; ++b) rowPaths_.push_back({RowPath(b, "tap"), RowPath(b, "levelUp"), RowPath(b, "unlock")});
+  // A save played before counts its own exchanges; only those made here are told.
+  for (int t = 0; t < 2; ++t) {
+    revivesSeen_[static_cast<std::size_t>(t)] = SaveData::GetReviveTimes(t);
+    heldBefore_[static_cast<std::size_t>(t)] = SaveData::GetPlayerAngelValue(t);
+  }
+  exchanges_ = revivesSeen_[0] + revivesSeen_[1];
 }
 
 void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(what)}); }
@@ -71,41 +83,45 @@ void PlayerBot::Note(std::string what) { events_.push_back({second_, std::move(w
 void PlayerBot::Play(double seconds) {
   const double end = second_ + seconds;
   while (second_ < end) {
+    if (awayUntil_ > second_) {
+      // Away: the game is closed and only the clock runs, across calls, until the player is back.
+      const double step = std::min(end, awayUntil_) - second_;
+      clock_.Advance(step);
+      second_ += step;
+      if (second_ >= awayUntil_) ComeBack();
+      continue;
+    }
     // Rows still tapped by hand want a quick eye; an automated game is checked less often.
     bool tapping = false;
     const int theme = SaveData::GetNowType();
     for (int b = theme * 10; b < theme * 10 + 10; ++b)
       if (SaveData::GetBusinessLevel(b) > 0 && SaveData::GetManagerState(b, 0) < 1) tapping = true;
-    const double step = std::min(end - second_, tapping ? 0.5 : 5.0);
-    game_.Advance(step);
-    second_ += step;
-    Think();
-    if (strategy_ == Strategy::Idle) {
-      sessionLeft_ -= step;
-      if (sessionLeft_ <= 0) {
-        const double away = std::min(kIdleCycle - kIdleSession, end - second_);
-        if (away > 0) AwayFor(away);
-        sessionLeft_ = kIdleSession;
-      }
+    double step = std::min(end - second_, tapping ? 0.5 : 5.0);
+    if (strategy_ == Strategy::Idle) step = std::min(step, std::max(sessionEnd_ - second_, 0.0));
+    if (step > 0) {
+      game_.Advance(step);
+      second_ += step;
+      Think();
+    }
+    if (strategy_ == Strategy::Idle && second_ >= sessionEnd_) {
+      // The session is over: away until the eight-hour cycle that began with it ends.
+      game_.Pause();
+      awayUntil_ = sessionEnd_ - kIdleSession + kIdleCycle;
     }
   }
 }
 
-void PlayerBot::AwayFor(double seconds) {
-  game_.Pause();
-  clock_.Advance(seconds);
-  second_ += seconds;
+void PlayerBot::ComeBack() {
+  // The offline offer shows on opening; the session's first think collects it.
   game_.Resume();
-  game_.Advance(0.5);
-  CollectOffers();
+  sessionEnd_ = second_ + kIdleSession;
 }
 
 void PlayerBot::Think() {
   CollectOffers();
-  // A tutorial step is read and put away, as a player would: a feature's entry stays locked
-  // until its step has shown, and a locked entry does nothing.
+  // A note the game shows past the tutorial (the first exchange's) is read and closed.
   if (GuideManager* guide = GuideManager::instance; guide && guide->ShownStep() >= 0)
-    guide->CloseGuide(guide->ShownStep());
+    Press(game_, "main/guide/" + std::to_string(guide->ShownStep()) + "/bubble/ok");
   if (!automated_) {
     for (int b = 0; b < 20 && !automated_; ++b) automated_ = SaveData::GetManagerState(b, 0) >= 1;
     if (automated_) Note("first automation");
@@ -125,7 +141,17 @@ void PlayerBot::Think() {
     exchanges_ = revives;
     doublingSeen_ = false;
     Note("exchange " + std::to_string(revives));
+    // What it paid: the angels held on the map that reset, before and after.
+    for (int t = 0; t < 2; ++t) {
+      const int n = SaveData::GetReviveTimes(t);
+      if (n == revivesSeen_[static_cast<std::size_t>(t)]) continue;
+      revivesSeen_[static_cast<std::size_t>(t)] = n;
+      const platform::BigInteger& held = SaveData::GetPlayerAngelValue(t);
+      const platform::BigInteger& before = heldBefore_[static_cast<std::size_t>(t)];
+      paid_.push_back({second_, t, held - before, Log10(before), Log10(held)});
+    }
   }
+  for (int t = 0; t < 2; ++t) heldBefore_[static_cast<std::size_t>(t)] = SaveData::GetPlayerAngelValue(t);
   if (!doublingSeen_ && ExchangeWouldDouble(SaveData::GetNowType())) {
     doublingSeen_ = true;
     Note("doubling exchange " + std::to_string(exchanges_ + 1));
@@ -140,10 +166,11 @@ void PlayerBot::Think() {
   const int theme = SaveData::GetNowType();
   if (strategy_ == Strategy::Active) {
     TakeFreeBoosts(game_, theme);
-    if (GiftManager::instance && GiftManager::GiftDue()) game_.Click("main/side/gift");
+    if (GiftManager::instance && GiftManager::GiftDue() && VexManager::instance &&
+        VexManager::instance->VideoAllowed(VexManager::Reward::takeGift))
+      Press(game_, "main/side/gift");
   }
-  if (strategy_ != Strategy::Idle || sessionLeft_ > 0)
-    if (ExchangeAngelsIfWorth(game_, theme, strategy_ == Strategy::Active)) return;
+  if (ExchangeAngelsIfWorth(game_, theme, strategy_ == Strategy::Active)) return;
   TapReadyRows(theme);
   // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
   for (int i = 0; i < 8 && BuyBest(theme); ++i) {
@@ -153,14 +180,20 @@ void PlayerBot::Think() {
 void PlayerBot::LeaveStrayScreens() {
   // A screen that opened by itself (a gift, a prompt) is closed the way a player would.
   UIManager* ui = UIManager::instance;
-  if (!ui || ui->nowUIType == UIType::main) return;
+  if (!ui) return;
+  if (ui->nowUIType == UIType::main) {
+    // A prompt over the main screen (a rating, say) is closed too.
+    for (platform::Node* panel : ui->mainPanelChildPanel)
+      if (panel && panel->activeInHierarchy()) ClickWayBack(game_, *panel);
+    return;
+  }
   if (strategy_ == Strategy::Active && TakeGift(game_)) Note("gift");
   platform::Node* screen = ui->UIPanel[static_cast<int>(ui->nowUIType)];
   if (!screen || !ClickWayBack(game_, *screen)) ui->ReturnFormerUI();
 }
 
 void PlayerBot::CollectOffers() {
-  if (game_.IsShown("offline")) game_.Click("offline/card/collect");
+  if (game_.IsShown("offline")) Press(game_, "offline/card/collect");
 }
 
 void PlayerBot::TapReadyRows(int theme) {
@@ -168,7 +201,7 @@ void PlayerBot::TapReadyRows(int theme) {
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
     const std::size_t i = static_cast<std::size_t>(b);
     if (SaveData::GetBusinessLevel(b) <= 0 || SaveData::GetManagerState(b, 0) >= 1) continue;
-    if (m.businessProductLastTime[i] <= 0) game_.Click(rowPaths_[i].tap);
+    if (m.businessProductLastTime[i] <= 0) Press(game_, rowPaths_[i].tap);
   }
 }
 
@@ -269,12 +302,12 @@ bool PlayerBot::Buy(const Offer& o) {
   if (o.extra) {
     bool bought = true;
     for (const std::string& click : o.extra->clicks)
-      if (!(bought = game_.Click(click))) break;
-    for (const std::string& click : o.extra->after) game_.Click(click);
+      if (!(bought = Press(game_, click))) break;
+    for (const std::string& click : o.extra->after) Press(game_, click);
     return bought;
   }
   const std::size_t i = static_cast<std::size_t>(o.index);
-  if (o.kind == kUnlock) return game_.Click(rowPaths_[i].unlock);
+  if (o.kind == kUnlock) return Press(game_, rowPaths_[i].unlock);
   if (o.kind == kLevelUp) {
     const int theme = o.index / 10;
     const bool current = book_.UpgradesCurrent(theme);
@@ -286,15 +319,15 @@ bool PlayerBot::Buy(const Offer& o) {
     WorkerManager& w = *WorkerManager::instance;
     const auto& row = w.rows[i];
     const std::string path = (w.moneyOrAngel[i] == 0 ? row.moneyButton : row.angelButton)->Path();
-    const bool bought = game_.Click("main/bottom/manager") && game_.Click(path);
-    game_.Click("manager/back");
+    const bool bought = Press(game_, "main/bottom/manager") && Press(game_, path);
+    Press(game_, "manager/back");
     return bought;
   }
   UpgradeManager& u = *UpgradeManager::instance;
   const std::string path = u.buyButton[i]->Path();
   const bool bought =
-      game_.Click("main/bottom/upgrade") && (!o.angelTab || game_.Click("upgrade/tabs/angel")) && game_.Click(path);
-  game_.Click("upgrade/back");
+      Press(game_, "main/bottom/upgrade") && (!o.angelTab || Press(game_, "upgrade/tabs/angel")) && Press(game_, path);
+  Press(game_, "upgrade/back");
   return bought;
 }
 
@@ -313,9 +346,9 @@ bool PlayerBot::BuyLevels(const Offer& o) {
     count %= u.size;
     if (n == 0) continue;
     for (; mode != u.mode; mode = (mode + 1) % 4)
-      if (!game_.Click("main/boostBar/lvUpType")) return false;
+      if (!Press(game_, "main/boostBar/lvUpType")) return false;
     for (int k = 0; k < n; ++k)
-      if (!game_.Click(rowPaths_[i].levelUp)) return false;
+      if (!Press(game_, rowPaths_[i].levelUp)) return false;
   }
   return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "app/PlayerBotOffers.h"
 #include "platform/BigInteger.h"
 #include "platform/ManualClock.h"
+#include "platform/PreferenceStore.h"
 #include "scene/Game.h"
 
 namespace app {
@@ -32,6 +34,15 @@ struct BotEvent {
   std::string what;
 };
 
+// One exchange of angels: when, on which map, what it paid and the angels held around it.
+struct ExchangePaid {
+  double second = 0;
+  int theme = 0;
+  platform::BigInteger angels;  // held after less held before
+  double heldBeforeLog10 = 0;   // -1e9 for none
+  double heldAfterLog10 = 0;
+};
+
 // Plays a headless Game as a player would: taps, buys the purchase with the best return per
 // cash, takes free rewards, exchanges angels when that at least doubles the angel factor.
 // Everything it does goes through Game::Click on the controls a player sees.
@@ -49,6 +60,7 @@ class PlayerBot {
   const std::vector<BotEvent>& events() const { return events_; }
   int purchases() const { return purchases_; }
   int exchanges() const { return exchanges_; }
+  const std::vector<ExchangePaid>& exchangesPaid() const { return paid_; }
   // The longest stretch so far, in seconds, with nothing affordable to buy.
   double longestDrought() const { return longestDrought_; }
   double longestDroughtStart() const { return longestDroughtStart_; }
@@ -66,7 +78,8 @@ class PlayerBot {
   // Presses the controls that buy the offer, then its way back; true when it was bought.
   bool Buy(const Offer& offer);
   bool BuyLevels(const Offer& offer);
-  void AwayFor(double seconds);
+  // Idle: back after the time away; the game opens again and the offline earnings are taken.
+  void ComeBack();
   void Note(std::string what);
   void LeaveStrayScreens();
 
@@ -84,7 +97,12 @@ class PlayerBot {
   };
   std::vector<RowPaths> rowPaths_;
   double second_ = 0;
-  double sessionLeft_ = 0;  // idle: seconds of play left before going away
+  // Idle: the moment the session at the screen ends, and the moment the player is back.
+  double sessionEnd_ = 0;
+  double awayUntil_ = 0;
+  std::array<int, 2> revivesSeen_{};
+  std::array<platform::BigInteger, 2> heldBefore_;
+  std::vector<ExchangePaid> paid_;
   double droughtSince_ = 0;
   double longestDrought_ = 0;
   double longestDroughtStart_ = 0;
@@ -96,6 +114,10 @@ class PlayerBot {
   bool doublingSeen_ = false;  // since the last exchange, one would have doubled the angel factor
   double nextTaskCheck_ = 0;
 };
+
+// Marks every step of the tutorial done in a store, before a game opens it: the bot plays as a
+// player who followed it, and a save it leaves opens past it.
+void MarkTutorialDone(platform::PreferenceStore& store);
 
 // log10 of a non-negative amount; -1e9 for zero.
 double Log10(const platform::BigInteger& v);

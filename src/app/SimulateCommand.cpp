@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
 #include "app/BotSources.h"
+#include "app/PacingReport.h"
 #include "app/PlayerBot.h"
 #include "app/Setup.h"
 #include "app/SimulationReport.h"
@@ -38,13 +40,22 @@ void DrawProgress(double done, double total, double elapsed) {
 }  // namespace
 
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+  if (!cl.report.empty()) return RunReport(cl, out, err);
   GameOptions o = BaseOptions(cl);
   o.randomSeed = cl.seed;
+  o.resourceDir = cl.tables;
   o.audio = std::make_shared<platform::SilentAudioPlayer>();
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   if (!ChooseStore(cl, o, save, out, err)) return 1;
-  auto clock = std::make_shared<platform::ManualClock>(save ? platform::SystemClock().Now() : kPictureDate);
+  const double total = cl.hours * 3600;
+  // A save is left as a player would leave it: the run ends at the wall clock's now, so no
+  // moment it stores lies in the future, and the tutorial is done.
+  auto clock = std::make_shared<platform::ManualClock>(
+      save ? platform::AddSeconds(platform::SystemClock().Now(), -static_cast<int64_t>(std::ceil(total))) : kPictureDate);
   o.clock = clock;
+  MarkTutorialDone(*o.store);
+  // Its videos answer at once but keep the window's limits, so its figures are a player's.
+  o.videoLimits = true;
   const bool terminal = isatty(STDERR_FILENO) == 1;
   // The bot watches many videos; the host bridge's developer lines would drown the summary.
   VexPlatform::SetLogSink([](std::string_view) {});
@@ -59,7 +70,6 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
       return 1;
     }
     std::vector<TimelineRow> rows{SampleTimeline(0, bot)};
-    const double total = cl.hours * 3600;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     double lastDrawn = -1;
@@ -77,6 +87,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     PrintSummary(out, Summarise(bot), bot);
     out << "simulated " << ClockText(total) << " in " << elapsed() << " s\n";
+    if (!cl.figures.empty()) WriteFigures(cl.figures, FiguresOf(cl.strategy, bot, rows));
     if (!cl.csv.empty()) {
       WriteCsv(cl.csv, rows);
       out << "wrote " << cl.csv.string() << '\n';

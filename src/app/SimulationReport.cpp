@@ -31,7 +31,40 @@ std::string Quoted(const std::string& text) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+bool RunGnuplot(const std::string& text, std::string& error) {
+  // A fixed command; everything variable travels inside the script on its input.
+  FILE* gp = popen("gnuplot 2>&1", "w");
+  if (!gp) {
+    error = "cannot start gnuplot";
+    return false;
+  }
+  std::fwrite(text.data(), 1, text.size(), gp);
+  const int status = pclose(gp);
+  if (status != 0) {
+    error = "gnuplot failed (is gnuplot installed? ./run.sh installs it)";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string AngelsText(const ExchangePaid& e) {
+  char buf[128];
+  const double paid = Log10(e.angels);
+  if (paid < 6)
+    std::snprintf(buf, sizeof buf, "+%lld angels", static_cast<long long>(e.angels.ToInt64()));
+  else
+    std::snprintf(buf, sizeof buf, "+10^%.1f angels", paid);
+  std::string text = buf;
+  auto digits = [](double log10) {
+    char d[32];
+    if (log10 < -1e8) return std::string("0");
+    std::snprintf(d, sizeof d, "10^%.1f", log10);
+    return std::string(d);
+  };
+  return text + " (held " + digits(e.heldBeforeLog10) + " -> " + digits(e.heldAfterLog10) + ")";
+}
 
 std::string ClockText(double seconds) {
   const long long s = std::llround(seconds);
@@ -112,20 +145,33 @@ bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>&
          << "$data using 1:5 with steps lw 2 title 'managers', "
          << "$data using 1:6 with steps lw 2 title 'upgrades', "
          << "$data using 1:4 axes x1y2 with lines dt 2 title 'levels (right axis)'\n";
-  // A fixed command; everything variable travels inside the script on its input.
-  FILE* gp = popen("gnuplot 2>&1", "w");
-  if (!gp) {
-    error = "cannot start gnuplot";
-    return false;
+  return RunGnuplot(script.str(), error);
+}
+
+bool WriteComparisonPlot(const std::filesystem::path& png,
+                         const std::vector<std::pair<std::string, std::vector<TimelineRow>>>& runs,
+                         const std::string& title, std::string& error) {
+  std::ostringstream script;
+  script << "set terminal pngcairo size 1400,800 font 'Sans,11'\n"
+         << "set output " << Quoted(png.string()) << "\n"
+         << "set title " << Quoted(title) << "\n"
+         << "set xlabel 'hours of play'\nset ylabel 'digits'\n"
+         << "set key top left opaque box\nset grid\nset datafile separator ','\n";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    script << "$run" << k << " << EOD\n";
+    for (const TimelineRow& r : runs[k].second) script << r.minute / 60 << ',' << r.incomeLog10 << ',' << r.angelsLog10 << '\n';
+    script << "EOD\n";
   }
-  const std::string text = script.str();
-  std::fwrite(text.data(), 1, text.size(), gp);
-  const int status = pclose(gp);
-  if (status != 0) {
-    error = "gnuplot failed (is gnuplot installed? ./run.sh installs it)";
-    return false;
+  static const char* const kColours[] = {"#c0392b", "#2471a3", "#27ae60", "#7d3c98"};
+  script << "plot ";
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const char* colour = kColours[k % 4];
+    script << (k ? ", " : "") << "$run" << k << " using 1:2 with lines lw 2 lc rgb '" << colour << "' title "
+           << Quoted(runs[k].first + ": income per second") << ", $run" << k << " using 1:3 with lines lw 1 dt 2 lc rgb '"
+           << colour << "' title " << Quoted(runs[k].first + ": angels held");
   }
-  return true;
+  script << "\n";
+  return RunGnuplot(script.str(), error);
 }
 
 PacingSummary Summarise(const PlayerBot& bot) {
@@ -140,6 +186,7 @@ PacingSummary Summarise(const PlayerBot& bot) {
       s.exchanges.push_back(e.second);
     }
   }
+  s.paid = bot.exchangesPaid();
   s.longestDrought = bot.longestDrought();
   s.longestDroughtStart = bot.longestDroughtStart();
   return s;
@@ -158,6 +205,7 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
     else
       out << "  exchange 1";
     if (i < s.worthTaking.size()) out << " (worth taking after " << ClockText(s.worthTaking[i] - from) << ')';
+    if (i < s.paid.size()) out << ": " << AngelsText(s.paid[i]);
     out << '\n';
   }
   int gifts = 0, managers = 0, upgrades = 0;

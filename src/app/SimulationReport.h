@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayerBot.h"
@@ -30,6 +31,12 @@ void WriteCsv(const std::filesystem::path& path, const std::vector<TimelineRow>&
 bool WritePlot(const std::filesystem::path& png, const std::vector<TimelineRow>& rows,
                const std::vector<BotEvent>& events, const std::string& title, std::string& error);
 
+// One plot of several runs: each one's income per second (digits, solid) and angels held
+// (digits, dashed) over the hours of play.
+bool WriteComparisonPlot(const std::filesystem::path& png,
+                         const std::vector<std::pair<std::string, std::vector<TimelineRow>>>& runs,
+                         const std::string& title, std::string& error);
+
 // The moments that tell the pacing: each unlock, the first automation, the first exchange,
 // the longest stretch with nothing affordable.
 struct PacingSummary {
@@ -41,12 +48,15 @@ struct PacingSummary {
   // When an exchange first became worth taking (it would double the angel factor), per
   // exchange, the cooldown aside; the bot takes it once the cooldown allows.
   std::vector<double> worthTaking;
+  std::vector<ExchangePaid> paid;  // per exchange, what it paid
   double longestDrought = 0;
   double longestDroughtStart = 0;
 };
 PacingSummary Summarise(const PlayerBot& bot);
 void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bot);
 
+// "+12345 angels (held 10^2.0 -> 10^4.1)" for the summary.
+std::string AngelsText(const ExchangePaid& e);
 // "1 h 02 min 05 s" for the summary.
 std::string ClockText(double seconds);
 

@@ -135,6 +135,7 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.store = store;
   o.clock = std::make_shared<platform::SystemClock>();
   o.audio = audio;
+  o.videoLimits = true;
   NoteDamagedSave(*store, o);
   o.clipboard = std::make_shared<SdlClipboard>();
   int code = 0;

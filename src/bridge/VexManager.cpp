@@ -1,6 +1,9 @@
 #include "bridge/VexManager.h"
 
+#include <charconv>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "boosters/GiftManager.h"
 #include "boosters/ToolManager.h"
@@ -30,6 +33,21 @@ constexpr int kBuySound = 2;
 constexpr float kNarrowAspect = 0.5620188f;
 constexpr float kWideAspect = 0.7510693f;
 constexpr double kAspectTolerance = 0.01;
+
+// The limits' record in the store: the moment each reward was last watched (civil seconds),
+// and the day and count of the videos watched on it.
+std::string LastWatchedKey(VexManager::Reward r) { return "VideoLastWatched" + std::to_string(static_cast<int>(r)); }
+constexpr const char* kVideoDayKey = "VideoDay";
+constexpr const char* kVideoCountKey = "VideoCount";
+
+int64_t ReadSeconds(const std::string& key) {
+  const std::string text = platform::Engine::Get().store.GetString(key, "");
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty() ? v : INT64_MIN;
+}
+
+int DayNumber(const platform::LocalDateTime& t) { return t.year * 10000 + t.month * 100 + t.day; }
 
 void PlaySound(int effect) {
   if (MusicManager::instance) MusicManager::instance->PlayEffect(effect);
@@ -130,7 +148,38 @@ bool VexManager::OfferStands() const {
   return offer_ && offer_->activeInHierarchy() && offer_->timesShown() == offerShown_;
 }
 
+bool VexManager::VideoAllowed(Reward reward) const {
+  if (!limits || reward == Reward::none) return true;
+  platform::Engine& engine = platform::Engine::Get();
+  const platform::LocalDateTime now = engine.clock.Now();
+  if (engine.store.GetInt(kVideoDayKey, 0) == DayNumber(now) && engine.store.GetInt(kVideoCountKey, 0) >= kVideosPerDay)
+    return false;
+  const int64_t last = ReadSeconds(LastWatchedKey(reward));
+  if (last == INT64_MIN) return true;
+  const double wait = reward == Reward::dia ? kDiaVideoCooldownSeconds : kVideoCooldownSeconds;
+  const double since = static_cast<double>(platform::CivilSeconds(now)) - static_cast<double>(last);
+  // A clock set back ends the wait rather than stretching it.
+  return since < 0 || since >= wait;
+}
+
+void VexManager::NoteWatched(Reward reward) {
+  if (!limits) return;
+  platform::Engine& engine = platform::Engine::Get();
+  const platform::LocalDateTime now = engine.clock.Now();
+  const int day = DayNumber(now);
+  const int count = engine.store.GetInt(kVideoDayKey, 0) == day ? engine.store.GetInt(kVideoCountKey, 0) : 0;
+  engine.store.SetInt(kVideoDayKey, day);
+  engine.store.SetInt(kVideoCountKey, count + 1);
+  engine.store.SetString(LastWatchedKey(reward), std::to_string(platform::CivilSeconds(now)));
+}
+
 void VexManager::ShowAD() {
+  if (!VideoAllowed(Pending())) {
+    ClearFlags();
+    if (PopTextTipsManager::instance)
+      PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue("暂时没有可看的视频，请稍后再来"));
+    return;
+  }
   if (VexVideoAds::IsReady()) {
     VexVideoAds::Show();
     VexVideoAds::Load();
@@ -174,6 +223,7 @@ void VexManager::ADOver(int /*code*/) {
   lastPaid = reward;
   if (reward == Reward::none) return;
   ++paidCount;
+  NoteWatched(reward);
   Pay(reward);
 }
 

@@ -18,6 +18,11 @@ class VexManager : public platform::Behaviour {
  public:
   static inline VexManager* instance = nullptr;
   static constexpr int kVideoDia = 5;
+  // The limits of rewarded videos: each reward waits this long after its last video, and no
+  // more than this many videos pay in a day, all rewards together.
+  static constexpr double kVideoCooldownSeconds = 5 * 60;
+  static constexpr double kDiaVideoCooldownSeconds = 15 * 60;
+  static constexpr int kVideosPerDay = 30;
 
   // What a completion paid; none when no request was pending.
   enum class Reward {
@@ -44,6 +49,8 @@ class VexManager : public platform::Behaviour {
   void ShowChapingAD();
   void Score();
   void Contact();
+  // Whether a video for the reward would be shown now under the limits (always, without them).
+  bool VideoAllowed(Reward reward) const;
   // Subscribed to VexListener::VideoAdsCompletedEvent; the code is not examined.
   void ADOver(int code);
 
@@ -62,6 +69,8 @@ class VexManager : public platform::Behaviour {
   platform::Node* getDiaPanel = nullptr;
   platform::Node* getDiaAnim = nullptr;
 
+  // Whether the limits hold (see GameOptions::videoLimits).
+  bool limits = false;
   // The reward of the last completion, and how many completions paid something.
   Reward lastPaid = Reward::none;
   int paidCount = 0;
@@ -75,6 +84,8 @@ class VexManager : public platform::Behaviour {
   bool OfferStands() const;
   void Pay(Reward reward);
   void PayDia();
+  // Notes a paid video against the limits.
+  void NoteWatched(Reward reward);
 
   VexEvent<int32_t>::Token completion_ = 0;
   // The offer of the pending request and the showing of its panel it was asked in.

@@ -42,6 +42,10 @@ void VexVideoAds::Show() {
       break;
     case Kind::host:
       VexPlatform::Log("显示视频广告");
+      if (hostPlayer_) {
+        hostPlayer_();
+        break;
+      }
       VexPlatform::Warn("开发中自动触发视频广告播放回调（无延迟），实际在手机上会根据真正的播放情况触发！");
       VexListener::OnVideoAdsCompleted(0);
       break;

@@ -30,6 +30,9 @@ struct GameOptions {
   // The phone platform the native bridge speaks to: "host" (log and answer at once),
   // "android" (JNI) or "ios" (inert).
   std::string nativePlatform = "host";
+  // Rewarded videos keep the limits a phone player meets (a cooldown per reward, a daily cap):
+  // the window and the simulator keep them; tests and the headless commands answer every request.
+  bool videoLimits = false;
   // The bridge's 16-character cipher key; empty takes the shipped configuration's.
   std::string encryptKey;
 };

@@ -133,6 +133,7 @@ void BuildScene(Game& game) {
   // panels, the menu's feedback.
   game.AddManager<VexNativeCallbacks>();
   auto& videos = game.AddManager<VexManager>();
+  videos.limits = game.options().videoLimits;
   BuildVideoRewards(game, root, ui, videos);
 
   // The save's banner and damaged-save message, over every screen.

@@ -172,6 +172,12 @@ TEST(CommandLine, SimulateOptions) {
   EXPECT_THROW(app::ParseCommandLine({"simulate", "--strategy", "lazy"}), std::invalid_argument);
   EXPECT_THROW(app::ParseCommandLine({"simulate", "--seed", "-1"}), std::invalid_argument);
   EXPECT_THROW(app::ParseCommandLine({"headless", "--hours", "1"}), std::invalid_argument);
+  const app::CommandLine report = app::ParseCommandLine({"simulate", "--report", "out", "--figures", "f.txt"});
+  EXPECT_EQ(report.report, "out");
+  EXPECT_EQ(report.figures, "f.txt");
+  EXPECT_FALSE(report.hoursGiven) << "the report then plays its own 200 hours";
+  EXPECT_TRUE(cl.hoursGiven);
+  EXPECT_THROW(app::ParseCommandLine({"screenshot", "a.png", "--report", "out"}), std::invalid_argument);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 TEST(Pacing, TheFirstHourOfTheModernCity) {
   VexPlatform::SetLogSink([](std::string_view) {});
   GameOptions o;
-  o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  auto store = std::make_shared<platform::MemoryPreferenceStore>();
+  app::MarkTutorialDone(*store);
+  o.store = store;
   auto clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
   o.clock = clock;
   o.randomSeed = 1;
@@ -33,7 +35,8 @@ TEST(Pacing, TheFirstHourOfTheModernCity) {
   ASSERT_GE(s.firstAutomation, 0);
   EXPECT_LE(s.firstAutomation, 5 * 60) << "the first automation manager";
   EXPECT_LE(s.longestDrought, 10 * 60) << "never ten minutes without something to buy";
-  EXPECT_LT(s.exchangeAvailable, 0) << "the first exchange is hours away, not minutes";
+  // Sixteen angels may wait by the end of the hour; an exchange worth its reset is hours away.
+  EXPECT_TRUE(s.worthTaking.empty()) << "the first exchange worth taking is hours away, not minutes";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 struct OffersGame {
   explicit OffersGame(bool late = false) {
     if (late) WriteLateGameSave(*store);
+    app::MarkTutorialDone(*store);
     GameOptions o;
     o.store = store;
     o.clock = clock;

@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "app/BotSources.h"
+#include "app/CommandLine.h"
 #include "app/PlayerBot.h"
+#include "app/SimulateCommand.h"
 #include "app/SimulationReport.h"
+#include "bridge/VexPlatform.h"
+#include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/SystemClock.h"
+#include "progression/AngelManager.h"
+#include "shell/GuideManager.h"
+#include "shell/UIManager.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
@@ -15,6 +27,7 @@ namespace {
 
 struct BotGame {
   explicit BotGame(app::Strategy s) {
+    app::MarkTutorialDone(*store);
     GameOptions o;
     o.store = store;
     o.clock = clock;
@@ -49,6 +62,95 @@ TEST(PlayerBot, IdlePlayerIsAwayBetweenSessionsAndCollectsWhatWasEarned) {
   // Five minutes at the screen, eight hours gone, five more minutes: far past nine hours of clock.
   EXPECT_GE(g.bot->second(), 9 * 3600.0);
   EXPECT_FALSE(g.game->IsShown("offline")) << "the offer was collected";
+}
+
+// Played a minute at a time, as the simulate command plays, the idle player still leaves for
+// the rest of its eight hours, while the greedy one keeps playing.
+TEST(PlayerBot, IdleAndGreedyPlayersPartWaysAfterTheFirstSession) {
+  BotGame idle(app::Strategy::Idle);
+  for (int minute = 0; minute < 6; ++minute) idle.bot->Play(60);
+  const int afterSession = idle.bot->purchases();
+  const platform::BigInteger cashLeft = SaveData::GetPlayerMoneyValue(0);
+  for (int minute = 6; minute < 20; ++minute) idle.bot->Play(60);
+  EXPECT_EQ(idle.bot->purchases(), afterSession) << "away: nothing bought";
+  EXPECT_EQ(SaveData::GetPlayerMoneyValue(0), cashLeft) << "away: nothing earned on the screen";
+  for (int hour = 0; hour < 8; ++hour) idle.bot->Play(3600);
+  EXPECT_GT(idle.bot->purchases(), afterSession) << "back after eight hours, buying again";
+  EXPECT_FALSE(idle.game->IsShown("offline")) << "what was earned away was collected";
+  const int idleAt20 = afterSession;
+
+  BotGame greedy(app::Strategy::Greedy);
+  for (int minute = 0; minute < 6; ++minute) greedy.bot->Play(60);
+  const int greedyAt6 = greedy.bot->purchases();
+  for (int minute = 6; minute < 20; ++minute) greedy.bot->Play(60);
+  EXPECT_GT(greedy.bot->purchases(), greedyAt6) << "still buying while the idle player is away";
+  EXPECT_GT(greedy.bot->purchases(), idleAt20);
+}
+
+// A fresh city open to its last row, with angels waiting and no cooldown.
+void PrepareExchange(BotGame& g) {
+  for (int b = 0; b < 10; ++b) SaveData::SaveBusinessLevel(b, 1);
+  SaveData::SaveReviveTimes(1, 0);
+  SaveData::SavePlayerAngelMoney("1" + std::string(30, '0'), 0);
+  g.game->Advance(0.5);
+  for (int i = 0; i < 5 && UIManager::instance->nowUIType != UIType::main; ++i) g.game->Back();  // the day's gift
+  g.bot = std::make_unique<app::PlayerBot>(*g.game, *g.clock, app::Strategy::Greedy);
+}
+
+// The frame a cooldown ends the panel still shows no angels and covers its buttons: a player
+// cannot exchange then, and neither does the bot.
+TEST(PlayerBot, LeavesACoveredExchangeAlone) {
+  BotGame g(app::Strategy::Greedy);
+  PrepareExchange(g);
+  ASSERT_TRUE(AngelManager::instance->canExchange);
+  ASSERT_EQ(UIManager::instance->nowUIType, UIType::main);
+  CalculationManager::instance->angelNum = platform::BigInteger();  // not yet counted
+  EXPECT_FALSE(app::ExchangeAngelsIfWorth(*g.game, 0, false));
+  EXPECT_EQ(SaveData::GetReviveTimes(0), 1) << "no exchange for nothing";
+  EXPECT_EQ(SaveData::GetBusinessLevel(9), 1) << "the city kept";
+}
+
+TEST(PlayerBot, EveryExchangePaysAndLeavesMoreAngelsHeld) {
+  BotGame g(app::Strategy::Greedy);
+  PrepareExchange(g);
+  g.bot->Play(60);
+  ASSERT_EQ(g.bot->exchangesPaid().size(), 1u);
+  const app::ExchangePaid& e = g.bot->exchangesPaid().front();
+  EXPECT_GT(e.angels.Sign(), 0);
+  EXPECT_GT(e.heldAfterLog10, e.heldBeforeLog10);
+  EXPECT_EQ(SaveData::GetReviveTimes(0), 2);
+  std::ostringstream out;
+  app::PrintSummary(out, app::Summarise(*g.bot), *g.bot);
+  EXPECT_NE(out.str().find("): +10^"), std::string::npos) << out.str();
+}
+
+// A save the simulator leaves is one a player can open: nothing it stores lies ahead of the
+// wall clock, and the tutorial is behind.
+TEST(PlayerBot, SimulatedSaveEndsNowWithTheTutorialDone) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("tycoon-simulate-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
+  std::filesystem::remove_all(dir);
+  const std::filesystem::path file = dir / "save.db";
+  std::ostringstream out, err;
+  ASSERT_EQ(app::RunSimulate(app::ParseCommandLine({"simulate", "--hours", "0.1", "--save", file.string()}), out, err),
+            0)
+      << err.str();
+  const platform::LocalDateTime now = platform::SystemClock().Now();
+  {
+    GameOptions o;
+    o.store = std::make_shared<platform::SqlitePreferenceStore>(file);
+    o.clock = std::make_shared<platform::ManualClock>(now);
+    VexPlatform::SetLogSink([](std::string_view) {});
+    Game game(o);
+    VexPlatform::SetLogSink({});
+    const platform::LocalDateTime played = SaveData::GetPlayedUntil();
+    EXPECT_LE(platform::SecondsBetween(played, now), 120) << "played until about now";
+    EXPECT_GE(platform::SecondsBetween(played, now), 0) << "not in the future";
+    for (int step = 0; step < GuideManager::kStepCount; ++step) EXPECT_EQ(SaveData::GetGuideStepSituation(step), 1);
+    EXPECT_FALSE(game.IsShown("main/guide/0")) << "no welcome";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // Angels spent are angel bonus lost: the bot buys with angels only what earns more than that.

@@ -370,3 +370,70 @@ TEST_F(VideoDispatch, UnknownPlatformStopsStartUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the window's limits each reward waits after its video and the day has a cap; a clock
+// set back ends a wait. Without them (tests, headless commands) every request is answered.
+class VideoLimits : public VideoDispatch {
+ protected:
+  // Asks for a video for the tag; true when it paid.
+  bool Watch(const char* tag) {
+    const int before = videos().paidCount;
+    OpenOffer(tag);  // a video pays only the offer it was asked from
+    videos().ChooseADType(tag);
+    videos().ShowAD();
+    if (OfferPanel(tag) && OfferPanel(tag)->activeSelf()) CloseOffer(tag);
+    return videos().paidCount == before + 1;
+  }
+};
+
+TEST_F(VideoLimits, EachRewardWaitsAfterItsVideo) {
+  options.videoLimits = true;
+  SkipWelcome();
+  Start();
+  const struct {
+    const char* tag;
+    double wait;
+  } cases[] = {{"timeTools,1", VexManager::kVideoCooldownSeconds},
+               {"ADDia,0", VexManager::kDiaVideoCooldownSeconds}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    EXPECT_TRUE(Watch(c.tag));
+    EXPECT_FALSE(Watch(c.tag)) << "at once again";
+    clock->Advance(c.wait - 1);
+    EXPECT_FALSE(Watch(c.tag)) << "a second early";
+    clock->Advance(1);
+    EXPECT_TRUE(Watch(c.tag));
+  }
+  // Another reward's wait is its own.
+  EXPECT_TRUE(Watch("UFO,0"));
+  clock->Set(platform::AddHours(kStart, -5));
+  EXPECT_TRUE(Watch("UFO,0")) << "a clock set back ends the wait";
+}
+
+TEST_F(VideoLimits, TheDayHasACap) {
+  options.videoLimits = true;
+  SkipWelcome();
+  Start();
+  clock->Set({2026, 3, 1, 0, 0, 0});
+  int paid = 0;
+  for (int i = 0; i < VexManager::kVideosPerDay + 5; ++i) {
+    clock->Advance(VexManager::kDiaVideoCooldownSeconds);
+    paid += Watch("ADDia,0") ? 1 : 0;
+  }
+  EXPECT_EQ(paid, VexManager::kVideosPerDay);
+  clock->Set({2026, 3, 2, 0, 0, 1});
+  EXPECT_TRUE(Watch("ADDia,0")) << "a new day";
+  // The limits are kept in the save: a restart does not lift them.
+  Restart();
+  EXPECT_FALSE(Watch("ADDia,0"));
+}
+
+TEST_F(VideoLimits, WithoutLimitsEveryRequestIsAnswered) {
+  SkipWelcome();
+  Start();
+  for (int i = 0; i < VexManager::kVideosPerDay + 5; ++i) EXPECT_TRUE(Watch("timeTools,1"));
+}
+
+}  // namespace

@@ -82,7 +82,9 @@ TEST_F(BusinessTest, ABadShippedFileStopsTheGameFromStarting) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveIntoTheThousands) {
+// The shipped tables keep giving goals far into the late game: every business's track has a
+// paid row at a level that costs more than 10^300, and the theme-wide tracks run past level 10000.
+TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveFarPastTheLateGame) {
   Start();
   ASSERT_EQ(bm->achievementLevel.size(), 22u);
   ASSERT_EQ(bm->achievementLevelMultiple.size(), 22u);
@@ -93,12 +95,16 @@ TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveIntoTheThousands) {
     ASSERT_EQ(levels.size(), rewards.size());
     ASSERT_GE(levels.size(), 10u);
     EXPECT_EQ(levels.front(), 25);
-    EXPECT_GE(levels[levels.size() - 2], 1000);  // the last paid row
+    const int lastPaid = levels[levels.size() - 2];
+    if (k < 20)
+      EXPECT_GE(bm->PriceFormula(static_cast<int>(k), lastPaid).Log10OfMagnitude(), 300.0) << "level " << lastPaid;
+    else
+      EXPECT_GE(lastPaid, 10000);
     int profit = 0, speed = 0;
     for (std::size_t r = 0; r + 1 < levels.size(); ++r) {
       EXPECT_LT(levels[r], levels[r + 1]);
       const int m = rewards[r];
-      EXPECT_TRUE(m == 2 || m == 3 || m == -2) << m;
+      EXPECT_TRUE(m >= 2 || m == -2) << m;
       (m > 0 ? profit : speed)++;
     }
     EXPECT_GT(profit, speed);

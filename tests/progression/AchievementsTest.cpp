@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "progression/AchievementsManager.h"
@@ -73,8 +75,9 @@ TEST_F(Milestones, DetailGridsOfTheLongestAndTheShortestTrack) {
   store->SetInt("BusinessLevelLayer0", 5);
   store->SetInt("BusinessLevelLayer20", 2);
   Start();
-  std::size_t longest = 0, shortest = 1000;
-  for (int k = 0; k < 22; ++k) {
+  // The city's tracks: its ten businesses' and its theme-wide one.
+  std::size_t longest = 0, shortest = SIZE_MAX;
+  for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20}) {
     longest = std::max(longest, Levels(k).size());
     shortest = std::min(shortest, Levels(k).size());
   }
