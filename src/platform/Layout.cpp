@@ -1,7 +1,6 @@
 #include "platform/Layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace platform {
 
@@ -36,8 +35,10 @@ Node* Hit(Node& n, const Placement& p, const Rect& clip, float x, float y) {
   if (!n.activeSelf()) return nullptr;
   Rect childClip = clip;
   if (n.scrollView()) childClip = clip.Intersect(p.rect);
-  for (const auto& child : std::ranges::reverse_view(n.children())) {
-    Node& c = *child;
+  // Topmost first. (An iterator loop: clang 14 cannot take libstdc++ 12's reverse views.)
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it) {
+    Node& c = **it;
     if (Node* hit = Hit(c, Child(p, c), childClip, x, y)) return hit;
   }
   const bool catches = (n.image() && n.image()->raycastTarget) || n.button();
@@ -83,8 +84,9 @@ Node* CoverOf(const Node& control, float sw, float sh) {
   // No clip: a control scrolled out of its list is still the one under its cover.
   constexpr float kFar = 1e9f;
   const Rect everywhere{-kFar, -kFar, 2 * kFar, 2 * kFar};
-  for (const auto& child : std::ranges::reverse_view(control.children())) {
-    Node& c = *child;
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto it = control.children().rbegin(); it != control.children().rend(); ++it) {
+    Node& c = **it;
     if (Node* cover = Hit(c, Child(p, c), everywhere, p.cx, p.cy)) return cover;
   }
   const Node* parent = control.parent();
