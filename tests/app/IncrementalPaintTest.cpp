@@ -9,6 +9,7 @@
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
+#include "scene/LateGameSave.h"
 
 using apptest::Canvas;
 
@@ -46,6 +47,11 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
          }
          s.SetString("PlayerMoney0", "100000");
        }},
+      {"a late game, every business automated and its bar shining",
+       [](platform::PreferenceStore& s) {
+         WriteLateGameSave(s);
+         for (int step = 0; step <= 30; ++step) s.SetInt("GuideStepSituation" + std::to_string(step), 1);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,10 +64,13 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
     o.screenHeight = 480;
     Game game(o);
     game.Advance(0.5);
+    // The sign-in calendar of the late game closes: the main screen moves under it.
+    if (std::string(c.what).find("late") != std::string::npos)
+      while (game.Back()) game.Advance(0.5);
     Canvas incremental(270, 480), full(270, 480);
     const app::Viewport vp = app::Viewport::Fit(270, 480, game.canvasWidth(), game.canvasHeight());
     int repainted = 0;
-    for (int frame = 1; frame <= 90; ++frame) {
+    for (int frame = 1; frame <= 150; ++frame) {
       game.Advance(1.0 / 60);
       if (incremental.tree->DrawChanges(game.root(), vp)) ++repainted;
       if (frame % 2 != 0) continue;
