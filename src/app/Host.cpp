@@ -29,6 +29,9 @@ namespace {
 
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
+// With nobody touching the window for this long, what moves by itself (bars, counters, belts)
+// is drawn every other frame: an idle game need not repaint 60 times a second.
+constexpr Uint32 kCalmAfterMs = 2000;
 // A last good copy of the save is taken this often while playing, and whenever the game leaves.
 constexpr double kBackupEverySeconds = 300;
 
@@ -84,6 +87,7 @@ void Host::ToPixels(float& x, float& y) const {
 }
 
 void Host::Handle(const SDL_Event& e) {
+  if (e.type != SDL_POLLSENTINEL) lastEvent_ = SDL_GetTicks();
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -221,8 +225,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   FrameStepper stepper;
   double sinceBackup = 0;
   bool first = true;
-  uint64_t frames = 0;
-  double busy = 0;
+  uint64_t frames = 0, painted = 0;
+  double busy = 0, repaintedPixels = 0;
   while (!quit_) {
     SDL_Event e;
     const bool paused = lifecycle_.paused();
@@ -258,9 +262,13 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     } else {
       stepper.Reset();
     }
-    const bool draw = !minimised_ && Render();
+    const bool calm = !repaint_ && !input_.moving() && !input_.dragging() && input_.pressed() == nullptr &&
+                      SDL_GetTicks() - lastEvent_ > kCalmAfterMs;
+    const bool draw = !minimised_ && !(calm && frames % 2 == 1) && Render();
     lock.unlock();
     if (draw) {
+      ++painted;
+      for (const SDL_Rect& d : tree_.lastDamage()) repaintedPixels += double(d.w) * d.h;
       Present();
       if (first) {
         first = false;
@@ -278,7 +286,9 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     const auto spentMs = static_cast<Uint32>((frameEnd - frameStart) * 1000 / freq);
     if (running && spentMs < kMinFrameMs) SDL_Delay(kMinFrameMs - spentMs);
   }
-  if (timing && frames) out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms\n";
+  if (timing && frames)
+    out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms, repainted " << painted
+        << " frames, " << repaintedPixels / frames << " pixels a frame\n";
   std::lock_guard lock(mutex_);
   game_.Quit();
   Persist(&store_);

@@ -52,6 +52,7 @@ class Host {
   bool quit_ = false;
   bool minimised_ = false;
   bool repaint_ = true;
+  Uint32 lastEvent_ = 0;  // SDL_GetTicks() at the last event
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };
