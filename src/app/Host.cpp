@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <malloc.h>
 #include <ostream>
 
 #include "app/FrameStepper.h"
@@ -272,8 +273,10 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
       Present();
       if (first) {
         first = false;
-        // The first screen's glyphs are made; what the font files gave for them is not kept.
+        // The first screen's glyphs are made; what the font files gave for them is not kept,
+        // nor what start-up freed (the scenery's and the music's working buffers).
         fonts_.ReleasePages();
+        malloc_trim(0);
         if (timing)
           out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start"
               << std::endl;

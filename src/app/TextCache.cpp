@@ -56,8 +56,11 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 8)) {}
+TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity, std::size_t pixelCapacity)
+    : renderer_(renderer),
+      fonts_(fonts),
+      capacity_(std::max<std::size_t>(capacity, 8)),
+      pixelCapacity_(pixelCapacity) {}
 
 const TextImage* TextCache::Get(const TextRequest& r) {
   if (r.text.empty()) return nullptr;
@@ -85,6 +88,7 @@ const TextImage* TextCache::Get(const TextRequest& r) {
       e.image = {e.texture.get(), s->w, s->h, r.face == Face::Symbols ? ink : SDL_Rect{0, 0, s->w, s->h}};
     }
   }
+  if (e.texture) pixels_ += static_cast<std::size_t>(e.image.w) * static_cast<std::size_t>(e.image.h);
   Key key{std::string(r.text), style};
   auto [it, inserted] = entries_.emplace(std::move(key), std::move(e));
   return it->second.texture ? &it->second.image : nullptr;
@@ -219,19 +223,25 @@ SurfacePtr TextCache::RenderGlyph(const TextRequest& r, SDL_Rect& ink) {
 
 void TextCache::EndFrame() {
   ++frame_;
-  if (entries_.size() <= capacity_) return;
+  if (entries_.size() <= capacity_ && pixels_ <= pixelCapacity_) return;
   std::vector<std::pair<uint64_t, const Key*>> old;
   old.reserve(entries_.size());
   for (const auto& [k, e] : entries_)
     if (e.lastUsed + 1 < frame_) old.emplace_back(e.lastUsed, &k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::size_t target = capacity_ * 3 / 4;
+  const std::size_t target = capacity_ * 3 / 4, pixelTarget = pixelCapacity_ / 4 * 3;
   for (const auto& [used, key] : old) {
-    if (entries_.size() <= target) break;
-    entries_.erase(entries_.find(key->view()));
+    if (entries_.size() <= target && pixels_ <= pixelTarget) break;
+    auto it = entries_.find(key->view());
+    if (it->second.texture)
+      pixels_ -= static_cast<std::size_t>(it->second.image.w) * static_cast<std::size_t>(it->second.image.h);
+    entries_.erase(it);
   }
 }
 
-void TextCache::Clear() { entries_.clear(); }
+void TextCache::Clear() {
+  entries_.clear();
+  pixels_ = 0;
+}
 
 }  // namespace app

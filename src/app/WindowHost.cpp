@@ -1,6 +1,7 @@
 #include "app/WindowHost.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -60,6 +61,9 @@ struct SdlVideo {
 
 int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   const Uint64 start = SDL_GetPerformanceCounter();
+  // The start-up threads (scenery, sound) share the main heap instead of each keeping an
+  // arena of its own with what it freed.
+  mallopt(M_ARENA_MAX, 1);
   const bool timing = std::getenv("TYCOON_TIMING") != nullptr;
   InstallStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
