@@ -96,7 +96,7 @@ const TextImage* TextCache::Get(const TextRequest& r) {
 
 SurfacePtr TextCache::Rasterise(TTF_Font* font, const std::string& text, int sizePx, bool bold, int wrapWidth,
                                 platform::TextAlign align) {
-  TTF_SetFontSize(font, sizePx);
+  fonts_.SetSize(font, sizePx);
   TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontWrappedAlign(font, WrappedAlign(align));
   ++rasterisations_;
@@ -127,7 +127,7 @@ int TextCache::MixedWidth(int sizePx, bool bold) {
   int total = 0;
   for (const Run& run : runs_) {
     TTF_Font* f = run.symbols ? fonts_.symbols() : fonts_.text();
-    TTF_SetFontSize(f, sizePx);
+    fonts_.SetSize(f, sizePx);
     TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     runText_.assign(scratch_, run.begin, run.end - run.begin);
     int w = 0, h = 0;
@@ -158,7 +158,7 @@ SurfacePtr TextCache::RenderMixed(const TextRequest& r) {
   int x = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     TTF_Font* f = runs_[i].symbols ? fonts_.symbols() : fonts_.text();
-    TTF_SetFontSize(f, size);
+    fonts_.SetSize(f, size);
     SDL_Rect at{x, ascent - TTF_FontAscent(f), parts[i]->w, parts[i]->h};
     SDL_SetSurfaceBlendMode(parts[i].get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(parts[i].get(), nullptr, out.get(), &at);
@@ -175,7 +175,7 @@ SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
   // Symbols the text face lacks come from the symbol face (one line only).
   if (!multiLine && NeedsSymbols()) return RenderMixed(r);
   if (!multiLine) {
-    TTF_SetFontSize(font, size);
+    fonts_.SetSize(font, size);
     TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     int w = 0, h = 0;
     TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
@@ -184,7 +184,7 @@ SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
     if (r.boxH < 2 * TTF_FontLineSkip(font)) {
       while (size > kMinSize && w > r.boxW) {
         size = std::max(kMinSize, std::min(size - 1, static_cast<int>(size * static_cast<float>(r.boxW) / w)));
-        TTF_SetFontSize(font, size);
+        fonts_.SetSize(font, size);
         TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
       }
       return Rasterise(font, scratch_, size, r.bold, 0, r.align);
