@@ -69,9 +69,19 @@ void AdaptationManager::Move(std::vector<Anchored>& anchored, float delta, bool 
   for (Anchored& a : anchored) a.node->position.y = (absolute ? a.designY : a.node->position.y) + delta;
 }
 
+void AdaptationManager::FindCovers(platform::Node& n) {
+  using platform::CanvasSize;
+  if (n.size.x >= 2 * CanvasSize::kDesignWidth && n.size.y >= 2 * CanvasSize::kDesignHeight) {
+    covers_.push_back({&n, n.size.x / CanvasSize::kDesignWidth, n.size.y / CanvasSize::kDesignHeight});
+    return;
+  }
+  for (const auto& child : n.children()) FindCovers(*child);
+}
+
 void AdaptationManager::FitCanvas(float width, float height) {
   width = std::max(width, platform::CanvasSize::kDesignWidth);
   height = std::max(height, platform::CanvasSize::kDesignHeight);
+  if (!fitted_ && root) FindCovers(*root);
   const float extra = (height - platform::CanvasSize::kDesignHeight) / 2;
   // The first fit places everything from the design, undoing shape rules run before it; later
   // fits move by the change only.
@@ -100,4 +110,9 @@ void AdaptationManager::FitCanvas(float width, float height) {
     listBackdrop->size = {width, backdropHeight};
     listBackdrop->position.y = top + backdropHeight / 2;
   }
+  // Sized from the canvas, not the design: a window wider or taller than the margin the
+  // design allowed leaves no strip uncovered.
+  for (const Cover& c : covers_) c.node->size = {c.widths * width, c.heights * height};
+  for (const auto& refit : refits)
+    if (refit) refit();
 }
