@@ -124,10 +124,13 @@ void Host::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
           minimised_ = false;
           lifecycle_.SetMinimised(false);
-          repaint_ = true;
+          ShowKept();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          ShowKept();
           break;
         default:
-          repaint_ = true;  // exposed, resized, moved
+          repaint_ = true;  // resized, moved
           break;
       }
       break;
@@ -199,6 +202,18 @@ void Host::Handle(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+void Host::ShowKept() {
+  // The window's contents are gone (it was minimised, hidden or covered): the last picture goes
+  // back at once, before the game catches up and the next one is painted. Without one (nothing
+  // painted yet, or a new size) everything is painted anew.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!minimised_ && tree_.ShowKept(w, h))
+    Present();
+  else
+    repaint_ = true;
 }
 
 void Host::Present() {

@@ -39,6 +39,8 @@ class Host {
   bool Render();
   // Puts the last repaint on screen.
   void Present();
+  // Puts the last picture back on screen as it is (the window was shown again or exposed).
+  void ShowKept();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;

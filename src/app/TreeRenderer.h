@@ -25,6 +25,10 @@ class TreeRenderer {
   // Repaints only what changed since the last call into a kept canvas, then puts the canvas
   // on the output. False when nothing changed: there is nothing new to present.
   bool DrawChanges(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
+  // Puts the kept canvas, the last picture painted, on the output as it is; false when there is
+  // none yet (nothing painted, or the output changed size). A window shown again shows it at
+  // once instead of black while the next picture is made.
+  bool ShowKept(int outputWidth, int outputHeight);
   // The next DrawChanges repaints and presents everything (the window was exposed).
   void RepaintAll() {
     damage_.Invalidate();

@@ -88,6 +88,16 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   return true;
 }
 
+bool TreeRenderer::ShowKept(int w, int h) {
+  if (!canvas_ || canvasW_ != w || canvasH_ != h) return false;
+  SDL_Renderer* ren = painter_.renderer();
+  SDL_SetRenderTarget(ren, nullptr);
+  SDL_RenderSetClipRect(ren, nullptr);
+  SDL_RenderCopy(ren, canvas_.get(), nullptr, nullptr);
+  lastDamage_.assign(1, SDL_Rect{0, 0, w, h});
+  return true;
+}
+
 void TreeRenderer::PaintArea(const platform::Node& root, const SDL_Rect& d, int depth) {
   // Pieces under the topmost panel that covers the whole area are not painted. A panel that
   // covers most of it splits it: its part is painted from the panel up, the rest on its own.

@@ -85,3 +85,34 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window shown again (restored, uncovered) has lost what it showed: the kept canvas goes
+// back on it as it was, with nothing painted anew, until the next picture is made.
+TEST(IncrementalPaint, AWindowShownAgainShowsTheLastPictureAtOnce) {
+  VexPlatform::SetLogSink([](std::string_view) {});
+  GameOptions o;
+  o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
+  o.screenWidth = 270;
+  o.screenHeight = 480;
+  Game game(o);
+  game.Advance(0.5);
+  Canvas window(270, 480), reference(270, 480);
+  const app::Viewport vp = app::Viewport::Fit(270, 480, game.canvasWidth(), game.canvasHeight());
+  EXPECT_FALSE(window.tree->ShowKept(270, 480)) << "nothing painted yet";
+  ASSERT_TRUE(window.tree->DrawChanges(game.root(), vp));
+  reference.tree->Draw(game.root(), vp);
+  SDL_RenderPresent(reference.renderer.get());
+  // The display threw the window's pixels away.
+  SDL_FillRect(window.surface.get(), nullptr, SDL_MapRGB(window.surface->format, 0, 0, 0));
+  game.Advance(0.5);  // the game moves on meanwhile
+  ASSERT_TRUE(window.tree->ShowKept(270, 480));
+  SDL_RenderPresent(window.renderer.get());
+  EXPECT_EQ(FirstDifference(window, reference), "");
+  EXPECT_FALSE(window.tree->ShowKept(540, 960)) << "a new size has no picture yet";
+  VexPlatform::SetLogSink({});
+}
+
+}  // namespace
