@@ -56,6 +56,7 @@ void BuildAdaptation(Game& game, Node& main, UIManager& ui, AdaptationManager& a
   // popups and the toast gather towards the middle and come a little smaller.
   a.mainPanel = backdrop;
   a.business = main.FindChild("list");
+  a.side = main.FindChild("side");
   a.menu = main.FindChild("menu");
   a.manager0 = game.Find("manager/0/list/content");
   a.manager1 = game.Find("manager/1/list/content");

@@ -96,12 +96,24 @@ void AdaptationManager::FitCanvas(float width, float height) {
   for (platform::Node* n : fullWidth)
     if (n) n->size.x = width;
 
+  // Beside a list of full width when the canvas has the room, else the list narrows (all of it,
+  // text included) by the column's width.
+  float k = 1;
+  if (business && side) {
+    const float design = platform::CanvasSize::kDesignWidth;
+    const bool room = width >= design + 2 * kSideRoom;
+    k = room ? 1 : (design - kSideRoom) / design;
+    business->scale = {k, k};
+    business->position.x = room ? 0 : -kSideRoom / 2;
+    side->position.x = room ? design / 2 + kSideRoom / 2 : design / 2 - kSideRoom / 2;
+  }
   const float top = -height / 2 + listTop;
   const float listHeight = std::max(0.f, height - listTop - listBottomRoom);
   for (platform::Node* view : lists) {
     if (!view) continue;
-    view->size.y = listHeight;
-    view->position.y = top + listHeight / 2;
+    // In the box's own units, which its scale shrinks.
+    view->size.y = listHeight / k;
+    view->position.y = (top + listHeight / 2) / k;
     if (view->scrollView() && listContentHeight > 0) view->scrollView()->contentHeight = listContentHeight;
     platform::ApplyScroll(*view);
   }

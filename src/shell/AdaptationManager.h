@@ -29,7 +29,7 @@ class AdaptationManager : public platform::Behaviour {
   std::vector<platform::Node*> upper;
   std::vector<platform::Node*> lower;
   platform::Node* upgrade = nullptr;
-  platform::Node* business = nullptr;  // not read
+  platform::Node* business = nullptr;  // the lists' box
   platform::Node* menu = nullptr;      // not read
   std::vector<platform::Node*> narrow;
   platform::Node* manager0 = nullptr;
@@ -48,6 +48,10 @@ class AdaptationManager : public platform::Behaviour {
   float listBottomRoom = 404;               // the boost strip and the bottom bar
   float backdropBottomRoom = 200;           // the bottom bar
   float listContentHeight = 0;
+  // The right-hand column of buttons (gifts, wheel, time tools): it stands beside the cards,
+  // never over them. Where the canvas has no room at the list's side, the list gives it room.
+  platform::Node* side = nullptr;
+  static constexpr float kSideRoom = 150;
   // Every layer drawn larger than the design to cover the screen whatever its shape (dimmers,
   // veils, the tutorial's shade, screen backdrops) is found under `root` at the first fit and
   // keeps that many canvases' size at every fit.

@@ -2,6 +2,7 @@
 // screen is open, every layer covers it and every screen is laid out as if opened at it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +83,33 @@ TEST(WindowShape, EveryLayerCoversTheWholeWindowAtStartAndAfterAResize) {
       EXPECT_GE(r.x + r.w, w) << path;
     }
   }
+}
+
+// The gifts, the wheel and the time tools stand beside the cards, never over a card or its
+// cycle time, in any shape and after a resize.
+TEST(WindowShape, TheRightHandColumnStandsBesideTheCards) {
+  Quiet quiet;
+  const std::pair<int, int> shapes[] = {{540, 960}, {1246, 430}, {1080, 2340}, {1280, 720}, {768, 1024}, {1440, 1440}};
+  for (bool resized : {false, true})
+    for (auto [w, h] : shapes) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (resized ? " by a resize" : ""));
+      auto game = resized ? NewGame(600, 900, true) : NewGame(w, h, true);
+      if (resized) game->Resize(w, h);
+      float column = game->canvasWidth();
+      for (const char* slot : {"gift", "turntable", "timeTools"}) {
+        const platform::Node* n = game->Find(std::string("main/side/") + slot);
+        ASSERT_NE(n, nullptr);
+        column = std::min(column, Placed(*game, std::string("main/side/") + slot + "/labelBg").x);
+        column = std::min(column, Placed(*game, std::string("main/side/") + slot).x);
+      }
+      for (int b = 0; b < 10; ++b) {
+        const std::string row = "main/list/0/business/" + std::to_string(b) + "/panel";
+        const platform::Rect card = Placed(*game, row), timer = Placed(*game, row + "/timer");
+        EXPECT_LE(card.x + card.w, column) << row;
+        EXPECT_LE(timer.x + timer.w, column) << row;
+        EXPECT_GE(card.x, 0) << row;
+      }
+    }
 }
 
 // Every node of a subtree where it is placed, in tree order.
