@@ -30,9 +30,11 @@ namespace {
 
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
-// With nobody touching the window for this long, what moves by itself (bars, counters, belts)
-// is drawn every other frame: an idle game need not repaint 60 times a second.
+// With nobody touching the window for this long the game runs and draws 30 frames a second:
+// what moves by itself (bars, counters, belts) needs no more, and an idle game should cost
+// next to nothing. Any event brings 60 back at once.
 constexpr Uint32 kCalmAfterMs = 2000;
+constexpr Uint32 kCalmFrameMs = 33;
 // A last good copy of the save is taken this often while playing, and whenever the game leaves.
 constexpr double kBackupEverySeconds = 300;
 
@@ -280,7 +282,7 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     }
     const bool calm = !repaint_ && !input_.moving() && !input_.dragging() && input_.pressed() == nullptr &&
                       SDL_GetTicks() - lastEvent_ > kCalmAfterMs;
-    const bool draw = !minimised_ && !(calm && frames % 2 == 1) && Render();
+    const bool draw = !minimised_ && Render();
     lock.unlock();
     if (draw) {
       ++painted;
@@ -302,7 +304,15 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     ++frames;
     // Without a blocking vsync (or while minimised) keep to about 60 frames a second.
     const auto spentMs = static_cast<Uint32>((frameEnd - frameStart) * 1000 / freq);
-    if (running && spentMs < kMinFrameMs) SDL_Delay(kMinFrameMs - spentMs);
+    if (running && calm && spentMs < kCalmFrameMs) {
+      // Waiting for an event rather than sleeping: a touch is answered at once.
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(kCalmFrameMs - spentMs))) {
+        std::lock_guard relock(mutex_);
+        Handle(e);
+      }
+    } else if (running && spentMs < kMinFrameMs) {
+      SDL_Delay(kMinFrameMs - spentMs);
+    }
   }
   if (timing && frames)
     out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms, repainted " << painted
