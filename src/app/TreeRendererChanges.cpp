@@ -190,6 +190,10 @@ void TreeRenderer::PaintLayers(const platform::Node& root, const SDL_Rect& d, ui
   // whole stack every frame; a copy of the stack under it is kept instead.
   const uint32_t changed = FirstChanged(d);
   if (changed == kNoPiece || changed <= from) return PaintFrom(root, d, from, from);
+  // A copy would stand in for no more than one piece (a mark on an opaque badge): not worth it.
+  int under = 0;
+  for (uint32_t o = from; o < changed && under < 2; ++o) under += SDL_HasIntersection(&pieces_[o].own, &d);
+  if (under < 2) return PaintFrom(root, d, from, from);
   // The one that leaves the least to paint.
   Underlay* best = nullptr;
   for (Underlay& u : underlays_) {
