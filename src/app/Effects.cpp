@@ -135,8 +135,8 @@ Effect AnimatorEffect(const platform::Animator& a, float travel) {
     case EffectKind::Breathe:
       // Brighter and dimmer at its own size: a glow across a whole bar is not scaled anew
       // every frame.
-      // In sixteenths: a bar is repainted only when its glow visibly changes.
-      e.alpha = std::round((0.75f + 0.25f * std::sin(t * 2 * std::numbers::pi_v<float> * 1.2f)) * 16) / 16;
+      // Slowly, in sixteenths: a bar is repainted only when its glow visibly changes.
+      e.alpha = std::round((0.75f + 0.25f * std::sin(t * 2 * std::numbers::pi_v<float> * 0.6f)) * 16) / 16;
       break;
     case EffectKind::Shake: {
       // A quick "no": a few sideways swings that die down.
