@@ -30,11 +30,11 @@ namespace {
 
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
-// With nobody touching the window for this long the game runs and draws 30 frames a second:
+// With nobody touching the window for this long the game runs and draws 24 frames a second:
 // what moves by itself (bars, counters, belts) needs no more, and an idle game should cost
 // next to nothing. Any event brings 60 back at once.
 constexpr Uint32 kCalmAfterMs = 2000;
-constexpr Uint32 kCalmFrameMs = 33;
+constexpr Uint32 kCalmFrameMs = 41;
 // A last good copy of the save is taken this often while playing, and whenever the game leaves.
 constexpr double kBackupEverySeconds = 300;
 
