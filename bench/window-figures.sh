@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Figures of the real window under Xvfb: launch to the first frame on screen, CPU over ten
 # seconds on the main screen of a fresh save (its tutorial running), of a save whose tutorial
-# is done, and while three automated businesses cycle, and resident memory. Each figure is the median of RUNS launches (default 3): the machine may
-# be shared, and one busy moment should not decide it.
+# is done, while three automated businesses cycle, and of a late game (40 hours played by
+# `tycoon simulate`, every city business automated, 80-digit amounts), and resident memory.
+# Each figure is the median of RUNS launches (default 3): the machine may be shared, and one
+# busy moment should not decide it. With BASELINE=OTHER_BINARY every launch of the binary is
+# paired with one of the other, one right after the other, and both are reported.
 # Usage: bench/window-figures.sh [TYCOON_BINARY] [WIDTHxHEIGHT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,12 +59,23 @@ tutorial_done_save() {
   } | sqlite3 "$file"
 }
 
+# Forty hours of the active player; the tutorial marked done, as it would be after them.
+late_save() {
+  local file=$1
+  if [ ! -e "$work/late.db" ]; then
+    "$bin" simulate --hours "${LATE_HOURS:-40}" --save "$work/late.db" >/dev/null 2>&1
+    for step in $(seq 0 30); do echo "INSERT OR REPLACE INTO prefs VALUES('GuideStepSituation$step', 0, 1);"; done |
+      sqlite3 "$work/late.db"
+  fi
+  cp "$work/late.db" "$file"
+}
+
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # One launch: prints "launch_ms cpu_percent rss_mb".
 measure() {
-  local save=$1
+  local save=$1 bin=${2:-$bin}
   local log=$work/log.$RANDOM
   local start
   start=$(date +%s%N)
@@ -101,18 +115,28 @@ report() {
     "$(cut -d' ' -f3 <<<"$results" | median)"
 }
 
-idle="" rest="" play=""
+builds=("$bin")
+[ -n "${BASELINE:-}" ] && builds+=("$BASELINE")
+declare -A results
 for i in $(seq "$runs"); do
-  rm -f "$work"/fresh.db*
-  idle+="$(measure "$work/fresh.db")"$'\n'
-  rm -f "$work"/rest.db*
-  tutorial_done_save "$work/rest.db"
-  rest+="$(measure "$work/rest.db")"$'\n'
-  rm -f "$work"/auto.db*
-  automated_save "$work/auto.db"
-  play+="$(measure "$work/auto.db")"$'\n'
+  for b in "${!builds[@]}"; do
+    rm -f "$work"/fresh.db*
+    results[$b,idle]+="$(measure "$work/fresh.db" "${builds[$b]}")"$'\n'
+    rm -f "$work"/rest.db*
+    tutorial_done_save "$work/rest.db"
+    results[$b,rest]+="$(measure "$work/rest.db" "${builds[$b]}")"$'\n'
+    rm -f "$work"/auto.db*
+    automated_save "$work/auto.db"
+    results[$b,play]+="$(measure "$work/auto.db" "${builds[$b]}")"$'\n'
+    rm -f "$work"/run-late.db*
+    late_save "$work/run-late.db"
+    results[$b,late]+="$(measure "$work/run-late.db" "${builds[$b]}")"$'\n'
+  done
 done
-echo "window $size, median of $runs launches, CPU over $window_seconds s ($bin)"
-report "idle main screen, fresh save" "${idle%$'\n'}"
-report "idle, tutorial gone through" "${rest%$'\n'}"
-report "three automated businesses" "${play%$'\n'}"
+for b in "${!builds[@]}"; do
+  echo "window $size, median of $runs launches, CPU over $window_seconds s (${builds[$b]})"
+  report "idle main screen, fresh save" "${results[$b,idle]%$'\n'}"
+  report "idle, tutorial gone through" "${results[$b,rest]%$'\n'}"
+  report "three automated businesses" "${results[$b,play]%$'\n'}"
+  report "late game, 40 hours played" "${results[$b,late]%$'\n'}"
+done

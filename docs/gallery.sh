@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders every screen of the game in Chinese and English with `tycoon screenshot`, the
 # tutorial's first steps as the real window draws them (docs/tutorial-window.sh), and the
-# main screen in four shapes, into docs/gallery/, with an index page (docs/gallery/README.md).
+# main screen in other shapes (tall and short phones, a tablet, a wide and a short window),
+# into docs/gallery/, with an index page (docs/gallery/README.md).
 # Usage: docs/gallery.sh [TYCOON_BINARY]   (default: builds and uses the Release binary)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,14 +71,14 @@ screens=(
   "offline|Offline earnings|@away"
   "tutorial|The tutorial's first step|@fresh"
 )
-shapes=(720x1280 600x800 1080x2340)
+shapes=(720x1280 600x800 1080x2340 1280x720 1246x430)
 
 index=$out/README.md
 {
   echo "# Gallery"
   echo
   echo "Every screen in Chinese and English at 540×960, made by \`docs/gallery.sh\` with"
-  echo "\`tycoon screenshot\`; the main screen also in the other shapes of phones and tablets."
+  echo "\`tycoon screenshot\`; the main screen also in the other shapes of phones and tablets and in a wide and a short window."
   echo
 } >"$index"
 
@@ -139,7 +140,10 @@ for size in "${shapes[@]}"; do
   for lang in zh en; do
     file="main-$size-$lang.png"
     render "$file" --size "$size" --language "$lang" "${state[@]}"
-    printf '<img src="%s" width="270"> ' "$file" >>"$index"
+    # Windows wider than tall are shown at twice the width, so their text reads as in the others.
+    width=270
+    ((${size%x*} > ${size#*x})) && width=540
+    printf '<img src="%s" width="%s"> ' "$file" "$width" >>"$index"
   done
   printf '\n\n' >>"$index"
 done

@@ -50,24 +50,26 @@ void DamageTracker::Add(const SDL_Rect& r) {
   if (r.w > 0 && r.h > 0) damage_.push_back(r);
 }
 
-void DamageTracker::Mark(uint64_t key, const SDL_Rect& extent, uint64_t look) {
+bool DamageTracker::Mark(uint64_t key, const SDL_Rect& extent, uint64_t look) {
   auto [it, fresh] = records_.try_emplace(key, Record{extent, look, frame_});
   Record& rec = it->second;
   if (fresh) {
     Add(extent);
-    return;
+    return true;
   }
   if (rec.frame == frame_) {
     // The same key twice in one frame: both places count.
     Add(extent);
     rec.extent = Union(rec.extent, extent);
-    return;
+    return true;
   }
-  if (rec.look != look || !SDL_RectEquals(&rec.extent, &extent)) {
+  const bool changed = rec.look != look || !SDL_RectEquals(&rec.extent, &extent);
+  if (changed) {
     Add(rec.extent);
     Add(extent);
   }
   rec = {extent, look, frame_};
+  return changed;
 }
 
 const std::vector<SDL_Rect>& DamageTracker::End(int w, int h) {

@@ -13,7 +13,8 @@ namespace app {
 class DamageTracker {
  public:
   void Begin();
-  void Mark(uint64_t key, const SDL_Rect& extent, uint64_t look);
+  // True when the piece is new, moved or looks different since the last frame.
+  bool Mark(uint64_t key, const SDL_Rect& extent, uint64_t look);
   // The damaged areas of this frame, merged into a few rectangles within the output.
   const std::vector<SDL_Rect>& End(int outputW, int outputH);
   // The next frame repaints everything.

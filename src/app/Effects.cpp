@@ -69,6 +69,7 @@ EffectKind KindOf(std::string_view s) {
   if (Has(s, "Stop")) return EffectKind::None;
   if (Has(s, "Rotate") || Has(s, "Spin") || Has(s, "Turn")) return EffectKind::Spin;
   if (Has(s, "Tips")) return EffectKind::Pulse;
+  if (Has(s, "progressMax")) return EffectKind::Breathe;
   if (Has(s, "product")) return EffectKind::Slide;
   if (Has(s, "conveyor")) return EffectKind::None;
   if (Has(s, "Money") || Has(s, "Coin") || Has(s, "Dia") || Has(s, "Gold") || Has(s, "Offline") || Has(s, "Angel"))
@@ -130,6 +131,12 @@ Effect AnimatorEffect(const platform::Animator& a, float travel) {
     }
     case EffectKind::Pulse:
       e.scale = 1 + 0.04f * std::sin(t * 2 * std::numbers::pi_v<float> * 1.2f);
+      break;
+    case EffectKind::Breathe:
+      // Brighter and dimmer at its own size: a glow across a whole bar is not scaled anew
+      // every frame.
+      // Slowly, in sixteenths: a bar is repainted only when its glow visibly changes.
+      e.alpha = std::round((0.75f + 0.25f * std::sin(t * 2 * std::numbers::pi_v<float> * 0.6f)) * 16) / 16;
       break;
     case EffectKind::Shake: {
       // A quick "no": a few sideways swings that die down.

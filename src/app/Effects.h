@@ -16,13 +16,14 @@ struct Effect {
   bool identity() const { return scale == 1 && alpha == 1 && dx == 0 && dy == 0 && angle == 0; }
 };
 
-enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse, Shake, Bump };
+enum class EffectKind { None, Enter, Exit, Spin, Fly, Slide, Pulse, Breathe, Shake, Bump };
 
 // The look chosen by keywords of the state name: "Shake" swings sideways (a refused tap),
 // "Bump" swells for a moment (something arrived), "Close"/"Out"/"Hide" fade out,
 // "Rotate"/"Spin"/"Turn" spin, "Money"/"Coin"/"Dia"/"Gold"/"Offline"/"Angel" fly up, "Show"/"Open"/
 // "In"/"Pop"/"Reward"/"Gift", box openings and milestone popups scale in, a "product" rides along its belt (a
-// "conveyor" itself stays still), "Stop" holds; any other state pulses gently.
+// "conveyor" itself stays still), a full bar's "progressMax" glow breathes in brightness, "Stop" holds;
+// any other state pulses gently.
 EffectKind KindOf(std::string_view state);
 
 // `travel` is how far a sliding node may move sideways (its parent's width less its own).

@@ -44,6 +44,13 @@ void MappedFile::ReleasePages() const {
   if (data_) ::madvise(data_, size_, MADV_DONTNEED);
 }
 
+void Fonts::SetSize(TTF_Font* font, int sizePx) const {
+  int& known = font == text_.get() ? textSize_ : symbolSize_;
+  if (font != text_.get() && font != symbols_.get()) return void(TTF_SetFontSize(font, sizePx));
+  if (known == sizePx) return;
+  if (TTF_SetFontSize(font, sizePx) == 0) known = sizePx;
+}
+
 void Fonts::ReleasePages() const {
   if (textFile_) textFile_->ReleasePages();
   if (symbolFile_) symbolFile_->ReleasePages();

@@ -53,6 +53,10 @@ class Fonts {
   const std::string& warning() const { return warning_; }
   // The font files' pages read so far leave the resident set (see MappedFile).
   void ReleasePages() const;
+  // Sets a face's size only when it changes: SDL_ttf forgets every glyph it made at each
+  // TTF_SetFontSize, so a label changing every frame would otherwise load and hint its
+  // glyphs anew each time.
+  void SetSize(TTF_Font* font, int sizePx) const;
 
  private:
   // Declared before the faces, which read from them until closed.
@@ -61,6 +65,7 @@ class Fonts {
   FontPtr symbols_;
   std::filesystem::path textPath_;
   std::string warning_;
+  mutable int textSize_ = -1, symbolSize_ = -1;
 };
 
 // Asks fontconfig (fc-match) for the file of a family; nullopt when it has no answer.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <malloc.h>
 #include <ostream>
 
 #include "app/FrameStepper.h"
@@ -29,6 +30,11 @@ namespace {
 
 constexpr Uint32 kMinFrameMs = 16;  // pacing when vsync does not block
 constexpr Uint32 kPausedWaitMs = 250;
+// With nobody touching the window for this long the game runs and draws 24 frames a second:
+// what moves by itself (bars, counters, belts) needs no more, and an idle game should cost
+// next to nothing. Any event brings 60 back at once.
+constexpr Uint32 kCalmAfterMs = 2000;
+constexpr Uint32 kCalmFrameMs = 41;
 // A last good copy of the save is taken this often while playing, and whenever the game leaves.
 constexpr double kBackupEverySeconds = 300;
 
@@ -85,6 +91,7 @@ void Host::ToPixels(float& x, float& y) const {
 }
 
 void Host::Handle(const SDL_Event& e) {
+  if (e.type != SDL_POLLSENTINEL) lastEvent_ = SDL_GetTicks();
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -120,10 +127,13 @@ void Host::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN:
           minimised_ = false;
           lifecycle_.SetMinimised(false);
-          repaint_ = true;
+          ShowKept();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          ShowKept();
           break;
         default:
-          repaint_ = true;  // exposed, resized, moved
+          repaint_ = true;  // resized, moved
           break;
       }
       break;
@@ -198,6 +208,18 @@ void Host::Handle(const SDL_Event& e) {
   }
 }
 
+void Host::ShowKept() {
+  // The window's contents are gone (it was minimised, hidden or covered): the last picture goes
+  // back at once, before the game catches up and the next one is painted. Without one (nothing
+  // painted yet, or a new size) everything is painted anew.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!minimised_ && tree_.ShowKept(w, h))
+    Present();
+  else
+    repaint_ = true;
+}
+
 void Host::Present() {
   const std::vector<SDL_Rect>& damage = tree_.lastDamage();
   if (!tree_.keepsOutput() || damage.empty()) {
@@ -223,8 +245,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
   FrameStepper stepper;
   double sinceBackup = 0;
   bool first = true;
-  uint64_t frames = 0;
-  double busy = 0;
+  uint64_t frames = 0, painted = 0;
+  double busy = 0, repaintedPixels = 0;
   while (!quit_) {
     SDL_Event e;
     const bool paused = lifecycle_.paused();
@@ -262,14 +284,20 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     } else {
       stepper.Reset();
     }
+    const bool calm = !repaint_ && !input_.moving() && !input_.dragging() && input_.pressed() == nullptr &&
+                      SDL_GetTicks() - lastEvent_ > kCalmAfterMs;
     const bool draw = !minimised_ && Render();
     lock.unlock();
     if (draw) {
+      ++painted;
+      for (const SDL_Rect& d : tree_.lastDamage()) repaintedPixels += double(d.w) * d.h;
       Present();
       if (first) {
         first = false;
-        // The first screen's glyphs are made; what the font files gave for them is not kept.
+        // The first screen's glyphs are made; what the font files gave for them is not kept,
+        // nor what start-up freed (the scenery's and the music's working buffers).
         fonts_.ReleasePages();
+        malloc_trim(0);
         if (timing)
           out << "first frame " << (SDL_GetPerformanceCounter() - startCounter) * 1000.0 / freq << " ms after start"
               << std::endl;
@@ -280,9 +308,19 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     ++frames;
     // Without a blocking vsync (or while minimised) keep to about 60 frames a second.
     const auto spentMs = static_cast<Uint32>((frameEnd - frameStart) * 1000 / freq);
-    if (running && spentMs < kMinFrameMs) SDL_Delay(kMinFrameMs - spentMs);
+    if (running && calm && spentMs < kCalmFrameMs) {
+      // Waiting for an event rather than sleeping: a touch is answered at once.
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(kCalmFrameMs - spentMs))) {
+        std::lock_guard relock(mutex_);
+        Handle(e);
+      }
+    } else if (running && spentMs < kMinFrameMs) {
+      SDL_Delay(kMinFrameMs - spentMs);
+    }
   }
-  if (timing && frames) out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms\n";
+  if (timing && frames)
+    out << "frames " << frames << ", average loop " << busy * 1000 / frames << " ms, repainted " << painted
+        << " frames, " << repaintedPixels / frames << " pixels a frame\n";
   std::lock_guard lock(mutex_);
   game_.Quit();  // nothing once the game has been replaced
   Persist(&store_);

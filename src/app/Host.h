@@ -40,6 +40,8 @@ class Host {
   bool Render();
   // Puts the last repaint on screen.
   void Present();
+  // Puts the last picture back on screen as it is (the window was shown again or exposed).
+  void ShowKept();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -54,6 +56,7 @@ class Host {
   bool quit_ = false;
   bool minimised_ = false;
   bool repaint_ = true;
+  Uint32 lastEvent_ = 0;  // SDL_GetTicks() at the last event
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
 };

@@ -9,6 +9,8 @@ namespace app {
 namespace {
 
 constexpr int kMaskCacheLimit = 96;
+constexpr std::size_t kShineSizes = 12;  // a breathing glow's steps, a few sizes
+constexpr int64_t kOwnSizeShine = 1024;  // pixels
 
 // An opaque colour blended over anything gives itself: it is written straight, which a
 // software renderer does many times faster than blending pixel by pixel.
@@ -61,6 +63,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 void Painter::Reset() {
   circles_.clear();
   shine_.reset();
+  shines_.clear();
 }
 
 void Painter::Clear(SDL_Color c) {
@@ -160,8 +163,47 @@ void Painter::Pie(const SDL_FRect& r, float fraction, SDL_Color c, bool ellipse)
   if (!ellipse) PopClip();
 }
 
+SDL_Texture* Painter::ShineOfSize(int w, int h, SDL_Color c) {
+  const uint32_t colour = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+  for (Sized& s : shines_)
+    if (s.w == w && s.h == h && s.colour == colour) {
+      s.lastUsed = ++uses_;
+      return s.texture.get();
+    }
+  if (shines_.size() >= kShineSizes)
+    shines_.erase(std::min_element(shines_.begin(), shines_.end(),
+                                   [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; }));
+  SurfacePtr s = MakeSurface(w, h);
+  if (!s) return nullptr;
+  // The soft disc of the small highlights, stretched to the ellipse of the rectangle.
+  const float rx = w / 2.0f, ry = h / 2.0f;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    const float dy = (y + 0.5f - ry) / ry;
+    for (int x = 0; x < w; ++x) {
+      const float dx = (x + 0.5f - rx) / rx;
+      const float t = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+      row[x] = (static_cast<uint32_t>(std::lround(t * t * (3 - 2 * t) * c.a)) << 24) | (colour & 0xFFFFFFu);
+    }
+  }
+  TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  shines_.push_back({std::move(t), w, h, colour, ++uses_});
+  return shines_.back().texture.get();
+}
+
 void Painter::Shine(const SDL_FRect& r, SDL_Color c) {
   if (c.a == 0) return;
+  // A large highlight (a full bar's glow) is drawn from a picture of its own size and colour:
+  // stretching and tinting the small disc over it every frame costs a software renderer a
+  // scratch picture and a slow blend each time.
+  if (const SDL_Rect s = Snap(r); int64_t{s.w} * s.h >= kOwnSizeShine && s.w <= 4096 && s.h <= 4096) {
+    if (SDL_Texture* t = ShineOfSize(s.w, s.h, c)) {
+      SDL_RenderCopy(renderer_, t, nullptr, &s);
+      return;
+    }
+  }
   if (!shine_) {
     SurfacePtr s = MakeDisc(128, true);
     shine_.reset(s ? SDL_CreateTextureFromSurface(renderer_, s.get()) : nullptr);

@@ -42,11 +42,20 @@ class Painter {
 
  private:
   SDL_Texture* CircleMask(int diameter);
+  SDL_Texture* ShineOfSize(int w, int h, SDL_Color c);
+  struct Sized {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    uint32_t colour = 0;  // ARGB
+    uint64_t lastUsed = 0;
+  };
   void ApplyClip();
 
   SDL_Renderer* renderer_;
   std::map<int, TexturePtr> circles_;
   TexturePtr shine_;
+  std::vector<Sized> shines_;  // large highlights at the sizes last drawn
+  uint64_t uses_ = 0;
   std::vector<SDL_Rect> clips_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

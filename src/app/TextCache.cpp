@@ -56,8 +56,11 @@ std::size_t TextCache::Hash::operator()(const KeyView& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 8)) {}
+TextCache::TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity, std::size_t pixelCapacity)
+    : renderer_(renderer),
+      fonts_(fonts),
+      capacity_(std::max<std::size_t>(capacity, 8)),
+      pixelCapacity_(pixelCapacity) {}
 
 const TextImage* TextCache::Get(const TextRequest& r) {
   if (r.text.empty()) return nullptr;
@@ -85,6 +88,7 @@ const TextImage* TextCache::Get(const TextRequest& r) {
       e.image = {e.texture.get(), s->w, s->h, r.face == Face::Symbols ? ink : SDL_Rect{0, 0, s->w, s->h}};
     }
   }
+  if (e.texture) pixels_ += static_cast<std::size_t>(e.image.w) * static_cast<std::size_t>(e.image.h);
   Key key{std::string(r.text), style};
   auto [it, inserted] = entries_.emplace(std::move(key), std::move(e));
   return it->second.texture ? &it->second.image : nullptr;
@@ -92,7 +96,7 @@ const TextImage* TextCache::Get(const TextRequest& r) {
 
 SurfacePtr TextCache::Rasterise(TTF_Font* font, const std::string& text, int sizePx, bool bold, int wrapWidth,
                                 platform::TextAlign align) {
-  TTF_SetFontSize(font, sizePx);
+  fonts_.SetSize(font, sizePx);
   TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontWrappedAlign(font, WrappedAlign(align));
   ++rasterisations_;
@@ -123,7 +127,7 @@ int TextCache::MixedWidth(int sizePx, bool bold) {
   int total = 0;
   for (const Run& run : runs_) {
     TTF_Font* f = run.symbols ? fonts_.symbols() : fonts_.text();
-    TTF_SetFontSize(f, sizePx);
+    fonts_.SetSize(f, sizePx);
     TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     runText_.assign(scratch_, run.begin, run.end - run.begin);
     int w = 0, h = 0;
@@ -154,7 +158,7 @@ SurfacePtr TextCache::RenderMixed(const TextRequest& r) {
   int x = 0;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     TTF_Font* f = runs_[i].symbols ? fonts_.symbols() : fonts_.text();
-    TTF_SetFontSize(f, size);
+    fonts_.SetSize(f, size);
     SDL_Rect at{x, ascent - TTF_FontAscent(f), parts[i]->w, parts[i]->h};
     SDL_SetSurfaceBlendMode(parts[i].get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(parts[i].get(), nullptr, out.get(), &at);
@@ -171,7 +175,7 @@ SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
   // Symbols the text face lacks come from the symbol face (one line only).
   if (!multiLine && NeedsSymbols()) return RenderMixed(r);
   if (!multiLine) {
-    TTF_SetFontSize(font, size);
+    fonts_.SetSize(font, size);
     TTF_SetFontStyle(font, r.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     int w = 0, h = 0;
     TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
@@ -180,7 +184,7 @@ SurfacePtr TextCache::RenderLabel(const TextRequest& r) {
     if (r.boxH < 2 * TTF_FontLineSkip(font)) {
       while (size > kMinSize && w > r.boxW) {
         size = std::max(kMinSize, std::min(size - 1, static_cast<int>(size * static_cast<float>(r.boxW) / w)));
-        TTF_SetFontSize(font, size);
+        fonts_.SetSize(font, size);
         TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
       }
       return Rasterise(font, scratch_, size, r.bold, 0, r.align);
@@ -219,19 +223,25 @@ SurfacePtr TextCache::RenderGlyph(const TextRequest& r, SDL_Rect& ink) {
 
 void TextCache::EndFrame() {
   ++frame_;
-  if (entries_.size() <= capacity_) return;
+  if (entries_.size() <= capacity_ && pixels_ <= pixelCapacity_) return;
   std::vector<std::pair<uint64_t, const Key*>> old;
   old.reserve(entries_.size());
   for (const auto& [k, e] : entries_)
     if (e.lastUsed + 1 < frame_) old.emplace_back(e.lastUsed, &k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::size_t target = capacity_ * 3 / 4;
+  const std::size_t target = capacity_ * 3 / 4, pixelTarget = pixelCapacity_ / 4 * 3;
   for (const auto& [used, key] : old) {
-    if (entries_.size() <= target) break;
-    entries_.erase(entries_.find(key->view()));
+    if (entries_.size() <= target && pixels_ <= pixelTarget) break;
+    auto it = entries_.find(key->view());
+    if (it->second.texture)
+      pixels_ -= static_cast<std::size_t>(it->second.image.w) * static_cast<std::size_t>(it->second.image.h);
+    entries_.erase(it);
   }
 }
 
-void TextCache::Clear() { entries_.clear(); }
+void TextCache::Clear() {
+  entries_.clear();
+  pixels_ = 0;
+}
 
 }  // namespace app

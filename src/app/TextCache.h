@@ -36,10 +36,14 @@ struct TextImage {
 };
 
 // Rendered text kept between frames so an unchanged label is not rasterised again. Entries
-// unused for a frame are evicted, oldest first, once the cache holds more than its capacity.
+// unused for a frame are evicted, oldest first, once the cache holds more than its capacity
+// of entries or of pixels (a counter that changes every frame would otherwise fill it with
+// large pictures of numbers never shown again).
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity = 512);
+  static constexpr std::size_t kPixelCapacity = 1 << 20;  // 4 MB of ARGB
+  TextCache(SDL_Renderer* renderer, const Fonts& fonts, std::size_t capacity = 512,
+            std::size_t pixelCapacity = kPixelCapacity);
 
   // nullptr for empty text or when rasterising fails.
   const TextImage* Get(const TextRequest& request);
@@ -47,6 +51,7 @@ class TextCache {
   void Clear();
 
   std::size_t size() const { return entries_.size(); }
+  std::size_t pixels() const { return pixels_; }
   std::size_t rasterisations() const { return rasterisations_; }
 
  private:
@@ -100,6 +105,8 @@ class TextCache {
   SDL_Renderer* renderer_;
   const Fonts& fonts_;
   std::size_t capacity_;
+  std::size_t pixelCapacity_;
+  std::size_t pixels_ = 0;  // of every kept picture
   std::unordered_map<Key, Entry, Hash, Equal> entries_;
   uint64_t frame_ = 1;
   std::size_t rasterisations_ = 0;

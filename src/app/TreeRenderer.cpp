@@ -59,6 +59,7 @@ void TreeRenderer::DropTextures() {
   text_.Clear();
   spins_.clear();
   for (auto& b : backdrops_) b = {};
+  underlays_.clear();
 }
 
 void TreeRenderer::PruneSpins() {
@@ -124,6 +125,7 @@ void TreeRenderer::DrawNode(const platform::Node& n, Xf xf, float alpha, bool sk
   if (angle != 0 && targets_) {
     ++order_;
     if (pass_ == Pass::Paint) {
+      if (rotating_ == 0 && taking_) Reach(order_ - 1);
       ++rotating_;
       DrawRotated(n, pl, xf, alpha, angle);
       --rotating_;
@@ -150,11 +152,14 @@ void TreeRenderer::DrawContent(const platform::Node& n, const platform::Placemen
   if (pass_ == Pass::Measure) {
     BeginPiece(n);
     Measure(n, pl, r, xf.k, alpha, shade);
-  } else if (!hidden && !painter_.ClipEmpty()) {
+  } else if (taking_ && rotating_ == 0) {
+    Reach(order);
+  }
+  if (pass_ == Pass::Paint && !hidden && !painter_.ClipEmpty()) {
     if (const platform::Image* img = n.image()) {
       const float m = ShadowReach(*img, pl) * xf.k;
       // A panel covering the whole area painted hides its own shadow there.
-      const bool covering = rotating_ == 0 && paintFrom_ > 0 && order == paintFrom_;
+      const bool covering = rotating_ == 0 && shadowless_ > 0 && order == shadowless_;
       if (painter_.Visible({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}))
         DrawImage(*img, pl, r, xf.k, alpha, shade, !covering);
     }

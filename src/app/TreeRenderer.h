@@ -25,8 +25,15 @@ class TreeRenderer {
   // Repaints only what changed since the last call into a kept canvas, then puts the canvas
   // on the output. False when nothing changed: there is nothing new to present.
   bool DrawChanges(const platform::Node& root, const Viewport& viewport, const platform::Node* pressed = nullptr);
+  // Puts the kept canvas, the last picture painted, on the output as it is; false when there is
+  // none yet (nothing painted, or the output changed size). A window shown again shows it at
+  // once instead of black while the next picture is made.
+  bool ShowKept(int outputWidth, int outputHeight);
   // The next DrawChanges repaints and presents everything (the window was exposed).
-  void RepaintAll() { damage_.Invalidate(); }
+  void RepaintAll() {
+    damage_.Invalidate();
+    underlays_.clear();
+  }
   // Panels and texts painted by the last DrawChanges (what lies under an opaque panel is not).
   int lastDrawn() const { return drawn_; }
   // Areas repainted by the last DrawChanges.
@@ -56,6 +63,7 @@ class TreeRenderer {
     int h = 0;
     float angle = 0;
     uint64_t lastUsed = 0;
+    uint64_t takenAt = 0;
   };
   struct Backdrop {
     TexturePtr texture;
@@ -65,12 +73,31 @@ class TreeRenderer {
   };
 
   enum class Pass { Paint, Measure };
+  static constexpr uint32_t kNoPiece = UINT32_MAX;
+  static constexpr std::size_t kMaxUnderlays = 16;
+  static constexpr int kUnderlaysTakenPerFrame = 2;
+  static constexpr uint64_t kUnderlayKeepFrames = 120;
   // A node as measured: the pixels it and its subtree paint, and the number the piece after
   // its subtree gets.
   struct Piece {
     const platform::Node* node;
     SDL_Rect bounds;
     uint32_t end;
+    SDL_Rect own{};      // where the node itself paints (empty: nothing)
+    uint64_t look = 0;   // how it looks there
+    bool changed = false;  // new, moved or different since the last frame
+  };
+  // What an area of the canvas looked like with every piece under `first` painted and none
+  // from it on. While those pieces stay as they were, an area within it is repainted from a
+  // copy of it and `first` up, not from the backdrop.
+  struct Underlay {
+    TexturePtr texture;
+    SDL_Rect area{};
+    uint32_t first = 0;  // the piece's number when taken
+    const platform::Node* node = nullptr;
+    uint64_t below = 0;  // the pieces under it within the area
+    uint64_t lastUsed = 0;
+    uint64_t takenAt = 0;
   };
   // Where a piece paints every pixel opaquely (within the clip), found while measuring.
   struct Cover {
@@ -81,6 +108,22 @@ class TreeRenderer {
   void DrawTree(const platform::Node& root);
   // Repaints one damaged area of the kept canvas; `depth` bounds how often it is split.
   void PaintArea(const platform::Node& root, const SDL_Rect& area, int depth);
+  // Paints the area from the topmost panel covering it up, or from a kept underlay and the
+  // first piece that changed.
+  void PaintLayers(const platform::Node& root, const SDL_Rect& area, uint32_t from);
+  // Paints the area with the pieces numbered below `from` left out.
+  void PaintFrom(const platform::Node& root, const SDL_Rect& area, uint32_t from, uint32_t shadowless);
+  // The number of the topmost piece painting opaquely over all of the area (0: none).
+  uint32_t CoverOf(const SDL_Rect& area) const;
+  // The lowest-numbered piece within the area that changed; kNoPiece when none did.
+  uint32_t FirstChanged(const SDL_Rect& area) const;
+  // The pieces numbered below `first` that paint within the area, as one number.
+  uint64_t Below(const SDL_Rect& area, uint32_t first) const;
+  // Paints a little more than the area, keeping what lies under its first changed piece;
+  // false when not worth it (nothing painted then).
+  bool TakeUnderlay(const platform::Node& root, const SDL_Rect& area);
+  // Painting: the piece numbered `order` is about to be painted.
+  void Reach(uint32_t order);
   void DrawNode(const platform::Node& n, Xf xf, float alpha, bool skipEffect);
   // Measuring: records where a node draws and how it looks, painting nothing.
   // `swept` marks the rectangle whatever the node carries (a spinning subtree), with `salt`
@@ -129,6 +172,10 @@ class TreeRenderer {
   bool cull_ = false;                // painting areas of a measured frame
   uint32_t order_ = 0;
   uint32_t paintFrom_ = 0;  // pieces numbered below it are hidden in the area being painted
+  uint32_t shadowless_ = 0;  // the covering panel whose shadow it hides (0: none)
+  std::vector<Underlay> underlays_;
+  Underlay* taking_ = nullptr;  // being taken while the area is painted
+  int taken_ = 0;               // this frame
   int rotating_ = 0;        // inside a spinning subtree's own canvas nothing is numbered or hidden
   // Where the node being drawn sits in the tree (a hash of the path to it). A piece's look
   // includes it: a subtree moved elsewhere in the tree (lifted above a dark layer, put back)

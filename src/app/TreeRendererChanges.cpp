@@ -31,6 +31,7 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
     canvasW_ = w;
     canvasH_ = h;
     damage_.Invalidate();
+    underlays_.clear();
     if (!canvas_) {
       // No render targets: paint everything every time.
       Draw(root, viewport, pressed);
@@ -39,7 +40,10 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
     }
     SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
   }
-  if (viewport.scale != viewport_.scale || viewport.x != viewport_.x || viewport.y != viewport_.y) damage_.Invalidate();
+  if (viewport.scale != viewport_.scale || viewport.x != viewport_.x || viewport.y != viewport_.y) {
+    damage_.Invalidate();
+    underlays_.clear();
+  }
   viewport_ = viewport;
   pressed_ = pressed;
 
@@ -64,9 +68,13 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   SDL_SetRenderTarget(ren, canvas_.get());
   drawn_ = 0;
   cull_ = true;
+  taken_ = 0;
   for (const SDL_Rect& d : lastDamage_) PaintArea(root, d, 0);
   cull_ = false;
   paintFrom_ = 0;
+  shadowless_ = 0;
+  // Underlays not used for a while go: what they held has moved on.
+  std::erase_if(underlays_, [this](const Underlay& u) { return u.lastUsed + kUnderlayKeepFrames < frame_; });
   SDL_SetRenderTarget(ren, nullptr);
   SDL_RenderSetClipRect(ren, nullptr);
   if (keepsOutput_) {
@@ -77,6 +85,16 @@ bool TreeRenderer::DrawChanges(const platform::Node& root, const Viewport& viewp
   }
   text_.EndFrame();
   PruneSpins();
+  return true;
+}
+
+bool TreeRenderer::ShowKept(int w, int h) {
+  if (!canvas_ || canvasW_ != w || canvasH_ != h) return false;
+  SDL_Renderer* ren = painter_.renderer();
+  SDL_SetRenderTarget(ren, nullptr);
+  SDL_RenderSetClipRect(ren, nullptr);
+  SDL_RenderCopy(ren, canvas_.get(), nullptr, nullptr);
+  lastDamage_.assign(1, SDL_Rect{0, 0, w, h});
   return true;
 }
 
@@ -123,7 +141,12 @@ void TreeRenderer::PaintArea(const platform::Node& root, const SDL_Rect& d, int 
       return;
     }
   }
+  PaintLayers(root, d, from);
+}
+
+void TreeRenderer::PaintFrom(const platform::Node& root, const SDL_Rect& d, uint32_t from, uint32_t shadowless) {
   paintFrom_ = from;
+  shadowless_ = shadowless;
   order_ = 0;
   const SDL_FRect area{static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
                        static_cast<float>(d.h)};
@@ -132,6 +155,136 @@ void TreeRenderer::PaintArea(const platform::Node& root, const SDL_Rect& d, int 
   DrawTree(root);
   painter_.PopClip();
   paintFrom_ = 0;
+  shadowless_ = 0;
+}
+
+uint32_t TreeRenderer::CoverOf(const SDL_Rect& d) const {
+  uint32_t from = 0;
+  for (const Cover& c : covers_)
+    if (c.order > from && Contains(c.rect, d)) from = c.order;
+  return from;
+}
+
+uint32_t TreeRenderer::FirstChanged(const SDL_Rect& d) const {
+  for (uint32_t o = 0; o < pieces_.size(); ++o)
+    if (pieces_[o].changed && SDL_HasIntersection(&pieces_[o].own, &d)) return o;
+  return kNoPiece;
+}
+
+uint64_t TreeRenderer::Below(const SDL_Rect& d, uint32_t first) const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (uint32_t o = 0; o < first && o < pieces_.size(); ++o) {
+    const Piece& p = pieces_[o];
+    if (!SDL_HasIntersection(&p.own, &d)) continue;
+    mix(reinterpret_cast<uintptr_t>(p.node));
+    mix(p.look);
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(p.own.x)) << 32 | static_cast<uint32_t>(p.own.y));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(p.own.w)) << 32 | static_cast<uint32_t>(p.own.h));
+  }
+  return h;
+}
+
+void TreeRenderer::PaintLayers(const platform::Node& root, const SDL_Rect& d, uint32_t from) {
+  // Something moving over a still stack (a shining bar, a counting label) would repaint the
+  // whole stack every frame; a copy of the stack under it is kept instead.
+  const uint32_t changed = FirstChanged(d);
+  if (changed == kNoPiece || changed <= from) return PaintFrom(root, d, from, from);
+  // A copy would stand in for no more than one piece (a mark on an opaque badge): not worth it.
+  int under = 0;
+  for (uint32_t o = from; o < changed && under < 2; ++o) under += SDL_HasIntersection(&pieces_[o].own, &d);
+  if (under < 2) return PaintFrom(root, d, from, from);
+  // The one that leaves the least to paint.
+  Underlay* best = nullptr;
+  for (Underlay& u : underlays_) {
+    if (u.first > changed || u.first <= from || (best && u.first <= best->first) || !Contains(u.area, d) ||
+        u.first >= pieces_.size() || pieces_[u.first].node != u.node || Below(u.area, u.first) != u.below)
+      continue;
+    best = &u;
+  }
+  if (best && (best->first == changed || taken_ >= kUnderlaysTakenPerFrame || !TakeUnderlay(root, d))) {
+    Underlay& u = *best;
+    u.lastUsed = frame_;
+    SDL_Renderer* ren = painter_.renderer();
+    SDL_RenderSetClipRect(ren, nullptr);
+    const SDL_Rect src{d.x - u.area.x, d.y - u.area.y, d.w, d.h};
+    SDL_RenderCopy(ren, u.texture.get(), &src, &d);
+    return PaintFrom(root, d, u.first, 0);
+  }
+  if (!best && (taken_ >= kUnderlaysTakenPerFrame || !TakeUnderlay(root, d))) PaintFrom(root, d, from, from);
+}
+
+bool TreeRenderer::TakeUnderlay(const platform::Node& root, const SDL_Rect& d) {
+  // Taken over a little more than the area, so that the area of a piece that grows or moves a
+  // little still falls within it; a picture painted whole is taken whole.
+  const SDL_Rect output{0, 0, canvasW_, canvasH_};
+  const int mx = std::max(12, d.w / 8), my = std::max(12, d.h / 8);
+  SDL_Rect area{d.x - mx, d.y - my, d.w + 2 * mx, d.h + 2 * my};
+  if (!SDL_IntersectRect(&area, &output, &area)) return false;
+  for (int round = 0; round < 4; ++round) {
+    bool grew = false;
+    for (const SDL_Rect& whole : wholes_) {
+      SDL_Rect shown{};
+      if (!SDL_IntersectRect(&whole, &output, &shown) || !SDL_HasIntersection(&area, &shown) || Contains(area, shown))
+        continue;
+      SDL_UnionRect(&area, &shown, &area);
+      grew = true;
+    }
+    if (!grew) break;
+  }
+  const uint32_t areaFrom = CoverOf(area), areaChanged = FirstChanged(area);
+  // Not for a big part of the window (a scrolled list, a new screen): that moves on at once.
+  const int64_t pixels = int64_t{area.w} * area.h;
+  if (pixels > 4 * int64_t{d.w} * d.h || pixels * 8 > int64_t{canvasW_} * canvasH_ || areaChanged == kNoPiece ||
+      areaChanged <= areaFrom)
+    return false;
+  // Nor when a copy would stand in for no more than one piece.
+  int under = 0;
+  for (uint32_t o = areaFrom; o < areaChanged && under < 2; ++o) under += SDL_HasIntersection(&pieces_[o].own, &area);
+  if (under < 2) return false;
+  // A piece that keeps leaving its underlay (a product riding its belt) is painted as it is.
+  const platform::Node* node = pieces_[areaChanged].node;
+  auto same = std::find_if(underlays_.begin(), underlays_.end(), [node](const Underlay& u) { return u.node == node; });
+  if (same != underlays_.end()) {
+    if (same->takenAt + kUnderlayKeepFrames > frame_) return false;
+    underlays_.erase(same);
+  }
+  Underlay fresh;
+  fresh.takenAt = frame_;
+  fresh.texture.reset(
+      SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+  if (!fresh.texture) return false;
+  SDL_SetTextureBlendMode(fresh.texture.get(), SDL_BLENDMODE_NONE);
+  fresh.area = area;
+  fresh.first = areaChanged;
+  fresh.node = node;
+  fresh.below = Below(area, areaChanged);
+  fresh.lastUsed = frame_;
+  ++taken_;
+  // Forget the least recently used when full.
+  if (underlays_.size() >= kMaxUnderlays)
+    underlays_.erase(std::min_element(underlays_.begin(), underlays_.end(), [](const Underlay& a, const Underlay& b) {
+      return a.lastUsed < b.lastUsed;
+    }));
+  underlays_.push_back(std::move(fresh));
+  taking_ = &underlays_.back();
+  PaintFrom(root, area, areaFrom, areaFrom);
+  // Never reached (the piece was not painted after all): nothing to keep.
+  if (taking_) underlays_.pop_back();
+  taking_ = nullptr;
+  return true;
+}
+
+void TreeRenderer::Reach(uint32_t order) {
+  if (!taking_ || order != taking_->first) return;
+  SDL_Renderer* ren = painter_.renderer();
+  SDL_SetRenderTarget(ren, taking_->texture.get());
+  std::vector<SDL_Rect> saved = painter_.SwapClips({});
+  const SDL_Rect to{0, 0, taking_->area.w, taking_->area.h};
+  SDL_RenderCopy(ren, canvas_.get(), &taking_->area, &to);
+  SDL_SetRenderTarget(ren, canvas_.get());
+  painter_.SwapClips(std::move(saved));
+  taking_ = nullptr;
 }
 
 void TreeRenderer::PushClip(const SDL_FRect& r) {
@@ -308,7 +461,13 @@ void TreeRenderer::Measure(const platform::Node& n, const platform::Placement& p
                       static_cast<int>(std::ceil(c.w)) + 1, static_cast<int>(std::ceil(c.h)) + 1};
     if (!SDL_IntersectRect(&px, &cr, &px)) return;
   }
-  damage_.Mark(reinterpret_cast<uintptr_t>(&n), px, look);
+  const bool changed = damage_.Mark(reinterpret_cast<uintptr_t>(&n), px, look);
+  if (!pieces_.empty()) {
+    Piece& piece = pieces_.back();
+    piece.own = px;
+    piece.look = look;
+    piece.changed = changed;
+  }
   if (whole) wholes_.push_back(px);
   if (!gathering_.empty()) SDL_UnionRect(&gathering_.back(), &px, &gathering_.back());
 }

@@ -1,6 +1,8 @@
 #include "app/WindowHost.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -61,6 +63,9 @@ struct SdlVideo {
 
 int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   const Uint64 start = SDL_GetPerformanceCounter();
+  // The start-up threads (scenery, sound) share the main heap instead of each keeping an
+  // arena of its own with what it freed.
+  mallopt(M_ARENA_MAX, 1);
   const bool timing = std::getenv("TYCOON_TIMING") != nullptr;
   InstallStopSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -92,14 +97,15 @@ int RunWindow(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   // A window larger than the display starts scaled down to fit it.
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
-  const Size size = FitWindowToDisplay(cl.size, usable.w, usable.h);
+  const Size size = FitWindowToDisplay(AtLeastMinimum(cl.size, usable.w, usable.h), usable.w, usable.h);
   WindowPtr window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     err << "tycoon: cannot open a window: " << SDL_GetError() << '\n';
     return 1;
   }
-  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  SDL_SetWindowMinimumSize(window.get(), std::min(kMinimumWindow.width, size.width),
+                           std::min(kMinimumWindow.height, size.height));
   RendererPtr renderer;
   if (HasRenderNode() || std::getenv("TYCOON_TRY_GL") != nullptr)
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));

@@ -21,4 +21,12 @@ Size FitWindowToDisplay(Size requested, int usableWidth, int usableHeight) {
           std::max(1, static_cast<int>(std::floor(requested.height * k)))};
 }
 
+Size AtLeastMinimum(Size requested, int usableWidth, int usableHeight) {
+  Size s{std::max(requested.width, kMinimumWindow.width), std::max(requested.height, kMinimumWindow.height)};
+  // A display smaller than the minimum keeps the window on it.
+  if (usableWidth > 0) s.width = std::min(s.width, std::max(requested.width, usableWidth));
+  if (usableHeight > 0) s.height = std::min(s.height, std::max(requested.height, usableHeight - kTitleBar));
+  return s;
+}
+
 }  // namespace app

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "progression/UpgradeManager.h"
+#include "progression/WorkerManager.h"
 #include "scene/Game.h"
 #include "scene/SceneKit.h"
 #include "shell/AdaptationManager.h"
@@ -40,11 +42,21 @@ void BuildAdaptation(Game& game, Node& main, UIManager& ui, AdaptationManager& a
     if (view->scrollView()) a.listContentHeight = view->scrollView()->contentHeight;
   }
   a.listBackdrop = main.FindChild("listBg");
+  a.root = &game.root();
+  // The purchase screens lay their lists out for the canvas when opened, and again whenever
+  // it changes while they are open.
+  a.refits.push_back([] {
+    if (WorkerManager::instance && WorkerManager::instance->fitScreen) WorkerManager::instance->fitScreen();
+  });
+  a.refits.push_back([] {
+    if (UpgradeManager::instance && UpgradeManager::instance->fitScreen) UpgradeManager::instance->fitScreen();
+  });
 
   // The shape correction: the backdrop zooms to cover; on the two common shapes the milestone
   // popups and the toast gather towards the middle and come a little smaller.
   a.mainPanel = backdrop;
   a.business = main.FindChild("list");
+  a.side = main.FindChild("side");
   a.menu = main.FindChild("menu");
   a.manager0 = game.Find("manager/0/list/content");
   a.manager1 = game.Find("manager/1/list/content");

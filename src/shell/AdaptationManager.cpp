@@ -69,9 +69,19 @@ void AdaptationManager::Move(std::vector<Anchored>& anchored, float delta, bool 
   for (Anchored& a : anchored) a.node->position.y = (absolute ? a.designY : a.node->position.y) + delta;
 }
 
+void AdaptationManager::FindCovers(platform::Node& n) {
+  using platform::CanvasSize;
+  if (n.size.x >= 2 * CanvasSize::kDesignWidth && n.size.y >= 2 * CanvasSize::kDesignHeight) {
+    covers_.push_back({&n, n.size.x / CanvasSize::kDesignWidth, n.size.y / CanvasSize::kDesignHeight});
+    return;
+  }
+  for (const auto& child : n.children()) FindCovers(*child);
+}
+
 void AdaptationManager::FitCanvas(float width, float height) {
   width = std::max(width, platform::CanvasSize::kDesignWidth);
   height = std::max(height, platform::CanvasSize::kDesignHeight);
+  if (!fitted_ && root) FindCovers(*root);
   const float extra = (height - platform::CanvasSize::kDesignHeight) / 2;
   // The first fit places everything from the design, undoing shape rules run before it; later
   // fits move by the change only.
@@ -86,12 +96,24 @@ void AdaptationManager::FitCanvas(float width, float height) {
   for (platform::Node* n : fullWidth)
     if (n) n->size.x = width;
 
+  // Beside a list of full width when the canvas has the room, else the list narrows (all of it,
+  // text included) by the column's width.
+  float k = 1;
+  if (business && side) {
+    const float design = platform::CanvasSize::kDesignWidth;
+    const bool room = width >= design + 2 * kSideRoom;
+    k = room ? 1 : (design - kSideRoom) / design;
+    business->scale = {k, k};
+    business->position.x = room ? 0 : -kSideRoom / 2;
+    side->position.x = room ? design / 2 + kSideRoom / 2 : design / 2 - kSideRoom / 2;
+  }
   const float top = -height / 2 + listTop;
   const float listHeight = std::max(0.f, height - listTop - listBottomRoom);
   for (platform::Node* view : lists) {
     if (!view) continue;
-    view->size.y = listHeight;
-    view->position.y = top + listHeight / 2;
+    // In the box's own units, which its scale shrinks.
+    view->size.y = listHeight / k;
+    view->position.y = (top + listHeight / 2) / k;
     if (view->scrollView() && listContentHeight > 0) view->scrollView()->contentHeight = listContentHeight;
     platform::ApplyScroll(*view);
   }
@@ -100,4 +122,9 @@ void AdaptationManager::FitCanvas(float width, float height) {
     listBackdrop->size = {width, backdropHeight};
     listBackdrop->position.y = top + backdropHeight / 2;
   }
+  // Sized from the canvas, not the design: a window wider or taller than the margin the
+  // design allowed leaves no strip uncovered.
+  for (const Cover& c : covers_) c.node->size = {c.widths * width, c.heights * height};
+  for (const auto& refit : refits)
+    if (refit) refit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -28,7 +29,7 @@ class AdaptationManager : public platform::Behaviour {
   std::vector<platform::Node*> upper;
   std::vector<platform::Node*> lower;
   platform::Node* upgrade = nullptr;
-  platform::Node* business = nullptr;  // not read
+  platform::Node* business = nullptr;  // the lists' box
   platform::Node* menu = nullptr;      // not read
   std::vector<platform::Node*> narrow;
   platform::Node* manager0 = nullptr;
@@ -47,6 +48,17 @@ class AdaptationManager : public platform::Behaviour {
   float listBottomRoom = 404;               // the boost strip and the bottom bar
   float backdropBottomRoom = 200;           // the bottom bar
   float listContentHeight = 0;
+  // The right-hand column of buttons (gifts, wheel, time tools): it stands beside the cards,
+  // never over them. Where the canvas has no room at the list's side, the list gives it room.
+  platform::Node* side = nullptr;
+  static constexpr float kSideRoom = 150;
+  // Every layer drawn larger than the design to cover the screen whatever its shape (dimmers,
+  // veils, the tutorial's shade, screen backdrops) is found under `root` at the first fit and
+  // keeps that many canvases' size at every fit.
+  platform::Node* root = nullptr;
+  // Screens that lay themselves out for the canvas (the purchase lists): laid out again at
+  // every fit, open or not.
+  std::vector<std::function<void()>> refits;
 
  private:
   struct Anchored {
@@ -55,6 +67,13 @@ class AdaptationManager : public platform::Behaviour {
   };
   void Move(std::vector<Anchored>& anchored, float delta, bool absolute);
 
+  struct Cover {
+    platform::Node* node;
+    float widths, heights;  // of the canvas
+  };
+  void FindCovers(platform::Node& n);
+
+  std::vector<Cover> covers_;
   std::vector<Anchored> top_;
   std::vector<Anchored> bottom_;
   float extraHalfHeight_ = 0;  // of the last fit: half the height gained over the design

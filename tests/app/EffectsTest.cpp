@@ -26,6 +26,7 @@ TEST(Effects, StateNamesPickTheirLook) {
       {"Offline1756", K::Fly},
       {"MainBoxTipsAnim", K::Pulse},
       {"business7", K::Pulse},
+      {"progressMax", K::Breathe},
       {"product", K::Slide},
       {"conveyor", K::None},
   };

@@ -11,6 +11,7 @@
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
+#include "scene/LateGameSave.h"
 #include "shell/GuideManager.h"
 #include "shell/UIManager.h"
 
@@ -50,6 +51,11 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
          }
          s.SetString("PlayerMoney0", "100000");
        }},
+      {"a late game, every business automated and its bar shining",
+       [](platform::PreferenceStore& s) {
+         WriteLateGameSave(s);
+         for (int step = 0; step <= 30; ++step) s.SetInt("GuideStepSituation" + std::to_string(step), 1);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,10 +68,13 @@ TEST(IncrementalPaint, TheGameScreensMatchAFullRepaintFrameAfterFrame) {
     o.screenHeight = 480;
     Game game(o);
     game.Advance(0.5);
+    // The sign-in calendar of the late game closes: the main screen moves under it.
+    if (std::string(c.what).find("late") != std::string::npos)
+      while (game.Back()) game.Advance(0.5);
     Canvas incremental(270, 480), full(270, 480);
     const app::Viewport vp = app::Viewport::Fit(270, 480, game.canvasWidth(), game.canvasHeight());
     int repainted = 0;
-    for (int frame = 1; frame <= 90; ++frame) {
+    for (int frame = 1; frame <= 150; ++frame) {
       game.Advance(1.0 / 60);
       if (incremental.tree->DrawChanges(game.root(), vp)) ++repainted;
       if (frame % 2 != 0) continue;
@@ -248,6 +257,37 @@ TEST(IncrementalPaint, EveryPanelAndItsDimmerMatchAFullRepaint) {
                     24});
   }
   BothWays(game).Play(game, acts);
+  VexPlatform::SetLogSink({});
+}
+
+}  // namespace
+
+namespace {
+
+// A window shown again (restored, uncovered) has lost what it showed: the kept canvas goes
+// back on it as it was, with nothing painted anew, until the next picture is made.
+TEST(IncrementalPaint, AWindowShownAgainShowsTheLastPictureAtOnce) {
+  VexPlatform::SetLogSink([](std::string_view) {});
+  GameOptions o;
+  o.store = std::make_shared<platform::MemoryPreferenceStore>();
+  o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
+  o.screenWidth = 270;
+  o.screenHeight = 480;
+  Game game(o);
+  game.Advance(0.5);
+  Canvas window(270, 480), reference(270, 480);
+  const app::Viewport vp = app::Viewport::Fit(270, 480, game.canvasWidth(), game.canvasHeight());
+  EXPECT_FALSE(window.tree->ShowKept(270, 480)) << "nothing painted yet";
+  ASSERT_TRUE(window.tree->DrawChanges(game.root(), vp));
+  reference.tree->Draw(game.root(), vp);
+  SDL_RenderPresent(reference.renderer.get());
+  // The display threw the window's pixels away.
+  SDL_FillRect(window.surface.get(), nullptr, SDL_MapRGB(window.surface->format, 0, 0, 0));
+  game.Advance(0.5);  // the game moves on meanwhile
+  ASSERT_TRUE(window.tree->ShowKept(270, 480));
+  SDL_RenderPresent(window.renderer.get());
+  EXPECT_EQ(FirstDifference(window, reference), "");
+  EXPECT_FALSE(window.tree->ShowKept(540, 960)) << "a new size has no picture yet";
   VexPlatform::SetLogSink({});
 }
 

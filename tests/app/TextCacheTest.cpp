@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "AppTestSupport.h"
 #include "app/TextCache.h"
 
@@ -95,6 +98,22 @@ TEST(TextCache, EvictsOldEntriesPastItsCapacity) {
   cache.Get({"79", app::Face::Text, 20});
   EXPECT_EQ(cache.rasterisations(), before);
   EXPECT_NE(kept, nullptr);
+}
+
+// A counter whose text changes every frame: its old pictures go before they add up.
+TEST(TextCache, KeepsNoMorePixelsThanItsCapacity) {
+  Canvas c(100, 100);
+  const std::size_t capacity = 200 * 60 * 20;
+  app::TextCache cache(c.renderer.get(), apptest::SharedFonts(), 512, capacity);
+  std::size_t most = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    const app::TextImage* t = cache.Get({std::to_string(1000000 + frame * 7919) + "aa", app::Face::Text, 48});
+    ASSERT_NE(t, nullptr);
+    cache.EndFrame();
+    most = std::max(most, cache.pixels());
+  }
+  EXPECT_LE(most, capacity + 200 * 60);
+  EXPECT_LT(cache.size(), 60u);
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ class BusinessRows : public BusinessTest {
     const float target = 1 - offset / travel;
     platform::ScrollBy(*view, (s->verticalPosition - target) * travel);
   }
+  // Scrolls list t to its end.
+  void ScrollToEnd(int t) {
+    platform::Node* view = game->Find("main/list/" + std::to_string(t));
+    platform::ScrollBy(*view, view->scrollView()->contentHeight);
+  }
   bool Running(const std::string& path) { return game->Find(path)->animator()->speed > 0; }
   bool Shown(const std::string& path) { return game->Find(path)->activeSelf(); }
 };
@@ -93,8 +98,10 @@ TEST_F(BusinessRows, TheListsFitTheScreenShape) {
     o.screenWidth = s.w;
     o.screenHeight = s.h;
     Game g(o);
-    EXPECT_FLOAT_EQ(g.Find("main/list/0")->size.y, s.listHeight) << s.w << "x" << s.h;
-    EXPECT_FLOAT_EQ(g.Find("main/list/1")->size.y, s.listHeight);
+    // As placed: a list narrowed for the buttons beside it is as tall as any.
+    for (const char* list : {"main/list/0", "main/list/1"})
+      EXPECT_NEAR(platform::Place(*g.Find(list), g.canvasWidth(), g.canvasHeight()).rect.h, s.listHeight, 0.01f)
+          << s.w << "x" << s.h << " " << list;
   }
 }
 
@@ -146,7 +153,7 @@ TEST_F(BusinessRows, OldTownDecorationsFollowTheirRows) {
   ScrollTo(1, 1300);
   EXPECT_FALSE(Running(c + "business12"));
   EXPECT_TRUE(Running(c + "business13"));
-  ScrollTo(1, 3300);
+  ScrollToEnd(1);
   EXPECT_TRUE(Running(c + "business19"));
   EXPECT_FALSE(Running(c + "business13"));
 }
