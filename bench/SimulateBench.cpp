@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/PlayerBot.h"
-#include "app/PlayerBotOffers.h"
+#include "sim/PlayerBot.h"
+#include "sim/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
 #include "persistence/SaveData.h"
 #include "platform/Audio.h"

@@ -19,7 +19,7 @@ scripts/install-deps.sh sqlite3
 if [ -z "$bin" ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/release --target tycoon >/dev/null
-  bin=$root/build/release/src/app/tycoon
+  bin=$root/build/release/src/tycoon
 fi
 
 work=$(mktemp -d)

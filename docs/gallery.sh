@@ -11,7 +11,7 @@ tycoon=${1:-}
 if [[ -z $tycoon ]]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/release --target tycoon >/dev/null
-  tycoon=build/release/src/app/tycoon
+  tycoon=build/release/src/tycoon
 fi
 out=docs/gallery
 mkdir -p "$out"

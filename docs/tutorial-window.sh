@@ -13,7 +13,7 @@ out=${2:-docs/gallery}
 if [[ -z $tycoon ]]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build/release --target tycoon >/dev/null
-  tycoon=build/release/src/app/tycoon
+  tycoon=build/release/src/tycoon
 fi
 tycoon=$(realpath "$tycoon")
 for tool in Xvfb xdotool import compare; do

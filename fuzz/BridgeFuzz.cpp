@@ -9,9 +9,9 @@
 #include "bridge/VexCommonUtils.h"
 #include "bridge/VexManager.h"
 #include "bridge/VexNativeCallbacks.h"
-#include "bridge/VexParse.h"
+#include "bridge/support/VexParse.h"
 #include "bridge/VexPlatform.h"
-#include "bridge/VexUtf.h"
+#include "bridge/support/VexUtf.h"
 
 namespace {
 

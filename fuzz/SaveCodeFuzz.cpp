@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/SaveCode.h"
+#include "platform/store/SaveCode.h"
 
 namespace savecode = platform::savecode;
 

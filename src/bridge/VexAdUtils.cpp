@@ -1,9 +1,9 @@
 #include "bridge/VexAdUtils.h"
 
-#include "bridge/VexJava.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexPlatform.h"
-#include "bridge/VexText.h"
+#include "bridge/support/VexText.h"
 
 using Kind = VexPlatform::Kind;
 using Arg = VexJava::Arg;

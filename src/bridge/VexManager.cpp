@@ -12,7 +12,7 @@
 #include "bridge/VexAdUtils.h"
 #include "bridge/VexCommonUtils.h"
 #include "bridge/VexListener.h"
-#include "bridge/VexParse.h"
+#include "bridge/support/VexParse.h"
 #include "bridge/VexVideoAds.h"
 #include "economy/CalculationManager.h"
 #include "economy/OffLineManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bridge/VexListener.h"
-#include "bridge/VexParse.h"
+#include "bridge/support/VexParse.h"
 #include "platform/Log.h"
 
 namespace {

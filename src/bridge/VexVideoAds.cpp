@@ -1,6 +1,6 @@
 #include "bridge/VexVideoAds.h"
 
-#include "bridge/VexJava.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexPlatform.h"
 

@@ -6,7 +6,7 @@
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
-#include "platform/RecentValues.h"
+#include "platform/store/RecentValues.h"
 
 using platform::BigInteger;
 

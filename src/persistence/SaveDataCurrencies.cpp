@@ -3,7 +3,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 #include "platform/DecimalText.h"
-#include "platform/RecentValues.h"
+#include "platform/store/RecentValues.h"
 
 using platform::BigInteger;
 using savedata::Key;

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/PreferenceStore.h"
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 
 namespace platform {
 

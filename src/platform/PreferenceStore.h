@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/PreferenceStore.h"
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bridge/VexConfig.h"
+#include "bridge/support/VexConfig.h"
 #include "bridge/VexPlatform.h"
 #include "platform/Canvas.h"
 #include "platform/Layout.h"

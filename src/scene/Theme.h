@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Widgets.h"
-#include "scene/SceneKit.h"
+#include "scene/kit/SceneKit.h"
 
 // The palette of the two maps: modern city (0) and ancient life (1).
 namespace scene::theme {

@@ -9,7 +9,7 @@
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveSettings.h"
-#include "platform/SaveCode.h"
+#include "platform/store/SaveCode.h"
 #include "progression/StatsManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/LocalizationText.h"

@@ -8,7 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 
 // Puts the choices stored in the save to work before anything is built: the number notation,
 // and the language chosen in the settings over the system's (unless one was asked for this run).

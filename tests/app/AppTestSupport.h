@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "app/Fonts.h"
-#include "app/SdlHandles.h"
-#include "app/TreeRenderer.h"
-#include "app/Viewport.h"
+#include "host/render/Fonts.h"
+#include "host/render/SdlHandles.h"
+#include "host/render/TreeRenderer.h"
+#include "host/render/Viewport.h"
 #include "platform/Node.h"
 
 namespace apptest {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/CommandLine.h"
+#include "host/launch/CommandLine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "AppTestSupport.h"
-#include "app/Damage.h"
+#include "host/render/Damage.h"
 
 using apptest::At;
 using apptest::Canvas;

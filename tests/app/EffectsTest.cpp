@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Effects.h"
+#include "host/render/Effects.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Lifecycle.h"
+#include "host/window/Lifecycle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/PacingReport.h"
+#include "cli/PacingReport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/PlayerBot.h"
-#include "app/SimulationReport.h"
+#include "sim/PlayerBot.h"
+#include "sim/SimulationReport.h"
 #include "bridge/VexPlatform.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayerBot.h"
-#include "app/PlayerBotOffers.h"
+#include "sim/PlayerBot.h"
+#include "sim/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"

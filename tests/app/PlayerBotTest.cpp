@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/BotSources.h"
-#include "app/CommandLine.h"
-#include "app/PlayerBot.h"
-#include "app/SimulateCommand.h"
-#include "app/SimulationReport.h"
+#include "sim/BotSources.h"
+#include "host/launch/CommandLine.h"
+#include "sim/PlayerBot.h"
+#include "cli/SimulateCommand.h"
+#include "sim/SimulationReport.h"
 #include "bridge/VexPlatform.h"
 #include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CommandLine.h"
-#include "app/PointerInput.h"
+#include "host/launch/CommandLine.h"
+#include "host/window/PointerInput.h"
 #include "platform/Layout.h"
 
 using apptest::At;

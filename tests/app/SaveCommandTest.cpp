@@ -6,11 +6,11 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/AppMain.h"
-#include "app/CommandLine.h"
-#include "app/SaveCommand.h"
-#include "app/Setup.h"
-#include "platform/SaveCode.h"
+#include "cli/AppMain.h"
+#include "host/launch/CommandLine.h"
+#include "cli/SaveCommand.h"
+#include "host/launch/Setup.h"
+#include "platform/store/SaveCode.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {

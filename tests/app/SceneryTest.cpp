@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Scenery.h"
+#include "host/render/Scenery.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "Process.h"
-#include "app/SdlHandles.h"
-#include "platform/SaveCode.h"
+#include "host/render/SdlHandles.h"
+#include "platform/store/SaveCode.h"
 
 #ifdef TYCOON_EXE
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlAudio.h"
-#include "app/Synth.h"
+#include "host/audio/SdlAudio.h"
+#include "host/audio/Synth.h"
 
 namespace {
 

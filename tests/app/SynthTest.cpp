@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Synth.h"
+#include "host/audio/Synth.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AppTestSupport.h"
-#include "app/TextCache.h"
+#include "host/render/TextCache.h"
 
 using apptest::At;
 using apptest::Canvas;

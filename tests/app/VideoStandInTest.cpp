@@ -1,4 +1,4 @@
-#include "app/VideoStandIn.h"
+#include "host/window/VideoStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/WindowSize.h"
+#include "host/window/WindowSize.h"
 
 namespace {
 

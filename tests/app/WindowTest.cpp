@@ -6,7 +6,7 @@
 
 #include "Process.h"
 #include "XCloseRequest.h"
-#include "app/Viewport.h"
+#include "host/render/Viewport.h"
 #include "platform/BigInteger.h"
 #include "platform/Layout.h"
 #include "platform/SqlitePreferenceStore.h"

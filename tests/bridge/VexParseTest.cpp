@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bridge/VexNativeCallbacks.h"
-#include "bridge/VexParse.h"
+#include "bridge/support/VexParse.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "bridge/VexUtf.h"
+#include "bridge/support/VexUtf.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "bridge/VexUtf.h"
+#include "bridge/support/VexUtf.h"
 
 namespace jvmtest {
 

@@ -9,7 +9,7 @@
 
 #include "bridge/VexAdUtils.h"
 #include "bridge/VexCommonUtils.h"
-#include "bridge/VexJava.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/jni/VexJni.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexManager.h"

@@ -7,7 +7,7 @@
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 #include "platform/ManualClock.h"
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 #include "scene/Game.h"
 #include "scene/LateGameSave.h"
 

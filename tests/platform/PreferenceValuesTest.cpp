@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/PreferenceValues.h"
+#include "platform/store/PreferenceValues.h"
 
 using platform::PreferenceValues;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/RecentValues.h"
+#include "platform/store/RecentValues.h"
 
 using platform::RecentValues;
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/SaveCode.h"
+#include "platform/store/SaveCode.h"
 
 namespace platform {
 namespace {

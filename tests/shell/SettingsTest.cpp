@@ -7,7 +7,7 @@
 #include "economy/BusinessManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
-#include "platform/SaveCode.h"
+#include "platform/store/SaveCode.h"
 #include "shell/LanguageManager.h"
 #include "support/GameFixture.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "bridge/VexJava.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/VexNativeCallbacks.h"
 #include "bridge/VexPlatform.h"
-#include "bridge/VexUtf.h"
+#include "bridge/support/VexUtf.h"
 
 namespace {
 

@@ -1,0 +1,191 @@
+#include "sim/BotSources.h"
+
+#include "boosters/GiftManager.h"
+#include "boosters/TaskManager.h"
+#include "bridge/VexManager.h"
+#include "economy/BusinessManager.h"
+#include "persistence/SaveData.h"
+#include "progression/AngelManager.h"
+#include "platform/Layout.h"
+#include "shell/UIManager.h"
+
+namespace app {
+
+namespace {
+
+bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
+
+bool ClickNode(Game& game, const platform::Node* n) { return Press(game, n); }
+
+bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
+
+// The topmost shown node of a subtree that catches a tap at (x, y), clipping aside.
+const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw, float sh) {
+  if (!n.activeSelf()) return nullptr;
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
+    if (const platform::Node* hit = TopAt(**it, x, y, sw, sh)) return hit;
+  return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
+}
+
+// Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
+bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
+  for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    bool after = false;
+    for (const auto& c : siblings) {
+      if (after && TopAt(*c, x, y, sw, sh)) return true;
+      after = after || c.get() == at;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CanPress(Game& game, const platform::Node* n) {
+  if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
+  platform::Node& root = game.root();
+  const float sw = root.size.x, sh = root.size.y;
+  const platform::Placement p = platform::Place(*n, sw, sh);
+  // In a list, a player scrolls the control clear of the bars: it counts when nothing of its own
+  // row covers it and nothing drawn above the list covers the list.
+  for (const platform::Node* list = n->parent(); list; list = list->parent()) {
+    if (!list->scrollView()) continue;
+    const platform::Node* item = n;
+    for (const platform::Node* up = n; up && up != list; up = up->parent())
+      if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
+    if (TopAt(*item, p.cx, p.cy, sw, sh) != n) return false;
+    const platform::Placement view = platform::Place(*list, sw, sh);
+    return !CoveredAbove(*list, view.cx, view.cy, sw, sh);
+  }
+  return platform::HitTest(root, p.cx, p.cy, sw, sh) == n;
+}
+
+bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && game.Click(n->Path()); }
+
+bool Press(Game& game, std::string_view path) { return Press(game, game.Find(path)); }
+
+namespace {
+
+// The way back a player can press, the topmost first: a panel opened over a screen is closed
+// before the screen.
+platform::Node* FindWayBack(Game& game, platform::Node& n) {
+  if (!n.activeSelf()) return nullptr;
+  for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
+    if (platform::Node* found = FindWayBack(game, **it)) return found;
+  if ((n.name() == "back" || n.name() == "close") && CanPress(game, &n)) return &n;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ClickWayBack(Game& game, platform::Node& screen) {
+  platform::Node* back = FindWayBack(game, screen);
+  return back && Press(game, back);
+}
+
+bool ClaimTasksStep(Game& game) {
+  TaskManager* tasks = TaskManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!tasks || !ui) return false;
+  if (ui->nowUIType != UIType::task) {
+    if (ui->nowUIType != UIType::main || !game.IsShown("main/bottom/task")) return false;
+    return Press(game, "main/bottom/task");
+  }
+  // Reward overlays first: each tap shows the next reward; the last one pays.
+  if (Shown(tasks->reward)) return ClickNode(game, tasks->reward->FindChild("card"));
+  if (Shown(tasks->boxAnim)) {
+    platform::Node* card = tasks->boxAnim->FindChild("card");
+    return card && ClickNode(game, card->FindChild("collect"));
+  }
+  if (ClickNode(game, tasks->mainTaskButton) || ClickNode(game, tasks->dailyTaskButton)) return true;
+  if (tasks->mainBoxUnlock && tasks->mainBoxAnim && ClickNode(game, tasks->mainBoxAnim->parent())) return true;
+  if (tasks->timeBoxUnlock && tasks->timeBoxAnim && ClickNode(game, tasks->timeBoxAnim->parent())) return true;
+  platform::Node* screen = ui->UIPanel[static_cast<int>(UIType::task)];
+  if (!screen || !ClickWayBack(game, *screen)) ui->ReturnFormerUI();
+  return false;
+}
+
+bool TakeGift(Game& game) {
+  GiftManager* gifts = GiftManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!gifts || !ui || ui->nowUIType != UIType::gift || !GiftManager::GiftDue()) return false;
+  // A player who knows the videos' limits does not ask for one too soon.
+  if (VexManager::instance && !VexManager::instance->VideoAllowed(VexManager::Reward::takeGift)) return false;
+  for (std::size_t i = 0; i < gifts->cantTake.size(); ++i) {
+    const platform::Node* cover = gifts->cantTake[i];
+    if (!cover || cover->activeSelf() || Shown(gifts->finish[i])) continue;
+    if (!ClickNode(game, cover->parent())) return false;
+    return gifts->TakeSignInPanel && Press(game, gifts->TakeSignInPanel->Path() + "/card/watch");
+  }
+  return false;
+}
+
+platform::BigInteger AngelBonusPercent(int theme, const platform::BigInteger& angels) {
+  return platform::BigInteger(100) + angels * platform::BigInteger(SaveData::GetAngelMultiple(theme));
+}
+
+bool WouldDouble(int theme, const platform::BigInteger& pending) {
+  if (pending.Sign() <= 0) return false;
+  const platform::BigInteger& held = SaveData::GetPlayerAngelValue(theme);
+  return AngelBonusPercent(theme, held + pending) >= AngelBonusPercent(theme, held) * platform::BigInteger(2);
+}
+
+bool ExchangeWouldDouble(int theme) {
+  AngelManager* angels = AngelManager::instance;
+  if (!angels || !angels->CanGetAngel()) return false;
+  return WouldDouble(theme, angels->CalculateCanGetAngelNum());
+}
+
+bool ExchangeAngelsIfWorth(Game& game, int theme, bool video) {
+  AngelManager* angels = AngelManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!angels || !ui || ui->nowUIType != UIType::main || !angels->canExchange || !ExchangeWouldDouble(theme))
+    return false;
+  if (!Press(game, "main/bottom/angel")) return false;
+  // The panel's own count decides: what it shows is what the exchange pays, and a panel that
+  // shows nothing covers its buttons.
+  const bool worth = WouldDouble(theme, angels->angelCanGetNum) && Press(game, "angel/card/reset");
+  if (!worth) {
+    if (ui->nowUIType == UIType::angel) {
+      platform::Node* screen = ui->UIPanel[static_cast<int>(UIType::angel)];
+      if (!screen || !ClickWayBack(game, *screen)) ui->ReturnFormerUI();
+    }
+    return false;
+  }
+  if (video && VexManager::instance && VexManager::instance->VideoAllowed(VexManager::Reward::angel) &&
+      Press(game, "angelConfirm/card/video"))
+    return true;
+  return Press(game, "angelConfirm/card/claim");
+}
+
+bool MoveToMap(Game& game, int theme) {
+  if (SaveData::GetNowType() == theme) return true;
+  // What opened by itself at the start (the day's gift, say) is closed with the back key first.
+  for (int i = 0; i < 5 && game.Back(); ++i) {
+  }
+  if (!Press(game, "main/bottom/theme")) return false;
+  Press(game, "theme/card" + std::to_string(theme));
+  if (UIManager::instance && UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
+  return SaveData::GetNowType() == theme;
+}
+
+void TakeFreeBoosts(Game& game, int theme) {
+  BusinessManager* m = BusinessManager::instance;
+  if (!m || !UIManager::instance || UIManager::instance->nowUIType != UIType::main) return;
+  const struct {
+    bool running;
+    const char* chip;
+    const char* panel;
+    VexManager::Reward reward;
+  } boosts[] = {{m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel", VexManager::Reward::rocket},
+                {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel", VexManager::Reward::doubleProfit}};
+  for (const auto& b : boosts) {
+    if (b.running || (VexManager::instance && !VexManager::instance->VideoAllowed(b.reward))) continue;
+    if (!Press(game, b.chip)) continue;
+    Press(game, std::string(b.panel) + "/card/video");
+    if (platform::Node* panel = game.Find(b.panel); panel && panel->activeInHierarchy()) ClickWayBack(game, *panel);
+  }
+}
+
+}  // namespace app
