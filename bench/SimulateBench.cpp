@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "sim/PlayerBot.h"
-#include "sim/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
 #include "persistence/SaveData.h"
 #include "platform/Audio.h"
@@ -12,6 +10,8 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
 #include "scene/LateGameSave.h"
+#include "sim/PlayerBot.h"
+#include "sim/PlayerBotOffers.h"
 
 namespace {
 

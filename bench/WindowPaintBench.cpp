@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "bridge/VexPlatform.h"
 #include "host/render/Fonts.h"
 #include "host/render/SdlHandles.h"
 #include "host/render/TreeRenderer.h"
 #include "host/render/Viewport.h"
-#include "bridge/VexPlatform.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"

@@ -9,8 +9,8 @@
 #include "bridge/VexCommonUtils.h"
 #include "bridge/VexManager.h"
 #include "bridge/VexNativeCallbacks.h"
-#include "bridge/support/VexParse.h"
 #include "bridge/VexPlatform.h"
+#include "bridge/support/VexParse.h"
 #include "bridge/support/VexUtf.h"
 
 namespace {

@@ -30,8 +30,8 @@ const std::vector<std::string>& Keys() {
       k.push_back("BusinessLevelLayerMax" + std::to_string(track));
     }
     for (const char* base : {"PlayerMoney", "PlayerCareerMoney", "PlayerAngelMoney", "PlayerAngel", "PlayerBoost",
-                             "OffLineMoney", "OffLineTime", "PlayerKey", "AngelMultiple", "UpgradeTimes",
-                             "MainTaskNow", "DailyTaskNow", "DailyTaskTypeNow", "DailyTaskState", "ReviveTimes"})
+                             "OffLineMoney", "OffLineTime", "PlayerKey", "AngelMultiple", "UpgradeTimes", "MainTaskNow",
+                             "DailyTaskNow", "DailyTaskTypeNow", "DailyTaskState", "ReviveTimes"})
       for (int t = 0; t < 2; ++t) k.push_back(base + std::to_string(t));
     for (const char* key : {"PlayerDia", "PlayerGold", "PlayerMoneyBox", "NowType", "SignInDay", "SignPanelPopPointer",
                             "MusicState", "MusicEffectState", "GuideStepSituation0", "TurnTablePrize"})
@@ -95,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A few frames to settle the start-up screens, then just past one credit tick (every 16th
   // fixed step): each input stays cheap and still reaches the first payment.
   game.Advance(0.05);
-  for (const char* path : {"main/list/0/business/0/tap", "main/list/0/business/0/levelUp",
-                           "main/list/0/business/1/unlock", "main/boostBar/lvUpType", "main/boostBar/lvUpType",
-                           "main/boostBar/lvUpType", "main/list/0/business/0/levelUp", "main/boostBar/goldBuff",
-                           "main/list/0/business/0/goldBuff", "offline/card/collect"})
+  for (const char* path :
+       {"main/list/0/business/0/tap", "main/list/0/business/0/levelUp", "main/list/0/business/1/unlock",
+        "main/boostBar/lvUpType", "main/boostBar/lvUpType", "main/boostBar/lvUpType", "main/list/0/business/0/levelUp",
+        "main/boostBar/goldBuff", "main/list/0/business/0/goldBuff", "offline/card/collect"})
     game.Click(path);
   game.Back();
   game.Pause();

@@ -81,9 +81,9 @@ class ToolManager : public platform::Behaviour {
   void RefreshHalfPriceLabel();
 
   std::array<bool, 2> halfPriceShown_{};
-  int toolsTheme_ = 0;      // the theme the time-tools screen was opened in
-  int panelTheme_ = 0;      // the theme the rocket or double-profit panel was opened in
-  int64_t halfShown_ = -1;  // whole seconds last written to the half-price countdown
+  int toolsTheme_ = 0;       // the theme the time-tools screen was opened in
+  int panelTheme_ = 0;       // the theme the rocket or double-profit panel was opened in
+  int64_t halfShown_ = -1;   // whole seconds last written to the half-price countdown
   int64_t badgeShown_ = -1;  // the same for the main screen's badge
   void RefreshHalfPriceBadge();
 };

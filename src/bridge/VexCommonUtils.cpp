@@ -1,8 +1,8 @@
 #include "bridge/VexCommonUtils.h"
 
-#include "bridge/jni/VexJava.h"
 #include "bridge/VexListener.h"
 #include "bridge/VexPlatform.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/support/VexText.h"
 
 using Kind = VexPlatform::Kind;

@@ -1,9 +1,9 @@
 #pragma once
 #include <atomic>
-#include <mutex>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 

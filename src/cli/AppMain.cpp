@@ -5,13 +5,13 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "host/launch/CommandLine.h"
 #include "cli/HeadlessCommand.h"
 #include "cli/IconCommand.h"
 #include "cli/SaveCommand.h"
 #include "cli/Screenshot.h"
 #include "cli/SimulateCommand.h"
 #include "cli/VersionInfo.h"
+#include "host/launch/CommandLine.h"
 #include "host/window/WindowHost.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <thread>
 
-#include "host/window/FrameStepper.h"
 #include "host/launch/Setup.h"
+#include "host/window/FrameStepper.h"
 #include "platform/ManualClock.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"

@@ -8,8 +8,8 @@
 #include "cli/Screenshot.h"
 #include "host/launch/Setup.h"
 #include "platform/Node.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "host/launch/CommandLine.h"
-#include "platform/store/SaveCode.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/store/SaveCode.h"
 
 namespace app {
 

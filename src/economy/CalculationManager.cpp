@@ -69,7 +69,8 @@ std::string CalculationManager::FullAmount(const BigInteger& amount) {
 }
 
 void CalculationManager::ShowFullMoney(int theme) {
-  if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(FullAmount(SaveData::GetPlayerMoneyValue(theme)));
+  if (PopTextTipsManager::instance)
+    PopTextTipsManager::instance->ShowTips(FullAmount(SaveData::GetPlayerMoneyValue(theme)));
 }
 
 void CalculationManager::ShowHeldAngels(int theme) {

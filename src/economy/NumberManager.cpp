@@ -40,8 +40,7 @@ std::size_t WritePowerOfTen(char (&out)[NumberManager::kNotationBytes], std::str
 
 std::string NumberManager::SwitchNum(std::string_view numString) {
   // A negative amount shows its sign before the notation of its magnitude.
-  if (!numString.empty() && numString.front() == '-')
-    return Notation(numString.substr(1), numString.size() - 1, "-");
+  if (!numString.empty() && numString.front() == '-') return Notation(numString.substr(1), numString.size() - 1, "-");
   return Notation(numString, numString.size(), "");
 }
 

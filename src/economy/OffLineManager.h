@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/BigInteger.h"
 #include "platform/Behaviour.h"
+#include "platform/BigInteger.h"
 #include "platform/Node.h"
 
 // Earnings of the time away: settles an absence or a theme switch and runs the offline panel.

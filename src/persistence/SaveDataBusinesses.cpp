@@ -75,8 +75,7 @@ void SaveData::SaveManagerState(int b, int id, int state) {
 }
 
 const platform::BigInteger& SaveData::GetBusinessProfitMultiplePermanent(int b) {
-  return profitPermanent.Get(
-      b, [b] { return savedata::ReadMultiple(Key("business", b, "ProfitMultiplePermanent")); });
+  return profitPermanent.Get(b, [b] { return savedata::ReadMultiple(Key("business", b, "ProfitMultiplePermanent")); });
 }
 void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple) {
   profitPermanent.Forget(b);
@@ -84,8 +83,7 @@ void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInt
 }
 
 const platform::BigInteger& SaveData::GetBusinessProfitMultipleTemporary(int b) {
-  return profitTemporary.Get(
-      b, [b] { return savedata::ReadMultiple(Key("business", b, "ProfitMultipleTemporary")); });
+  return profitTemporary.Get(b, [b] { return savedata::ReadMultiple(Key("business", b, "ProfitMultipleTemporary")); });
 }
 void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple) {
   profitTemporary.Forget(b);

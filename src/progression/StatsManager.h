@@ -10,8 +10,9 @@
 // statistics are shown) it compares the exchanges, angels, managers, upgrades and banked
 // absences with what it saw last: whatever raised them is seen before the next reset, which
 // always comes from a press. Every few seconds it adds the time played, the cash earned (from
-// the career totals, kept in memory) and the best income, reading nothing from the store. Taps and videos are counted as they happen. Counting starts with the
-// first game that has it: what a save held before is the starting point, not a gain.
+// the career totals, kept in memory) and the best income, reading nothing from the store. Taps and videos are counted
+// as they happen. Counting starts with the first game that has it: what a save held before is the starting point, not a
+// gain.
 class StatsManager : public platform::Behaviour {
  public:
   static inline StatsManager* instance = nullptr;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bridge/support/VexConfig.h"
 #include "bridge/VexPlatform.h"
+#include "bridge/support/VexConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Layout.h"
 #include "platform/ManualClock.h"

@@ -102,4 +102,3 @@ void RateManager::HideCloseButtons() {
   platform::SetActive(close, false);
   platform::SetActive(close1, false);
 }
-

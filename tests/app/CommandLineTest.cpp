@@ -159,8 +159,8 @@ TEST(CommandLine, ScreenshotListNeedsNoPicture) {
 }
 
 TEST(CommandLine, SimulateOptions) {
-  const app::CommandLine cl = app::ParseCommandLine(
-      {"simulate", "--hours", "2.5", "--strategy", "idle", "--seed", "7", "--csv", "t.csv", "--plot", "t.png", "--map", "1"});
+  const app::CommandLine cl = app::ParseCommandLine({"simulate", "--hours", "2.5", "--strategy", "idle", "--seed", "7",
+                                                     "--csv", "t.csv", "--plot", "t.png", "--map", "1"});
   EXPECT_EQ(cl.command, app::Command::Simulate);
   EXPECT_EQ(cl.hours, 2.5);
   EXPECT_EQ(cl.strategy, "idle");

@@ -31,7 +31,7 @@ void PrepareSave(platform::PreferenceStore& store) {
 }
 
 constexpr platform::LocalDateTime kPlayFrom{2026, 3, 1, 12, 0, 0};
-constexpr double kTapAt = 1.0;  // the tapped business is tapped once, this far in
+constexpr double kTapAt = 1.0;     // the tapped business is tapped once, this far in
 constexpr double kPlayFor = 31.5;  // no cycle ends within a second and a half of the end
 
 std::unique_ptr<Game> StartAt(std::shared_ptr<platform::PreferenceStore> store, double secondsIn) {
@@ -170,8 +170,8 @@ TEST(KilledProcess, NextStartOffersTheTimeAwayAndKeepsWhatWasCredited) {
   }
 
   std::this_thread::sleep_for(4s);
-  const apptest::Run next = apptest::Shell(std::string(TYCOON_EXE) + " headless --seconds 0 --language en --save " +
-                                           save.string());
+  const apptest::Run next =
+      apptest::Shell(std::string(TYCOON_EXE) + " headless --seconds 0 --language en --save " + save.string());
   ASSERT_EQ(next.status, 0) << next.output;
   // Four to six seconds away: one or two cycles, never the seven seconds already played.
   const int64_t offered = OfferedMoney(next.output);

@@ -1,10 +1,10 @@
-#include "cli/PacingReport.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "cli/PacingReport.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(PacingReport, FiguresSurviveTheirFile) {
   f.incomeAt100 = 88.25;
   f.windows = 15;
   f.windowsShort = 4;
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("tycoon-figures-" + std::to_string(reinterpret_cast<std::uintptr_t>(&f)));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("tycoon-figures-" + std::to_string(reinterpret_cast<std::uintptr_t>(&f)));
   app::WriteFigures(file, f);
   app::PacingFigures back;
   ASSERT_TRUE(app::ReadFigures(file, back));

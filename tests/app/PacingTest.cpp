@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "sim/PlayerBot.h"
-#include "sim/SimulationReport.h"
 #include "bridge/VexPlatform.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
+#include "sim/PlayerBot.h"
+#include "sim/SimulationReport.h"
 
 namespace {
 

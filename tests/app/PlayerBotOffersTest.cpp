@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "sim/PlayerBot.h"
-#include "sim/PlayerBotOffers.h"
 #include "bridge/VexPlatform.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
@@ -13,6 +11,8 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
 #include "scene/LateGameSave.h"
+#include "sim/PlayerBot.h"
+#include "sim/PlayerBotOffers.h"
 
 namespace {
 

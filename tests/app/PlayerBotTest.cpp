@@ -6,22 +6,22 @@
 #include <sstream>
 #include <string>
 
-#include "sim/BotSources.h"
-#include "host/launch/CommandLine.h"
-#include "sim/PlayerBot.h"
-#include "cli/SimulateCommand.h"
-#include "sim/SimulationReport.h"
 #include "bridge/VexPlatform.h"
+#include "cli/SimulateCommand.h"
 #include "economy/CalculationManager.h"
+#include "host/launch/CommandLine.h"
 #include "persistence/SaveData.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "progression/AngelManager.h"
+#include "scene/Game.h"
 #include "shell/GuideManager.h"
 #include "shell/UIManager.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "scene/Game.h"
+#include "sim/BotSources.h"
+#include "sim/PlayerBot.h"
+#include "sim/SimulationReport.h"
 
 namespace {
 
@@ -127,9 +127,10 @@ TEST(PlayerBot, EveryExchangePaysAndLeavesMoreAngelsHeld) {
 // A save the simulator leaves is one a player can open: nothing it stores lies ahead of the
 // wall clock, and the tutorial is behind.
 TEST(PlayerBot, SimulatedSaveEndsNowWithTheTutorialDone) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("tycoon-simulate-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("tycoon-simulate-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       std::to_string(reinterpret_cast<std::uintptr_t>(&dir)));
   std::filesystem::remove_all(dir);
   const std::filesystem::path file = dir / "save.db";
   std::ostringstream out, err;

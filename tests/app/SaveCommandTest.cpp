@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "cli/AppMain.h"
-#include "host/launch/CommandLine.h"
 #include "cli/SaveCommand.h"
+#include "host/launch/CommandLine.h"
 #include "host/launch/Setup.h"
-#include "platform/store/SaveCode.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/store/SaveCode.h"
 
 namespace {
 

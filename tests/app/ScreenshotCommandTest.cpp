@@ -106,13 +106,12 @@ TEST(HeadlessCommand, TheHostBridgesDeveloperLinesGoToTheDebugLogOnly) {
   platform::PreferenceMap values;
   for (int step = 0; step < 17; ++step) values["GuideStepSituation" + std::to_string(step)] = int32_t{1};
   values["SignPanelPopPointer"] = int32_t{0};
-  {
-    std::ofstream(dir / "code.txt") << platform::savecode::Encode(values) << '\n';
-  }
+  { std::ofstream(dir / "code.txt") << platform::savecode::Encode(values) << '\n'; }
   const std::string save = (dir / "save.db").string();
-  ASSERT_EQ(apptest::Shell(std::string(TYCOON_EXE) + " save import --save " + save + " < " + (dir / "code.txt").string())
-                .status,
-            0);
+  ASSERT_EQ(
+      apptest::Shell(std::string(TYCOON_EXE) + " save import --save " + save + " < " + (dir / "code.txt").string())
+          .status,
+      0);
   // A free video from the time tools: the host bridge loads, shows and completes it at once.
   const std::string run = std::string(TYCOON_EXE) + " headless --seconds 1 --language en --save " + save +
                           " --click main/side/timeTools --click timeTools/money30Min/video";

@@ -1,5 +1,3 @@
-#include "host/window/VideoStandIn.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "bridge/VexManager.h"
 #include "bridge/VexPlatform.h"
+#include "host/window/VideoStandIn.h"
 #include "platform/Layout.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"

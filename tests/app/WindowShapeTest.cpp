@@ -18,7 +18,9 @@
 namespace {
 
 struct Quiet {
-  Quiet() { VexPlatform::SetLogSink([](std::string_view) {}); }
+  Quiet() {
+    VexPlatform::SetLogSink([](std::string_view) {});
+  }
   ~Quiet() { VexPlatform::SetLogSink({}); }
 };
 
@@ -47,8 +49,8 @@ platform::Rect Placed(const Game& game, const std::string& path) {
 
 // The dark and opaque layers laid over everything by the tutorial, the menu, the panels and
 // the full screens.
-const char* const kLayers[] = {"main/guide/shade", "main/menu/dimmer", "gift/dimmer", "task/dimmer",
-                               "turntable/dimmer", "exchange/backdrop"};
+const char* const kLayers[] = {"main/guide/shade", "main/menu/dimmer", "gift/dimmer",
+                               "task/dimmer",      "turntable/dimmer", "exchange/backdrop"};
 
 TEST(WindowShape, EveryLayerCoversTheWholeWindowAtStartAndAfterAResize) {
   Quiet quiet;

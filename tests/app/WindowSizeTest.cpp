@@ -34,9 +34,9 @@ TEST(WindowSize, AWindowAskedForSmallerThanTheMinimumOpensAtTheMinimum) {
     app::Size expected;
   };
   const Case cases[] = {
-      {{400, 400}, 1280, 1024, {400, 640}},  {{200, 300}, 1280, 1024, {360, 640}},
-      {{540, 960}, 1280, 1024, {540, 960}},  {{1246, 430}, 1920, 1080, {1246, 640}},
-      {{200, 300}, 0, 0, {360, 640}},        {{200, 300}, 320, 480, {320, 440}},  // a tiny display
+      {{400, 400}, 1280, 1024, {400, 640}}, {{200, 300}, 1280, 1024, {360, 640}},
+      {{540, 960}, 1280, 1024, {540, 960}}, {{1246, 430}, 1920, 1080, {1246, 640}},
+      {{200, 300}, 0, 0, {360, 640}},       {{200, 300}, 320, 480, {320, 440}},  // a tiny display
   };
   for (const Case& c : cases) {
     const app::Size s = app::AtLeastMinimum(c.requested, c.usableW, c.usableH);

@@ -68,9 +68,9 @@ TEST_F(GiftTest, EachDayPreviewsAndPaysItsGift) {
     const char* preview1;
     const char* preview2;
   };
-  const Case cases[] = {{0, "PlayerGold", 1, "x1", ""},     {1, "PlayerMoneyBox", 1, "x1", ""},
-                        {2, "PlayerGold", 2, "x2", ""},     {3, "PlayerMoneyBox", 2, "x2", ""},
-                        {4, "PlayerGold", 3, "x3", ""},     {5, "PlayerDia", 10, "x10", ""},
+  const Case cases[] = {{0, "PlayerGold", 1, "x1", ""},    {1, "PlayerMoneyBox", 1, "x1", ""},
+                        {2, "PlayerGold", 2, "x2", ""},    {3, "PlayerMoneyBox", 2, "x2", ""},
+                        {4, "PlayerGold", 3, "x3", ""},    {5, "PlayerDia", 10, "x10", ""},
                         {6, "PlayerGold", 4, "x1天", "x4"}};
   for (const Case& c : cases) {
     store->SetInt("SignInDay", c.day);

@@ -395,8 +395,7 @@ TEST_F(VideoLimits, EachRewardWaitsAfterItsVideo) {
   const struct {
     const char* tag;
     double wait;
-  } cases[] = {{"timeTools,1", VexManager::kVideoCooldownSeconds},
-               {"ADDia,0", VexManager::kDiaVideoCooldownSeconds}};
+  } cases[] = {{"timeTools,1", VexManager::kVideoCooldownSeconds}, {"ADDia,0", VexManager::kDiaVideoCooldownSeconds}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
     EXPECT_TRUE(Watch(c.tag));

@@ -1,7 +1,6 @@
-#include "economy/CalculationManager.h"
-
 #include <gtest/gtest.h>
 
+#include "economy/CalculationManager.h"
 #include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 
@@ -76,10 +75,9 @@ TEST_F(Wallet, AGainStoresTheThreeSumsInOneFlush) {
   struct Case {
     std::string stored, gain, expected;  // expected "" = stored + gain
   };
-  for (const Case& c : {Case{"0", "1234567", ""}, Case{"999999", "1", ""}, Case{nines, "1", ""},
-                        Case{"1", nines, ""}, Case{"00123", "7", "130"}, Case{"+5", "5", "5"},
-                        Case{"-5", "5", "5"}, Case{"garbage", "9", "9"},
-                        Case{nearMax, "10", BigInteger::Max().ToString()}}) {
+  for (const Case& c : {Case{"0", "1234567", ""}, Case{"999999", "1", ""}, Case{nines, "1", ""}, Case{"1", nines, ""},
+                        Case{"00123", "7", "130"}, Case{"+5", "5", "5"}, Case{"-5", "5", "5"},
+                        Case{"garbage", "9", "9"}, Case{nearMax, "10", BigInteger::Max().ToString()}}) {
     game.reset();
     store = std::make_shared<platform::MemoryPreferenceStore>();
     for (const char* key : {"PlayerMoney1", "PlayerCareerMoney1", "PlayerAngelMoney1"}) store->SetString(key, c.stored);

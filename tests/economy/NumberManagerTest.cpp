@@ -51,8 +51,9 @@ TEST(NumberManager, ANegativeAmountShowsMinusAndTheNotationOfItsMagnitude) {
 
 TEST(NumberManager, TheLeadingDigitsAndTheLengthGiveTheNotationOfTheWholeAmount) {
   // A head of eight digits (what the counting label estimates) or of all the digits when shorter.
-  for (const std::string& full : std::initializer_list<std::string>{"7", "123456", "1234567", "12345678", "98765432109", "31415926" + std::string(290, '5'),
-                                 "1" + std::string(1926, '0')}) {
+  for (const std::string& full :
+       std::initializer_list<std::string>{"7", "123456", "1234567", "12345678", "98765432109",
+                                          "31415926" + std::string(290, '5'), "1" + std::string(1926, '0')}) {
     const std::string head = full.substr(0, 8);
     char out[NumberManager::kNotationBytes];
     const std::size_t size = NumberManager::WriteNumOfHead(out, head, full.size());

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "economy/NumberManager.h"
-
 #include "economy/BusinessManager.h"
 #include "economy/GameManager.h"
+#include "economy/NumberManager.h"
 #include "economy/OffLineManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "persistence/SaveData.h"
 #include "persistence/PersistenceFixture.h"
+#include "persistence/SaveData.h"
 
 namespace {
 

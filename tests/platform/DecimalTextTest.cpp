@@ -1,11 +1,10 @@
-#include "platform/DecimalText.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
 #include "platform/BigInteger.h"
+#include "platform/DecimalText.h"
 
 using platform::AddDecimal;
 using platform::BigInteger;
@@ -23,9 +22,9 @@ TEST(DecimalText, SumsMatchTheBigIntegerSums) {
     const char* addend;
   };
   // Carries through every digit, into a new one, shorter and longer operands, zeros.
-  for (const Case& c : {Case{"0", "0"}, Case{"0", "12345"}, Case{"12345", "0"}, Case{"9", "1"},
-                        Case{"999999999999999999999", "1"}, Case{"1", "999999999999999999999"},
-                        Case{"500", "500"}, Case{"123456789", "987654321"}}) {
+  for (const Case& c :
+       {Case{"0", "0"}, Case{"0", "12345"}, Case{"12345", "0"}, Case{"9", "1"}, Case{"999999999999999999999", "1"},
+        Case{"1", "999999999999999999999"}, Case{"500", "500"}, Case{"123456789", "987654321"}}) {
     std::string s = c.sum;
     AddDecimal(s, c.addend);
     EXPECT_EQ(s, (*BigInteger::Parse(c.sum) + *BigInteger::Parse(c.addend)).ToString()) << c.sum << " + " << c.addend;

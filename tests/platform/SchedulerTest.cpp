@@ -1,8 +1,8 @@
-#include "platform/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/Scheduler.h"
 
 TEST(Scheduler, DelayedCallsRunOnceWhenDueInOrder) {
   platform::Scheduler s;

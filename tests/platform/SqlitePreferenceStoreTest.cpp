@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -483,13 +483,15 @@ TEST_P(SqliteFailedSaveTest, KeepsValuesStagedReportsOnceAndRetries) {
   EXPECT_EQ(reopened.GetFloat("OffLineTime0", 0), 1.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Obstacles, SqliteFailedSaveTest,
-    testing::Values(ObstacleCase{"AnotherWriter", [](const fs::path& f) { return std::make_unique<WriteLock>(f); },
-                                 {SaveProblem::locked}},
-                    ObstacleCase{"FileSizeLimit", [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); },
-                                 {SaveProblem::diskFull}}),
-    [](const testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Obstacles, SqliteFailedSaveTest,
+                         testing::Values(ObstacleCase{"AnotherWriter",
+                                                      [](const fs::path& f) { return std::make_unique<WriteLock>(f); },
+                                                      {SaveProblem::locked}},
+                                         ObstacleCase{
+                                             "FileSizeLimit",
+                                             [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); },
+                                             {SaveProblem::diskFull}}),
+                         [](const testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
 
 // What stands in the way of a healthy save at start is no damage: the game refuses to start with
 // a message naming the file, and the file and its folder stay exactly as they were.

@@ -57,8 +57,8 @@ TEST_F(ThemeSwitch, MovesTheMapAndLeavesBothCashesAsTheyWere) {
   EXPECT_TRUE(game->IsShown("main/top1"));
   EXPECT_FALSE(game->IsShown("main/top0"));
   // The backgrounds may have been gathered into a layer of their own.
-  const platform::Node* bg = game->Find("main/background0") ? game->Find("main/background0")
-                                                             : game->Find("main/backdrop/background0");
+  const platform::Node* bg =
+      game->Find("main/background0") ? game->Find("main/background0") : game->Find("main/backdrop/background0");
   ASSERT_NE(bg, nullptr);
   EXPECT_EQ(bg->image()->sprite, "bg:1");
   EXPECT_EQ(game->Text("main/top1/money"), "777");

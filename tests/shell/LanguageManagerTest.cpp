@@ -1,15 +1,14 @@
-#include "shell/LanguageManager.h"
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
 #include <filesystem>
-#include <vector>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "platform/TextResources.h"
+#include "shell/LanguageManager.h"
 #include "support/GameFixture.h"
 
 TEST(LanguageManager, SystemLanguageChoosesTheFile) {

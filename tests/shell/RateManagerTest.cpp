@@ -67,7 +67,7 @@ TEST_F(RatePrompt, CloseButtonsShowFromTheStart) {
 TEST_F(RatePrompt, SliderValuesPickTheRating) {
   struct Case {
     float value;
-    int lit;          // stars lit afterwards
+    int lit;  // stars lit afterwards
     bool praised;
   };
   const Case cases[] = {{0.1f, 1, false},

@@ -52,9 +52,7 @@ bool Overlap(const platform::Rect& a, const platform::Rect& b) {
 }  // namespace
 
 TEST_F(Toasts, TheDiaShortageToastLeavesTheVideoOfferUncovered) {
-  const struct {
-    int w, h;
-  } shapes[] = {{1080, 1920}, {1440, 1920}, {1080, 2340}, {1920, 1080}};
+  const struct { int w, h; } shapes[] = {{1080, 1920}, {1440, 1920}, {1080, 2340}, {1920, 1080}};
   const std::vector<std::vector<const char*>> paths = {
       {"main/side/turntable", "turntable/card/diaSpin"},
       {"main/bottom/menu", "main/menu/card/boost", "boost/offer0/button", "boost/buy"},

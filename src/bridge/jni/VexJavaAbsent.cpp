@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 
-#include "bridge/jni/VexJava.h"
 #include "bridge/VexPlatform.h"
+#include "bridge/jni/VexJava.h"
 
 namespace {
 

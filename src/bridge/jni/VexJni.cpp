@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bridge/jni/VexJava.h"
 #include "bridge/VexNativeCallbacks.h"
 #include "bridge/VexPlatform.h"
+#include "bridge/jni/VexJava.h"
 #include "bridge/support/VexUtf.h"
 
 namespace {

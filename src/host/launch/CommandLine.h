@@ -36,8 +36,8 @@ struct CommandLine {
   std::vector<std::string> clicks;      // screenshot, headless: node paths clicked in order
   int theme = -1;                       // screenshot: the map shown (-1: where the game starts)
   std::vector<Preset> presets;
-  bool listClickable = false;       // screenshot: print the paths that answer a click
-  double hours = 10;                // simulate: hours of play
+  bool listClickable = false;  // screenshot: print the paths that answer a click
+  double hours = 10;           // simulate: hours of play
   bool hoursGiven = false;
   std::string strategy = "active";  // simulate: active, greedy or idle
   unsigned seed = 1;                // simulate: the game's random seed

@@ -83,8 +83,8 @@ class TreeRenderer {
     const platform::Node* node;
     SDL_Rect bounds;
     uint32_t end;
-    SDL_Rect own{};      // where the node itself paints (empty: nothing)
-    uint64_t look = 0;   // how it looks there
+    SDL_Rect own{};        // where the node itself paints (empty: nothing)
+    uint64_t look = 0;     // how it looks there
     bool changed = false;  // new, moved or different since the last frame
   };
   // What an area of the canvas looked like with every piece under `first` painted and none
@@ -171,12 +171,12 @@ class TreeRenderer {
   std::vector<SDL_Rect> gathering_;  // bounds of the subtrees being measured
   bool cull_ = false;                // painting areas of a measured frame
   uint32_t order_ = 0;
-  uint32_t paintFrom_ = 0;  // pieces numbered below it are hidden in the area being painted
+  uint32_t paintFrom_ = 0;   // pieces numbered below it are hidden in the area being painted
   uint32_t shadowless_ = 0;  // the covering panel whose shadow it hides (0: none)
   std::vector<Underlay> underlays_;
   Underlay* taking_ = nullptr;  // being taken while the area is painted
   int taken_ = 0;               // this frame
-  int rotating_ = 0;        // inside a spinning subtree's own canvas nothing is numbered or hidden
+  int rotating_ = 0;            // inside a spinning subtree's own canvas nothing is numbered or hidden
   // Where the node being drawn sits in the tree (a hash of the path to it). A piece's look
   // includes it: a subtree moved elsewhere in the tree (lifted above a dark layer, put back)
   // paints in a new order among what overlaps it, though its extent and looks stay the same.

@@ -263,9 +263,8 @@ bool TreeRenderer::TakeUnderlay(const platform::Node& root, const SDL_Rect& d) {
   ++taken_;
   // Forget the least recently used when full.
   if (underlays_.size() >= kMaxUnderlays)
-    underlays_.erase(std::min_element(underlays_.begin(), underlays_.end(), [](const Underlay& a, const Underlay& b) {
-      return a.lastUsed < b.lastUsed;
-    }));
+    underlays_.erase(std::min_element(underlays_.begin(), underlays_.end(),
+                                      [](const Underlay& a, const Underlay& b) { return a.lastUsed < b.lastUsed; }));
   underlays_.push_back(std::move(fresh));
   taking_ = &underlays_.back();
   PaintFrom(root, area, areaFrom, areaFrom);

@@ -1,12 +1,13 @@
 #include "host/window/Host.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <csignal>
-#include <malloc.h>
 #include <ostream>
 
-#include "host/window/FrameStepper.h"
 #include "host/launch/Setup.h"
+#include "host/window/FrameStepper.h"
 
 namespace app {
 

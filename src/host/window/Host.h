@@ -4,9 +4,9 @@
 #include <iosfwd>
 #include <mutex>
 
+#include "host/render/TreeRenderer.h"
 #include "host/window/Lifecycle.h"
 #include "host/window/PointerInput.h"
-#include "host/render/TreeRenderer.h"
 #include "host/window/VideoStandIn.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scene/Game.h"
@@ -52,7 +52,7 @@ class Host {
   PointerInput input_;
   Lifecycle lifecycle_;
   VideoStandIn video_;  // the window's videos play for a few seconds
-  std::mutex mutex_;  // the game is touched by the loop and by the event filter
+  std::mutex mutex_;    // the game is touched by the loop and by the event filter
   bool quit_ = false;
   bool minimised_ = false;
   bool repaint_ = true;

@@ -5,8 +5,8 @@
 
 #include "bridge/VexListener.h"
 #include "bridge/VexVideoAds.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 
 namespace app {
 

@@ -1,18 +1,19 @@
 #include "host/window/WindowHost.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <malloc.h>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
 
-#include "host/render/Fonts.h"
-#include "host/window/Host.h"
 #include "host/audio/SdlAudio.h"
-#include "host/window/SdlClipboard.h"
 #include "host/launch/Setup.h"
+#include "host/render/Fonts.h"
 #include "host/render/TreeRenderer.h"
+#include "host/window/Host.h"
+#include "host/window/SdlClipboard.h"
 #include "host/window/WindowSize.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"

@@ -1,11 +1,11 @@
 #include <string>
 
 #include "boosters/ExchangeManager.h"
-#include "scene/kit/BoosterKit.h"
-#include "scene/boosters/BoosterScreens.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/boosters/BoosterScreens.h"
+#include "scene/kit/BoosterKit.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

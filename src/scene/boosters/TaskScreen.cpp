@@ -6,9 +6,9 @@
 #include "boosters/TaskManager.h"
 #include "economy/BusinessCatalogue.h"
 #include "scene/Game.h"
+#include "scene/Theme.h"
 #include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
-#include "scene/Theme.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

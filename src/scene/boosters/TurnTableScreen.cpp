@@ -7,9 +7,9 @@
 #include "boosters/RewardRequests.h"
 #include "boosters/TurnTableManager.h"
 #include "scene/Game.h"
+#include "scene/Theme.h"
 #include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
-#include "scene/Theme.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

@@ -5,9 +5,9 @@
 #include "boosters/RewardRequests.h"
 #include "boosters/UFOManager.h"
 #include "scene/Game.h"
+#include "scene/Theme.h"
 #include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
-#include "scene/Theme.h"
 #include "shell/CloseAnim.h"
 #include "shell/UIManager.h"
 

@@ -4,8 +4,8 @@
 #include "bridge/VexManager.h"
 #include "bridge/VexPlatform.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

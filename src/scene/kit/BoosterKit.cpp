@@ -2,8 +2,8 @@
 
 #include "boosters/Purchase.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using platform::Node;

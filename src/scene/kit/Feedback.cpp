@@ -9,8 +9,8 @@
 #include "persistence/SaveData.h"
 #include "platform/Layout.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/LanguageManager.h"
 #include "shell/MusicManager.h"
 

@@ -5,8 +5,8 @@
 #include "boosters/RewardRequests.h"
 #include "platform/Engine.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/PopTextTipsManager.h"
 #include "shell/UIManager.h"
 

@@ -1,8 +1,8 @@
 #include "scene/kit/RewardFrame.h"
 
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 
 namespace scene {
 

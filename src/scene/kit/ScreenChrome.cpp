@@ -1,8 +1,8 @@
 #include "scene/kit/ScreenChrome.h"
 
 #include "progression/TipsManager.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 
 using platform::Node;
 

@@ -9,8 +9,8 @@
 #include "economy/BusinessManager.h"
 #include "platform/Layout.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 
 using namespace scene;
 using platform::Color;

@@ -4,9 +4,9 @@
 
 #include "progression/CareerManager.h"
 #include "scene/Game.h"
+#include "scene/Theme.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/kit/ScreenChrome.h"
-#include "scene/Theme.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

@@ -10,8 +10,8 @@
 #include "persistence/SaveData.h"
 #include "platform/Layout.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/GuideManager.h"
 #include "shell/UIManager.h"
 
@@ -72,7 +72,8 @@ Node* LockCover(Node* entry, GuideManager& guide, int step) {
                            [&guide, step] { guide.LockMessage(step); });
   const Node* icon = entry->FindChild("icon");
   const platform::Vec2 at = icon ? icon->position : platform::Vec2{0, 0};
-  const float size = icon ? std::min(icon->size.x, icon->size.y) * 0.85f : std::min(entry->size.x, entry->size.y) * 0.5f;
+  const float size =
+      icon ? std::min(icon->size.x, icon->size.y) * 0.85f : std::min(entry->size.x, entry->size.y) * 0.5f;
   Glyph(cover, "icon", at, size, "🔒", theme::White());
   cover->SetActive(false);
   return cover;

@@ -4,8 +4,8 @@
 
 #include "economy/CalculationManager.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

@@ -7,10 +7,10 @@
 #include "platform/Layout.h"
 #include "progression/WorkerManager.h"
 #include "scene/Game.h"
-#include "scene/kit/ListStyle.h"
-#include "scene/boosters/PurchaseScreen.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/boosters/PurchaseScreen.h"
+#include "scene/kit/ListStyle.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;

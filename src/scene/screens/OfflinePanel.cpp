@@ -3,8 +3,8 @@
 #include "boosters/RewardRequests.h"
 #include "economy/OffLineManager.h"
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/CloseAnim.h"
 
 using namespace scene;

@@ -1,8 +1,8 @@
 #include "scene/shell/SaveNoticePanels.h"
 
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/SaveNotice.h"
 
 using namespace scene;

@@ -4,10 +4,10 @@
 
 #include "progression/StatsManager.h"
 #include "scene/Game.h"
+#include "scene/Theme.h"
 #include "scene/kit/SceneKit.h"
 #include "scene/kit/ScreenChrome.h"
 #include "scene/shell/ShellScreens.h"
-#include "scene/Theme.h"
 #include "shell/SettingsManager.h"
 #include "shell/UIManager.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "scene/Game.h"
-#include "scene/kit/SceneKit.h"
 #include "scene/Theme.h"
+#include "scene/kit/SceneKit.h"
 #include "shell/MusicManager.h"
 #include "shell/RateManager.h"
 #include "shell/UIManager.h"
