@@ -28,7 +28,8 @@ SurfacePtr MakeDisc(int d, bool glow) {
   if (!s) return s;
   const float r = d / 2.0f;
   for (int y = 0; y < d; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < d; ++x) {
       const float dx = x + 0.5f - r, dy = y + 0.5f - r;
       const float dist = std::sqrt(dx * dx + dy * dy);
@@ -178,7 +179,8 @@ SDL_Texture* Painter::ShineOfSize(int w, int h, SDL_Color c) {
   // The soft disc of the small highlights, stretched to the ellipse of the rectangle.
   const float rx = w / 2.0f, ry = h / 2.0f;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    auto* row =
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     const float dy = (y + 0.5f - ry) / ry;
     for (int x = 0; x < w; ++x) {
       const float dx = (x + 0.5f - rx) / rx;

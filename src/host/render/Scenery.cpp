@@ -144,7 +144,8 @@ class Canvas {
   // Writes the canvas's rows into the picture.
   void ToSurface(SDL_Surface& s) const {
     for (int y = phase_; y < h_; y += stride_) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
+      auto* row =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
       for (int x = 0; x < w_; ++x) {
         const Rgb& p = px_[static_cast<std::size_t>(y / stride_) * w_ + x];
         // Rounds half away from zero as lround does, without its call: the fraction is exact.

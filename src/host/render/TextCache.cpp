@@ -29,7 +29,8 @@ SDL_Rect InkBounds(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
   int minX = s->w, minY = s->h, maxX = -1, maxY = -1;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       if ((row[x] >> 24) > 24) {
         minX = std::min(minX, x);

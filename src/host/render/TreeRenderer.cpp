@@ -30,7 +30,8 @@ int Px(float v) { return static_cast<int>(std::lround(v)); }
 bool Opaque(const SDL_Surface& s) {
   if (s.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) + y * s.pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s.pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * s.pitch);
     for (int x = 0; x < s.w; ++x)
       if ((row[x] >> 24) != 0xFF) return false;
   }

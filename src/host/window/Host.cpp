@@ -156,8 +156,8 @@ void Host::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
       if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
-      float x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
-      float y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
+      auto x = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x);
+      auto y = static_cast<float>(e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y);
       ToPixels(x, y);
       const Viewport vp = CurrentViewport();
       const double at = (e.type == SDL_MOUSEMOTION ? e.motion.timestamp : e.button.timestamp) / 1000.0;
@@ -173,7 +173,7 @@ void Host::Handle(const SDL_Event& e) {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
-      float x = static_cast<float>(mx), y = static_cast<float>(my);
+      auto x = static_cast<float>(mx), y = static_cast<float>(my);
       ToPixels(x, y);
       float notches = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
@@ -241,7 +241,7 @@ bool Host::Render() {
 }
 
 int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   FrameStepper stepper;
   double sinceBackup = 0;

@@ -24,6 +24,7 @@ float CanvasHeight(const platform::Node& n) { return RootOf(n).size.y; }
 
 platform::Node* TopmostScrollView(platform::Node& n, float x, float y) {
   if (!n.activeSelf()) return nullptr;
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
     if (platform::Node* s = TopmostScrollView(**it, x, y)) return s;
   if (n.scrollView() && platform::Place(n, CanvasWidth(n), CanvasHeight(n)).rect.Contains(x, y)) return &n;

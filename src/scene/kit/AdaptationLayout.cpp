@@ -45,10 +45,10 @@ void BuildAdaptation(Game& game, Node& main, UIManager& ui, AdaptationManager& a
   a.root = &game.root();
   // The purchase screens lay their lists out for the canvas when opened, and again whenever
   // it changes while they are open.
-  a.refits.push_back([] {
+  a.refits.emplace_back([] {
     if (WorkerManager::instance && WorkerManager::instance->fitScreen) WorkerManager::instance->fitScreen();
   });
-  a.refits.push_back([] {
+  a.refits.emplace_back([] {
     if (UpgradeManager::instance && UpgradeManager::instance->fitScreen) UpgradeManager::instance->fitScreen();
   });
 
