@@ -68,7 +68,7 @@ class CloseUFO : public platform::Behaviour {
  public:
   static constexpr float kLifetime = 8;
 
-  explicit CloseUFO(platform::Node* ufo) : ufo(ufo) {}
+  explicit CloseUFO(platform::Node* flying) : ufo(flying) {}
   void Update(float dt) override;
   // The UFO shows: a fresh flight from the left edge.
   void Appear();

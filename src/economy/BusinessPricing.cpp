@@ -17,16 +17,16 @@ constexpr float kFloatPriceLimit = 10000000.0f;
 
 }  // namespace
 
-BigInteger BusinessManager::CalcuateBusinessLvUpPrice(int64_t parameter1, float parameter2, int level) const {
+BigInteger BusinessManager::CalcuateBusinessLvUpPrice(int64_t parameter1, float growth, int level) const {
   BigInteger price;
-  CalcuateBusinessLvUpPrice(price, parameter1, parameter2, level);
+  CalcuateBusinessLvUpPrice(price, parameter1, growth, level);
   return price;
 }
 
-const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, int64_t parameter1, float parameter2,
+const BigInteger& BusinessManager::CalcuateBusinessLvUpPrice(BigInteger& price, int64_t parameter1, float growth,
                                                              int level) const {
   // Every step in single precision: prices depend on the exact float roundings.
-  const float x = static_cast<float>(level) * parameter2;
+  const float x = static_cast<float>(level) * growth;
   // From 3^15 (over fourteen million) on, the float curve is past its limit whatever the base:
   // late in the game every price is there, and the power is not worked out only to be dropped.
   if (x >= 15.0f && parameter1 >= 1) return AddExactPrice(price, parameter1, x);
@@ -55,16 +55,16 @@ const BigInteger& BusinessManager::PowerOfThree(unsigned k) {
   return powers.Get(k, [](unsigned e, BigInteger& power) { power = BigInteger::Pow(BigInteger(3), e); });
 }
 
-BigInteger BusinessManager::PriceFormula(int business, int level) const {
-  if (business < 0 || business >= kBusinessCount) return {1};
+BigInteger BusinessManager::PriceFormula(int b, int level) const {
+  if (b < 0 || b >= kBusinessCount) return {1};
   BigInteger price;
-  PriceFormula(price, business, level);
+  PriceFormula(price, b, level);
   return price;
 }
 
-const BigInteger& BusinessManager::PriceFormula(BigInteger& price, int business, int level) const {
-  if (business < 0 || business >= kBusinessCount) return price;
-  const auto& row = business::kCatalogue[static_cast<std::size_t>(business)];
+const BigInteger& BusinessManager::PriceFormula(BigInteger& price, int b, int level) const {
+  if (b < 0 || b >= kBusinessCount) return price;
+  const auto& row = business::kCatalogue[static_cast<std::size_t>(b)];
   return CalcuateBusinessLvUpPrice(price, row.priceBase, row.priceGrowth, level);
 }
 

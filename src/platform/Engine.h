@@ -22,15 +22,15 @@ struct ScreenInfo {
 // static utilities reach it through Engine::Get().
 class Engine {
  public:
-  Engine(PreferenceStore& store, WallClock& clock, TextResources& resources, Random& random, Scheduler& scheduler,
-         AudioPlayer& audio, ScreenInfo screen)
-      : store(store),
-        clock(clock),
-        resources(resources),
-        random(random),
-        scheduler(scheduler),
-        audio(audio),
-        screen(std::move(screen)) {}
+  Engine(PreferenceStore& prefs, WallClock& wallClock, TextResources& texts, Random& rng, Scheduler& calls,
+         AudioPlayer& player, ScreenInfo facts)
+      : store(prefs),
+        clock(wallClock),
+        resources(texts),
+        random(rng),
+        scheduler(calls),
+        audio(player),
+        screen(std::move(facts)) {}
 
   static Engine& Get() { return *current_; }
   static bool Installed() { return current_ != nullptr; }

@@ -95,13 +95,13 @@ void UpgradeManager::Awake() {
   SwichTheme(0);
 }
 
-void UpgradeManager::LoadUpgradeTable(std::string_view path, std::string_view text, int theme, bool angel) {
+void UpgradeManager::LoadUpgradeTable(std::string_view path, std::string_view text, int theme, bool angelTable) {
   const auto t = static_cast<std::size_t>(theme);
-  const std::size_t rows = (angel ? angelUpgrade : moneyUpgrade)[t].size();
-  auto& types = (angel ? angelUpgradeType : moneyUpgradeType)[t];
-  auto& amounts = (angel ? angelUpgradeMultiple : moneyUpgradeMultiple)[t];
-  auto& businesses = (angel ? angelUpgradeBusiness : moneyUpgradeBusiness)[t];
-  auto& base = (angel ? angelBase_ : moneyBase_)[t];
+  const std::size_t rows = (angelTable ? angelUpgrade : moneyUpgrade)[t].size();
+  auto& types = (angelTable ? angelUpgradeType : moneyUpgradeType)[t];
+  auto& amounts = (angelTable ? angelUpgradeMultiple : moneyUpgradeMultiple)[t];
+  auto& businesses = (angelTable ? angelUpgradeBusiness : moneyUpgradeBusiness)[t];
+  auto& base = (angelTable ? angelBase_ : moneyBase_)[t];
   types.assign(rows, 0);
   amounts.assign(rows, 0);
   businesses.assign(rows, 0);

@@ -5,7 +5,7 @@
 // End-of-animation hooks of a closing panel: hide it and hand over to what comes next.
 class CloseAnim : public platform::Behaviour {
  public:
-  explicit CloseAnim(platform::Node* self) : self(self) {}
+  explicit CloseAnim(platform::Node* panel) : self(panel) {}
 
   // Hides the object; after the first angel reset the fly-angel panel opens the last
   // tutorial step. Plays the reset sound.

@@ -6,7 +6,8 @@
 
 void LocalizationText::Awake() { platform::SetText(label, LanguageManager::Instance().GetValue(key)); }
 
-LocalizationText::LocalizationText(platform::Node* label, std::string key) : label(label), key(std::move(key)) {
+LocalizationText::LocalizationText(platform::Node* target, std::string languageKey)
+    : label(target), key(std::move(languageKey)) {
   all_.push_back(this);
 }
 

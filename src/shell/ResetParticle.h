@@ -5,7 +5,7 @@
 // Restarts the particle bursts on an object's first children when a reward plays.
 class ResetParticle : public platform::Behaviour {
  public:
-  explicit ResetParticle(platform::Node* self) : self(self) {}
+  explicit ResetParticle(platform::Node* owner) : self(owner) {}
 
   void Reset2Pt();
   void ResetPt();

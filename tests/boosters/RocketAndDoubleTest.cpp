@@ -44,7 +44,7 @@ TEST_P(FirstRocket, HalvesTheRunningCyclesAtOnceAndGivesOneHour) {
 INSTANTIATE_TEST_SUITE_P(Ends, FirstRocket,
                          ::testing::Values(NoRocket{"NeverStored", false, 0}, NoRocket{"Past", true, -100},
                                            NoRocket{"EndingNow", true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // One hour bought with r seconds left: the end it leaves, in seconds from now.
 struct Extension {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Caps, OneMoreHour,
                                            Extension{"TwentyThreeHours", 23 * kHour, kDay},
                                            Extension{"TwentyThreeHalf", 23.5 * kHour, kDay},
                                            Extension{"AfterClockSetBack", 30 * kHour, kDay}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RocketAndDouble, HoursAddUpToTheCapAndStayThere) {
   Start();

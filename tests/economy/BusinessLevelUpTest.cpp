@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(All, BusinessMaxMode,
                          ::testing::Values(MaxCase{"belowOneLevel", 0, 1, true}, MaxCase{"oneLevel", 1, 1, false},
                                            MaxCase{"twoLevels", 2, 1, false}, MaxCase{"fiveLevels", 5, 4, false},
                                            MaxCase{"fiftyLevels", 50, 49, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BusinessLevelUp, MaxChargesHalfWhileHalfPriceRunsAndKeepsTheFullHundredLevelPrice) {
   SetBoostEnd("BusinessHalfPriceTime", 0, 3600);
@@ -190,7 +190,7 @@ TEST_P(BusinessLevelUpLanguages, AClickBuysTheOfferedCountAndChargesItsPrice) {
 INSTANTIATE_TEST_SUITE_P(All, BusinessLevelUpLanguages,
                          ::testing::Values(LanguageCase{"ChineseSimplified", "升级 x10"},
                                            LanguageCase{"English", "Level up x10"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         [](const auto& p) { return std::string(p.param.language); });
 
 TEST_F(BusinessLevelUp, AnUnaffordableLevelUpIsCoveredAndCannotBePressed) {
   SetMoney(0, "4");
@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EstimateCase{"parlourEnormous", 19, 2000, "3", 1500},
                       EstimateCase{"filmJustPastHundred", 9, 101, "987654321987654321987654321", 0},
                       EstimateCase{"teaHouse", 12, 3000, "5", 700}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The same level-by-level walk over every business, from low and high levels, with amounts up
 // to the top of the capacity; below the price of a hundred levels the exact count is checked.

@@ -45,7 +45,7 @@ TEST_P(BusinessMilestoneData, BadRowsStopStartUpNamingFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BusinessMilestoneData, ::testing::ValuesIn(kBadTables),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(BusinessMilestoneParse, ReadsLevelsAndRewardsInRowOrderIgnoringTheMiddleField) {
   std::vector<int32_t> levels{99}, rewards{99};

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscountCase{"ancientCutHalf", 12, true, false, true},
                       // Function 2 exists only in the city.
                       DiscountCase{"ancientTenthIgnored", 12, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BusinessPriceTable, ARowPricedAgainFollowsEachOfItsInputs) {
   // The price is kept between refreshes; every input it was made from must move it.
@@ -246,4 +246,4 @@ TEST_P(BusinessProfitLabel, SwitchesToPerSecondBeyondTenBillion) {
 INSTANTIATE_TEST_SUITE_P(All, BusinessProfitLabel,
                          ::testing::Values(LabelCase{"halfSecond", 4, "12.000b/s"}, LabelCase{"oneSecond", 2, "6.000b"},
                                            LabelCase{"twoSeconds", 1, "6.000b"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(All, BusinessFactors,
                                            FactorCase{"doubleCity", "0", true, false, "2", "7"},
                                            FactorCase{"doubleBoth", "0", true, true, "2", "14"},
                                            FactorCase{"angelsThenDouble", "50", true, true, "4", "14"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BusinessProduction, ASpeedMilestoneHalvesARunningCountdownAndItsCycle) {
   SetLevel(2, 24);  // business 2: 6 s cycles, first milestone at 25 is speed ×2
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(All, BusinessBoostLabels,
                          ::testing::Values(BoostLabelCase{"thirtyHours", 30 * 3600, "24:00:00"},
                                            BoostLabelCase{"expired", -60, "00:00:00"},
                                            BoostLabelCase{"ninetySeconds", 90, "00:01:30"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BusinessProduction, TheLastSecondOfDoubleProfitStopsDoublingTheLabels) {
   store->SetString("business0ProfitMultiplePermanent", "1000");

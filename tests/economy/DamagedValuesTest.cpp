@@ -110,7 +110,7 @@ TEST_P(DamagedValues, ReadInRangeAndThePlayGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, DamagedValues, ::testing::ValuesIn(kDamagedValues),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // A speed milestone on a multiplier already at the top of the int range holds it there.
 // A stored multiplier of 0 would silence its business for good: it earns as with 1.

@@ -34,7 +34,7 @@ TEST_P(PurchaseCommit, IsOneFlushWithTheSpendInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PurchaseCommit, ::testing::ValuesIn(purchase::Purchases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 class PurchaseKill : public ::testing::TestWithParam<purchase::Case> {
  protected:
@@ -103,6 +103,6 @@ TEST_P(PurchaseKill, KilledRightAfterThePurchaseKeepsWhatWasPaidAndBought) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PurchaseKill, ::testing::ValuesIn(purchase::Purchases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& p) { return p.param.name; });
 
 }  // namespace

@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, SqliteDamagedFileTest,
                                          DamageCase{"DamagedPage", DamageAPage},
                                          DamageCase{"DamagedPageWithWal", DamageAPageWithWal},
                                          DamageCase{"ForeignTables", ForeignDatabase}),
-                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DamageCase>& p) { return p.param.name; });
 
 std::string StampAfter(int seconds) {
   LocalDateTime t = AddSeconds(SystemClock().Now(), seconds);
@@ -491,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, SqliteFailedSaveTest,
                                              "FileSizeLimit",
                                              [](const fs::path& f) { return std::make_unique<FileSizeLimit>(f); },
                                              {SaveProblem::diskFull}}),
-                         [](const testing::TestParamInfo<ObstacleCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ObstacleCase>& p) { return p.param.name; });
 
 // What stands in the way of a healthy save at start is no damage: the game refuses to start with
 // a message naming the file, and the file and its folder stay exactly as they were.
@@ -574,7 +574,7 @@ TEST_P(SqliteStartObstacleTest, RefusesWithAMessageAndLeavesTheSaveAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SqliteStartObstacleTest, testing::ValuesIn(kStartObstacles),
-                         [](const testing::TestParamInfo<StartObstacle>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<StartObstacle>& p) { return p.param.name; });
 
 TEST(SqlitePreferenceStoreTest, TwoStoresOfOneProcessShareTheSave) {
   TempDir dir;

@@ -40,7 +40,7 @@ TEST_P(PurchaseScreenShapes, BarsAtTheTopListsDownToTheBottom) {
 INSTANTIATE_TEST_SUITE_P(Phones, PurchaseScreenShapes,
                          ::testing::Values(Shape{"design", 1080, 1920}, Shape{"tall", 1080, 2340},
                                            Shape{"tablet", 1536, 2048}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 

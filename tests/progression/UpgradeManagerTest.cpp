@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadTable{"priceNotAnAmount", kCashTable[0],
                                "0=3=0=-5\n" + CashTable(0).substr(CashTable(0).find('\n') + 1), "line 1: price"},
                       BadTable{"freeLevelsForAMap", kAngelTable[0], "1=10=20=1", "line 1: free levels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UpgradeManagerTest, BuyingACashUpgradeMultipliesTheProfitLabel) {
   Start();

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"wrongBusiness", Replace(ManagerTable(), "0=1=0=1000", "0=11=0=1000"), "line 2"},
         BadTable{"pairTwice", Replace(ManagerTable(), "0=1=0=1000", "0=0=0=1000"), "line 2: this business already"},
         BadTable{"deepCutInOldTown", Replace(ManagerTable(), "1=19=0=1000", "2=19=0=1000"), "line 50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WorkerManagerTest, SpacesAndCarriageReturnsAroundFieldsAreRead) {
   WriteResource("Scripts/Data/manager", Replace(ManagerTable(), "0=1=0=1000", " 0 = 1 =0= 1500 \r"));
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(All, WorkerPriceCuts,
                          ::testing::Values(CutCase{"cityNineTenths", 0, 12, 2, 9, 10},
                                            CutCase{"cityTenth", 0, 22, 2, 1, 10},
                                            CutCase{"oldTownThreeQuarters", 1, 42, 12, 3, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(WorkerManagerTest, BothCityCutsTogetherAndTheMaxModeCacheFollows) {
   WriteResource("Scripts/Data/manager", ManagerTable({}, "10"));

@@ -38,6 +38,6 @@ TEST_P(ScreenShapes, LastRowScrollsClearOfTheStrip) {
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes,
                          ::testing::Values(Shape{1080, 1920}, Shape{1080, 2340}, Shape{1536, 2048}, Shape{720, 1280},
                                            Shape{480, 800}, Shape{720, 1600}, Shape{1024, 768}, Shape{600, 800}),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<Shape>& p) {
+                           return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
                          });

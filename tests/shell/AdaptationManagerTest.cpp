@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasShapes,
                          ::testing::Values(Shape{1080, 1920}, Shape{1080, 2340}, Shape{720, 1600}, Shape{480, 800},
                                            Shape{600, 800}, Shape{768, 1024}, Shape{1024, 768}, Shape{1440, 1440},
                                            Shape{540, 960}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return Name(info.param); });
+                         [](const ::testing::TestParamInfo<Shape>& p) { return Name(p.param); });
 
 // A window resized while playing looks like one started at that size; the correction of
 // creation stays.

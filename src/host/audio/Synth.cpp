@@ -19,8 +19,8 @@ struct Track {
   // A looping track: what rings past the end sounds over the beginning, so the loop joins
   // without a seam.
   bool wrap = false;
-  Track(int rate, float seconds, bool wrap = false)
-      : rate(rate), s(static_cast<std::size_t>(rate * seconds)), wrap(wrap) {}
+  Track(int sampleRate, float seconds, bool loops = false)
+      : rate(sampleRate), s(static_cast<std::size_t>(static_cast<float>(sampleRate) * seconds)), wrap(loops) {}
 
   // The sample at offset i from start index i0, or null past the end of a one-shot sound.
   float* At(int i0, int i) {
