@@ -147,4 +147,4 @@ for size in "${shapes[@]}"; do
   done
   printf '\n\n' >>"$index"
 done
-echo "gallery: $(ls "$out"/*.png | wc -l) pictures in $out"
+echo "gallery: $(find "$out" -maxdepth 1 -name '*.png' | wc -l) pictures in $out"

@@ -24,8 +24,8 @@ width=540 height=960
 
 work=$(mktemp -d)
 cleanup() {
-  [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null || true
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+  if [[ -n ${game_pid:-} ]]; then kill "$game_pid" 2>/dev/null || true; fi
+  if [[ -n ${xvfb_pid:-} ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -43,7 +43,7 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 declare -A at=(
   [start]="540 1030"   # the welcome's Start button
   [stand]="140 600"    # the fast-food stand, lifted
-  [levelUp]="574 780"  # its level-up, lifted
+  [levelUp]="494 714"  # its level-up, lifted
   [menu]="120 1816"    # the menu button, lifted
 )
 tap() {
