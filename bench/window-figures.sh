@@ -24,7 +24,7 @@ fi
 
 work=$(mktemp -d)
 cleanup() {
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -118,7 +118,7 @@ report() {
 builds=("$bin")
 [ -n "${BASELINE:-}" ] && builds+=("$BASELINE")
 declare -A results
-for i in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   for b in "${!builds[@]}"; do
     rm -f "$work"/fresh.db*
     results[$b,idle]+="$(measure "$work/fresh.db" "${builds[$b]}")"$'\n'

@@ -17,6 +17,15 @@ mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
 echo "shellcheck: ${#scripts[@]} scripts"
 shellcheck -x "${scripts[@]}" || status=1
 
+# No source folder holds more than 25 files: a folder that grows past that is split by job.
+while IFS= read -r dir; do
+  count=$(find "$dir" -maxdepth 1 -type f | wc -l)
+  if [ "$count" -gt 25 ]; then
+    echo "folders: $dir holds $count files (at most 25)" >&2
+    status=1
+  fi
+done < <(find src -type d)
+
 # A configure is enough for the compilation database; the generated resource table is left out.
 cmake -S . -B build/lint -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 mapfile -t sources < <(git ls-files 'src/*.cpp')

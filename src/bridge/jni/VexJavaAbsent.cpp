@@ -10,7 +10,8 @@ namespace {
 
 void SayOnce() {
   static std::atomic_flag said;
-  if (!said.test_and_set()) VexPlatform::Log("built without the Android bridge: native calls do nothing");
+  if (!said.test_and_set())
+    VexPlatform::Log("no Java VM attached: native calls do nothing");  // as an unattached VM says
 }
 
 }  // namespace
