@@ -30,6 +30,7 @@ def beta_at(digits, BETA=BETA):
             return b0 + (b1 - b0) * (digits - d0) / (d1 - d0)
     return BETA[-1][1]
 PRICE_DIGITS = int(os.environ.get("PRICE_DIGITS", "1400"))
+SPARSE_FROM = float(os.environ.get("SPARSE_FROM", "1e9"))
 # Ancient life climbs faster (its angel upgrades triple every layer), so its tracks may run further.
 PRICE_DIGITS_ANCIENT = int(os.environ.get("PRICE_DIGITS_ANCIENT", os.environ.get("PRICE_DIGITS", "1400")))
 # p2 of each business, as the catalogue fixes them.
@@ -59,6 +60,9 @@ def business_rows(p2, beta, price_digits):
             continue
         target += beta_at(rate * level, beta) * rate * step
         want = target - have
+        if rate * level > SPARSE_FROM and want < math.log10(2):
+            # Past SPARSE_FROM digits a share below a doubling every 25 levels skips rows.
+            continue
         m = max(2, int(round(10 ** want)))
         rows.append((level, "profit", m))
         have += math.log10(m)
