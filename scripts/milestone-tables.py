@@ -16,9 +16,10 @@ def schedule(text):
     return [tuple(map(float, p.split(":"))) for p in text.split(",")]
 
 
-BETA = schedule(os.environ.get("BETA", "30:0.55,80:0.15,1400:0.10"))
-# Ancient life's businesses (10-19) may follow a schedule of their own.
-BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", os.environ.get("BETA", "30:0.55,80:0.15,1400:0.10")))
+BETA = schedule(os.environ.get("BETA", "30:0.55,80:0.17,1400:0.12"))
+# Ancient life's businesses (10-19) follow a schedule of their own: its angel upgrades already
+# carry it up fast, so its milestones give back less past 10^80.
+BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", "30:0.55,80:0.15,1400:0.10"))
 
 
 def beta_at(digits, BETA=BETA):
@@ -29,6 +30,9 @@ def beta_at(digits, BETA=BETA):
             return b0 + (b1 - b0) * (digits - d0) / (d1 - d0)
     return BETA[-1][1]
 PRICE_DIGITS = int(os.environ.get("PRICE_DIGITS", "1400"))
+SPARSE_FROM = float(os.environ.get("SPARSE_FROM", "1e9"))
+# Ancient life climbs faster (its angel upgrades triple every layer), so its tracks may run further.
+PRICE_DIGITS_ANCIENT = int(os.environ.get("PRICE_DIGITS_ANCIENT", os.environ.get("PRICE_DIGITS", "1400")))
 # p2 of each business, as the catalogue fixes them.
 P2 = [0.0677, 0.1398, 0.131, 0.122, 0.1133, 0.1044, 0.0953, 0.0869, 0.077, 0.0677,
       0.0488, 0.1906, 0.0677, 0.1739, 0.0861, 0.1424, 0.1222, 0.157, 0.1044, 0.4315]
@@ -38,12 +42,12 @@ EARLY = [(25, "speed", -2), (50, "profit", 3), (75, "profit", 3), (100, "speed",
 SPEED_FROM, SPEED_TO = 400, 1000
 
 
-def business_rows(p2, beta):
+def business_rows(p2, beta, price_digits):
     rate = math.log10(3) * p2
     rows = list(EARLY)
     have = 0.0  # digits given past level 200
     target = 0.0
-    end = int(math.ceil(PRICE_DIGITS / rate / 100.0)) * 100
+    end = int(math.ceil(price_digits / rate / 100.0)) * 100
     level = 200
     while level < end:
         # A row every 25 levels: the next goal is never far away.
@@ -56,6 +60,9 @@ def business_rows(p2, beta):
             continue
         target += beta_at(rate * level, beta) * rate * step
         want = target - have
+        if rate * level > SPARSE_FROM and want < math.log10(2):
+            # Past SPARSE_FROM digits a share below a doubling every 25 levels skips rows.
+            continue
         m = max(2, int(round(10 ** want)))
         rows.append((level, "profit", m))
         have += math.log10(m)
@@ -86,7 +93,7 @@ def write(path, rows):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "Scripts", "Data")
     for b, p2 in enumerate(P2):
-        write(os.path.join(out, "%d.txt" % b), business_rows(p2, BETA if b < 10 else BETA_ANCIENT))
+        write(os.path.join(out, "%d.txt" % b), business_rows(p2, BETA, PRICE_DIGITS) if b < 10 else business_rows(p2, BETA_ANCIENT, PRICE_DIGITS_ANCIENT))
     for k in (20, 21):
         write(os.path.join(out, "%d.txt" % k), theme_rows())
 

@@ -62,8 +62,17 @@ void SaveData::SaveAngelUpMultiple(int done, int t) { savedata::WriteInt(Key("An
 int SaveData::GetMoneyUpgradeLayer(int t) { return savedata::ReadCount(Key("MoneyUpgradeLayer", t), 0); }
 void SaveData::SaveMoneyUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("MoneyUpgradeLayer", t), layer); }
 
+namespace {
+// The bought flags of both maps' upgrade rows, which every press's statistics read. Their keys
+// empty every slot when written (WriteEmptiesSlots), so the kept flags cannot go stale.
+constexpr int kUpgradeRows = 15;
+savedata::Slots<int, 2 * kUpgradeRows> moneyUpgradeBought, angelUpgradeBought;
+int UpgradeSlot(int i, int t) { return i >= 0 && i < kUpgradeRows && t >= 0 && t < 2 ? t * kUpgradeRows + i : -1; }
+}  // namespace
+
 int SaveData::GetMoneyUpgradeUnlockSituation(int i, int t) {
-  return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0);
+  return moneyUpgradeBought.Get(UpgradeSlot(i, t),
+                                [i, t] { return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0); });
 }
 void SaveData::SaveMoneyUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("MoneyUpgradeUnlockSituation", i, t), situation);
@@ -73,7 +82,8 @@ int SaveData::GetAngelUpgradeLayer(int t) { return savedata::ReadCount(Key("Ange
 void SaveData::SaveAngelUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("AngelUpgradeLayer", t), layer); }
 
 int SaveData::GetAngelUpgradeUnlockSituation(int i, int t) {
-  return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0);
+  return angelUpgradeBought.Get(UpgradeSlot(i, t),
+                                [i, t] { return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0); });
 }
 void SaveData::SaveAngelUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("AngelUpgradeUnlockSituation", i, t), situation);

@@ -332,22 +332,20 @@ bool PlayerBot::Buy(const Offer& o) {
 }
 
 bool PlayerBot::BuyLevels(const Offer& o) {
-  // Exactly `count` levels: hundreds, tens and ones, each in its mode; the mode button steps
-  // x1 -> x10 -> x100 -> Max -> x1.
+  // Exactly `count` levels: ones, tens and hundreds, each in its mode; the mode button steps
+  // x1 -> x10 -> x100 -> Max -> x1. The modes are taken in the button's order from the one
+  // shown, so the walk passes Max (which prices every row's Max afresh) only when it must.
   const std::size_t i = static_cast<std::size_t>(o.index);
   int mode = BusinessManager::instance->LvUpType();
-  int count = o.count;
-  const struct {
-    int size;
-    int mode;
-  } units[] = {{100, 2}, {10, 1}, {1, 0}};
-  for (const auto& u : units) {
-    const int n = count / u.size;
-    count %= u.size;
+  const int counts[3] = {o.count % 10, o.count / 10 % 10, o.count / 100};
+  const int first = mode < 3 ? mode : 0;
+  for (int k = 0; k < 3; ++k) {
+    const int want = (first + k) % 3;
+    const int n = counts[want];
     if (n == 0) continue;
-    for (; mode != u.mode; mode = (mode + 1) % 4)
+    for (; mode != want; mode = (mode + 1) % 4)
       if (!Press(game_, "main/boostBar/lvUpType")) return false;
-    for (int k = 0; k < n; ++k)
+    for (int j = 0; j < n; ++j)
       if (!Press(game_, rowPaths_[i].levelUp)) return false;
   }
   return true;

@@ -106,6 +106,33 @@ TEST_F(SaveDataSlots, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
   EXPECT_EQ(store->GetString("PlayerMoney0", ""), "105");
 }
 
+// Every press counts the bought upgrades of both maps: reading them again reads nothing from the
+// store, and a write, through SaveData or straight to the store, is read back.
+TEST_F(SaveDataSlots, TheUpgradesBoughtFlagsAreKeptAndFollowTheirWrites) {
+  Start();
+  const auto boughtRows = [] {
+    int n = 0;
+    for (int t = 0; t < 2; ++t)
+      for (int r = 0; r < 15; ++r)
+        n += SaveData::GetMoneyUpgradeUnlockSituation(r, t) + SaveData::GetAngelUpgradeUnlockSituation(r, t);
+    return n;
+  };
+  EXPECT_EQ(boughtRows(), 0);
+  const long before = store->reads;
+  EXPECT_EQ(boughtRows(), 0);
+  EXPECT_EQ(store->reads, before);
+  SaveData::SaveMoneyUpgradeUnlockSituation(3, 1, 1);
+  EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(3, 1), 1);
+  EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(3, 0), 0);
+  store->SetInt(savedata::Key("AngelUpgradeUnlockSituation", 14, 0), 1);
+  EXPECT_EQ(SaveData::GetAngelUpgradeUnlockSituation(14, 0), 1);
+  EXPECT_EQ(boughtRows(), 2);
+  // Rows past the table are read as stored, never kept in another row's place.
+  store->SetInt(savedata::Key("MoneyUpgradeUnlockSituation", 15, 0), 1);
+  EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(15, 0), 1);
+  EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(0, 1), 0);
+}
+
 // A purchase writes counters and hints that no slot keeps: the kept values stay current and
 // are not read again. The upgrades' bought flags still mark everything kept as to be read
 // again, for whoever keeps figures made from them.
