@@ -83,7 +83,7 @@ PacingFigures FiguresOf(const std::string& strategy, const PlayerBot& bot, const
   f.incomeAt100 = IncomeAt(rows, 100);
   const std::vector<double> best = WindowBests(rows);
   // Only whole windows count.
-  const std::size_t whole = static_cast<std::size_t>(std::floor(f.hours / kWindowHours + 1e-9));
+  const auto whole = static_cast<std::size_t>(std::floor(f.hours / kWindowHours + 1e-9));
   for (std::size_t w = 1; w < std::min(whole, best.size()); ++w) {
     ++f.windows;
     if (best[w] < best[w - 1] + 1) ++f.windowsShort;
@@ -96,8 +96,7 @@ void WriteFigures(const std::filesystem::path& path, const PacingFigures& f) {
   o << "strategy=" << f.strategy << "\nhours=" << f.hours << "\nfirst_worth=" << f.firstWorth
     << "\nfirst_exchange=" << f.firstExchange << "\nexchanges=" << f.exchanges
     << "\nexchanges_not_gaining=" << f.exchangesNotGaining << "\nincome_end=" << f.incomeEnd
-    << "\nincome_at_100=" << f.incomeAt100 << "\nwindows=" << f.windows << "\nwindows_short=" << f.windowsShort
-    << '\n';
+    << "\nincome_at_100=" << f.incomeAt100 << "\nwindows=" << f.windows << "\nwindows_short=" << f.windowsShort << '\n';
 }
 
 bool ReadFigures(const std::filesystem::path& path, PacingFigures& f) {
@@ -171,6 +170,7 @@ namespace {
 // Runs this program's simulate for one strategy; its summary goes to `summary`. True on success.
 bool RunChild(const std::vector<std::string>& args, const std::filesystem::path& summary) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -204,15 +204,20 @@ int RunReport(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   } runs[] = {{"active", activeHours}, {"greedy", activeHours / 2}, {"idle", activeHours / 2}};
   bool ok[3] = {false, false, false};
   std::vector<std::thread> threads;
+  threads.reserve(3);
   for (int k = 0; k < 3; ++k) {
     threads.emplace_back([&, k] {
       const std::string name = runs[k].name;
       char hours[32];
       std::snprintf(hours, sizeof hours, "%g", runs[k].hours);
       const std::filesystem::path base = cl.report / name;
-      std::vector<std::string> args{"tycoon", "simulate", "--strategy", name, "--hours", hours,
-                                    "--seed", std::to_string(cl.seed), "--map", std::to_string(cl.map),
-                                    "--csv", base.string() + ".csv", "--figures", base.string() + ".figures"};
+      std::vector<std::string> args{"tycoon",     "simulate",
+                                    "--strategy", name,
+                                    "--hours",    hours,
+                                    "--seed",     std::to_string(cl.seed),
+                                    "--map",      std::to_string(cl.map),
+                                    "--csv",      base.string() + ".csv",
+                                    "--figures",  base.string() + ".figures"};
       if (!cl.tables.empty()) args.insert(args.end(), {"--tables", cl.tables.string()});
       ok[k] = RunChild(args, base.string() + ".txt");
     });

@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <ostream>
 
-#include "sim/BotSources.h"
-#include "cli/PacingReport.h"
-#include "sim/PlayerBot.h"
-#include "host/launch/Setup.h"
-#include "sim/SimulationReport.h"
 #include "bridge/VexPlatform.h"
+#include "cli/PacingReport.h"
+#include "host/launch/Setup.h"
 #include "platform/Audio.h"
 #include "platform/ManualClock.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
+#include "sim/BotSources.h"
+#include "sim/PlayerBot.h"
+#include "sim/SimulationReport.h"
 
 namespace app {
 
@@ -51,7 +51,8 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   // A save is left as a player would leave it: the run ends at the wall clock's now, so no
   // moment it stores lies in the future, and the tutorial is done.
   auto clock = std::make_shared<platform::ManualClock>(
-      save ? platform::AddSeconds(platform::SystemClock().Now(), -static_cast<int64_t>(std::ceil(total))) : kPictureDate);
+      save ? platform::AddSeconds(platform::SystemClock().Now(), -static_cast<int64_t>(std::ceil(total)))
+           : kPictureDate);
   o.clock = clock;
   MarkTutorialDone(*o.store);
   // Its videos answer at once but keep the window's limits, so its figures are a player's.

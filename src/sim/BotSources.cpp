@@ -5,8 +5,8 @@
 #include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
-#include "progression/AngelManager.h"
 #include "platform/Layout.h"
+#include "progression/AngelManager.h"
 #include "shell/UIManager.h"
 
 namespace app {
@@ -22,6 +22,7 @@ bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastT
 // The topmost shown node of a subtree that catches a tap at (x, y), clipping aside.
 const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw, float sh) {
   if (!n.activeSelf()) return nullptr;
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
     if (const platform::Node* hit = TopAt(**it, x, y, sw, sh)) return hit;
   return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
@@ -71,6 +72,7 @@ namespace {
 // before the screen.
 platform::Node* FindWayBack(Game& game, platform::Node& n) {
   if (!n.activeSelf()) return nullptr;
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
     if (platform::Node* found = FindWayBack(game, **it)) return found;
   if ((n.name() == "back" || n.name() == "close") && CanPress(game, &n)) return &n;
@@ -178,8 +180,9 @@ void TakeFreeBoosts(Game& game, int theme) {
     const char* chip;
     const char* panel;
     VexManager::Reward reward;
-  } boosts[] = {{m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel", VexManager::Reward::rocket},
-                {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel", VexManager::Reward::doubleProfit}};
+  } boosts[] = {
+      {m->RocketRunning(theme), "main/boostBar/rocket", "rocketPanel", VexManager::Reward::rocket},
+      {m->DoubleProfitRunning(theme), "main/boostBar/double", "doublePanel", VexManager::Reward::doubleProfit}};
   for (const auto& b : boosts) {
     if (b.running || (VexManager::instance && !VexManager::instance->VideoAllowed(b.reward))) continue;
     if (!Press(game, b.chip)) continue;

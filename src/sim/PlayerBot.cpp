@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "sim/BotSources.h"
 #include "boosters/GiftManager.h"
 #include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
@@ -15,6 +14,7 @@
 #include "progression/WorkerManager.h"
 #include "shell/GuideManager.h"
 #include "shell/UIManager.h"
+#include "sim/BotSources.h"
 
 namespace app {
 
@@ -199,7 +199,7 @@ void PlayerBot::CollectOffers() {
 void PlayerBot::TapReadyRows(int theme) {
   BusinessManager& m = *BusinessManager::instance;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     if (SaveData::GetBusinessLevel(b) <= 0 || SaveData::GetManagerState(b, 0) >= 1) continue;
     if (m.businessProductLastTime[i] <= 0) Press(game_, rowPaths_[i].tap);
   }
@@ -306,7 +306,7 @@ bool PlayerBot::Buy(const Offer& o) {
     for (const std::string& click : o.extra->after) Press(game_, click);
     return bought;
   }
-  const std::size_t i = static_cast<std::size_t>(o.index);
+  const auto i = static_cast<std::size_t>(o.index);
   if (o.kind == kUnlock) return Press(game_, rowPaths_[i].unlock);
   if (o.kind == kLevelUp) {
     const int theme = o.index / 10;
@@ -335,7 +335,7 @@ bool PlayerBot::BuyLevels(const Offer& o) {
   // Exactly `count` levels: ones, tens and hundreds, each in its mode; the mode button steps
   // x1 -> x10 -> x100 -> Max -> x1. The modes are taken in the button's order from the one
   // shown, so the walk passes Max (which prices every row's Max afresh) only when it must.
-  const std::size_t i = static_cast<std::size_t>(o.index);
+  const auto i = static_cast<std::size_t>(o.index);
   int mode = BusinessManager::instance->LvUpType();
   const int counts[3] = {o.count % 10, o.count / 10 % 10, o.count / 100};
   const int first = mode < 3 ? mode : 0;

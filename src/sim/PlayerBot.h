@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "sim/PlayerBotOffers.h"
 #include "platform/BigInteger.h"
 #include "platform/ManualClock.h"
 #include "platform/PreferenceStore.h"
 #include "scene/Game.h"
+#include "sim/PlayerBotOffers.h"
 
 namespace app {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sim/BotSources.h"
-#include "sim/PlayerBot.h"
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "sim/BotSources.h"
+#include "sim/PlayerBot.h"
 
 namespace app {
 
@@ -52,7 +52,7 @@ double OfferBook::RowIncome(int b) {
     return kNone;
   }
   const BusinessManager& m = *BusinessManager::instance;
-  const std::size_t i = static_cast<std::size_t>(b);
+  const auto i = static_cast<std::size_t>(b);
   const int theme = b / 10;
   // What UnboostedCycleProfit and UnboostedCycleTime are made of.
   const BigInteger& permanent = SaveData::GetBusinessProfitMultiplePermanent(b);
@@ -80,7 +80,7 @@ double OfferBook::RowIncome(int b) {
 }
 
 double OfferBook::ThemeIncome(int theme) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   if (themeIncomePass_[t] == pass_) return themeIncome_[t];
   double sum = kNone;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) sum = Log10Sum(sum, RowIncome(b));
@@ -96,7 +96,7 @@ bool OfferBook::UpgradesCurrent(int theme) const {
 void OfferBook::KeepUpgrades(int theme) { boughtEpoch_[static_cast<std::size_t>(theme)] = savedata::SlotEpoch(); }
 
 bool OfferBook::UpgradeBought(int theme, int list, int slot) {
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   const uint64_t epoch = savedata::SlotEpoch();
   if (boughtEpoch_[t] != epoch) {
     for (int k = 0; k < UpgradeManager::kRowSlots; ++k) {
@@ -193,7 +193,7 @@ void OfferBook::Collect(int theme, std::vector<Offer>& out) {
 void OfferBook::CollectRows(int theme, std::vector<Offer>& out) {
   BusinessManager& m = *BusinessManager::instance;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    const std::size_t i = static_cast<std::size_t>(b);
+    const auto i = static_cast<std::size_t>(b);
     const int level = SaveData::GetBusinessLevel(b);
     if (level <= 0) {
       // Rows unlock in order; only the first locked one is offered.
@@ -238,7 +238,7 @@ void OfferBook::CollectManagers(int theme, std::vector<Offer>& out) {
   const int first = theme == 0 ? 0 : WorkerManager::kTheme1First;
   const int last = theme == 0 ? WorkerManager::kTheme1First : WorkerManager::kRowCount;
   for (int i = first; i < last; ++i) {
-    const std::size_t k = static_cast<std::size_t>(i);
+    const auto k = static_cast<std::size_t>(i);
     const int b = w->business[k];
     const int code = w->function[k];
     if (SaveData::GetBusinessLevel(b) < 1 || SaveData::GetManagerState(b, code) != 0) continue;
@@ -262,7 +262,7 @@ void OfferBook::CollectManagers(int theme, std::vector<Offer>& out) {
 void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
   UpgradeManager* u = UpgradeManager::instance;
   if (!u) return;
-  const std::size_t t = static_cast<std::size_t>(theme);
+  const auto t = static_cast<std::size_t>(theme);
   const double themeIncome = ThemeIncome(theme);
   bool angelsRead = false;
   double angels = kNone;

@@ -159,7 +159,8 @@ bool WriteComparisonPlot(const std::filesystem::path& png,
          << "set key top left opaque box\nset grid\nset datafile separator ','\n";
   for (std::size_t k = 0; k < runs.size(); ++k) {
     script << "$run" << k << " << EOD\n";
-    for (const TimelineRow& r : runs[k].second) script << r.minute / 60 << ',' << r.incomeLog10 << ',' << r.angelsLog10 << '\n';
+    for (const TimelineRow& r : runs[k].second)
+      script << r.minute / 60 << ',' << r.incomeLog10 << ',' << r.angelsLog10 << '\n';
     script << "EOD\n";
   }
   static const char* const kColours[] = {"#c0392b", "#2471a3", "#27ae60", "#7d3c98"};
@@ -167,8 +168,9 @@ bool WriteComparisonPlot(const std::filesystem::path& png,
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const char* colour = kColours[k % 4];
     script << (k ? ", " : "") << "$run" << k << " using 1:2 with lines lw 2 lc rgb '" << colour << "' title "
-           << Quoted(runs[k].first + ": income per second") << ", $run" << k << " using 1:3 with lines lw 1 dt 2 lc rgb '"
-           << colour << "' title " << Quoted(runs[k].first + ": angels held");
+           << Quoted(runs[k].first + ": income per second") << ", $run" << k
+           << " using 1:3 with lines lw 1 dt 2 lc rgb '" << colour << "' title "
+           << Quoted(runs[k].first + ": angels held");
   }
   script << "\n";
   return RunGnuplot(script.str(), error);
