@@ -1,6 +1,8 @@
 // The 22 milestone tables, shipped as text: one row per threshold, "level=kind=reward",
 // the last row a terminator "level=end=reward" that is never paid.
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "economy/BusinessManager.h"
@@ -15,6 +17,27 @@ bool ParseInt32(std::string_view text, int32_t& out) {
   const char* last = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(first, last, out);
   return ec == std::errc() && ptr == last;
+}
+
+struct ParsedTable {
+  std::vector<int32_t> levels;
+  std::vector<int32_t> multiples;
+};
+
+// The shipped tables parsed once a process: their text never changes, and every game started
+// (a fuzz input, a test, a restart after an imported save) would parse all 22 again. Keyed by
+// the embedded text's address, so an override directory's files never meet this cache.
+const ParsedTable& ShippedTable(std::string_view path, std::string_view shipped) {
+  static std::mutex mutex;
+  static std::map<const char*, ParsedTable> tables;
+  const std::lock_guard lock(mutex);
+  auto it = tables.find(shipped.data());
+  if (it == tables.end()) {
+    ParsedTable parsed;
+    BusinessManager::ParseAchievementTable(path, shipped, parsed.levels, parsed.multiples);
+    it = tables.emplace(shipped.data(), std::move(parsed)).first;
+  }
+  return it->second;
 }
 
 }  // namespace
@@ -61,10 +84,16 @@ void BusinessManager::LoadAchievementTables(const platform::TextResources& resou
   for (int i = 0; i < kTrackCount; ++i) {
     path.assign(prefix);
     path += std::to_string(i);
-    const std::string text = resources.Require(path);
-    ParseAchievementTable(path, text, levelList, muList);
-    achievementLevel[static_cast<std::size_t>(i)] = levelList;
-    achievementLevelMultiple[static_cast<std::size_t>(i)] = muList;
+    const auto k = static_cast<std::size_t>(i);
+    if (const auto shipped = resources.Shipped(path)) {
+      const ParsedTable& table = ShippedTable(path, *shipped);
+      achievementLevel[k] = table.levels;
+      achievementLevelMultiple[k] = table.multiples;
+      continue;
+    }
+    ParseAchievementTable(path, resources.Require(path), levelList, muList);
+    achievementLevel[k] = levelList;
+    achievementLevelMultiple[k] = muList;
     levelList.clear();
     muList.clear();
   }

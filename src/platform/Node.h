@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +71,8 @@ class Node {
   // A routine called once per frame with the frame's time while this node is shown.
   Ticker& AddTicker(std::function<void(float)> onFrame);
 
-  Image* image() const { return image_.get(); }
-  Label* label() const { return label_.get(); }
+  Image* image() const { return image_ ? &*image_ : nullptr; }
+  Label* label() const { return label_ ? &*label_ : nullptr; }
   Button* button() const { return button_.get(); }
   Slider* slider() const { return slider_.get(); }
   ScrollView* scrollView() const { return scroll_.get(); }
@@ -96,6 +97,8 @@ class Node {
   bool Collect(PartList& list);
   static void Sort(PartList& list);
   void MoveToList(PartList* list);
+  // Marks this node and its ancestors as having had a part carrier in their branch.
+  void MarkPartsBelow();
   bool HasMovingPart() const { return animator_ || particle_ || ticker_; }
 
   std::string name_;
@@ -106,9 +109,14 @@ class Node {
   std::unique_ptr<PartList> ownList_;
   PartList* list_ = nullptr;
   bool inWalk_ = false;  // listed in list_, as a part carrier or an ancestor of one
+  // This branch has carried a moving part at some time (never cleared; every ancestor of a
+  // marked node is marked): a sort passes over the unmarked branches, most of a screen, unseen.
+  bool partsBelow_ = false;
   std::vector<std::unique_ptr<Node>> children_;
-  std::unique_ptr<Image> image_;
-  std::unique_ptr<Label> label_;
+  // The parts most nodes carry live in the node: a screen is thousands of nodes built at once,
+  // and each allocation saved is one fewer for the allocator (and the sanitizers) to track.
+  mutable std::optional<Image> image_;
+  mutable std::optional<Label> label_;
   std::unique_ptr<Button> button_;
   std::unique_ptr<Slider> slider_;
   std::unique_ptr<ScrollView> scroll_;

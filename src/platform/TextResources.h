@@ -23,6 +23,10 @@ class TextResources {
   std::optional<std::string> Load(std::string_view path) const;
   // Like Load, but a missing resource throws ResourceError naming it.
   std::string Require(std::string_view path) const;
+  // The embedded copy of a resource when no override file replaces it, without a copy. Its text
+  // lives as long as the program and never changes, so what is parsed from it can be kept for
+  // the process, keyed by the view's data pointer.
+  std::optional<std::string_view> Shipped(std::string_view path) const;
 
  private:
   std::filesystem::path overrideDir_;

@@ -1,15 +1,36 @@
 #include "shell/LanguageManager.h"
 
+#include <map>
+#include <mutex>
+
 #include "platform/Engine.h"
 
-std::unique_ptr<LanguageManager> LanguageManager::instance_;
+std::shared_ptr<const LanguageManager> LanguageManager::instance_;
 
-LanguageManager& LanguageManager::Instance() {
+namespace {
+
+// Keyed by the embedded text's address: a file of an override directory is never kept.
+std::shared_ptr<const LanguageManager> ShippedDictionary(std::string language, std::string_view path,
+                                                          std::string_view shipped) {
+  static std::mutex mutex;
+  static std::map<const char*, std::shared_ptr<const LanguageManager>> parsed;
+  const std::lock_guard lock(mutex);
+  auto& kept = parsed[shipped.data()];
+  if (!kept) kept = std::make_shared<const LanguageManager>(std::move(language), path, shipped);
+  return kept;
+}
+
+}  // namespace
+
+const LanguageManager& LanguageManager::Instance() {
   if (!instance_) {
     auto& engine = platform::Engine::Get();
     std::string language = LanguageFor(engine.screen.systemLanguage);
     const std::string path = "Language/" + language;
-    instance_ = std::make_unique<LanguageManager>(std::move(language), path, engine.resources.Require(path));
+    if (const auto shipped = engine.resources.Shipped(path))
+      instance_ = ShippedDictionary(std::move(language), path, *shipped);
+    else
+      instance_ = std::make_shared<const LanguageManager>(std::move(language), path, engine.resources.Require(path));
   }
   return *instance_;
 }

@@ -5,10 +5,11 @@
 #include <string_view>
 
 // The dictionary of display texts, keyed by the Chinese source text. Loaded on first use
-// from "Language/Chinese" or "Language/English" by the device language.
+// from "Language/Chinese" or "Language/English" by the device language. A shipped file is
+// parsed once a process and its dictionary shared by every game after.
 class LanguageManager {
  public:
-  static LanguageManager& Instance();
+  static const LanguageManager& Instance();
   // Forgets the instance, so the next run decides its language afresh.
   static void Reset();
   // "Chinese" for plain or simplified Chinese, "English" for everything else.
@@ -27,5 +28,5 @@ class LanguageManager {
 
  private:
   std::string language_;
-  static std::unique_ptr<LanguageManager> instance_;
+  static std::shared_ptr<const LanguageManager> instance_;
 };

@@ -111,3 +111,29 @@ TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveFarPastTheLateGame) {
     EXPECT_GE(speed, 2);
   }
 }
+
+// The shipped tables are kept between games; an override directory's table is read afresh by
+// each game that names the directory, and the next game without it has the shipped one again.
+TEST_F(BusinessTest, AnOverrideTableWinsOverTheKeptShippedOnesEachTime) {
+  Start();
+  const std::vector<int32_t> shipped13 = bm->achievementLevel[13], shipped12 = bm->achievementLevel[12];
+  game.reset();
+  const auto dir = std::filesystem::temp_directory_path() / ("tycoon-override-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Scripts/Data");
+  for (int first : {30, 40}) {
+    std::ofstream(dir / "Scripts/Data/13.txt") << first << "=profit=2\n" << 2 * first << "=end=1";
+    GameOptions o;
+    o.store = store;
+    o.clock = clock;
+    o.resourceDir = dir;
+    game = std::make_unique<Game>(o);
+    bm = BusinessManager::instance;
+    EXPECT_EQ(bm->achievementLevel[13], (std::vector<int32_t>{first, 2 * first}));
+    EXPECT_EQ(bm->achievementLevelMultiple[13], (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(bm->achievementLevel[12], shipped12);
+    game.reset();
+  }
+  Start();
+  EXPECT_EQ(bm->achievementLevel[13], shipped13);
+  std::filesystem::remove_all(dir);
+}

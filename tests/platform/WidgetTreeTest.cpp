@@ -79,3 +79,35 @@ TEST(WidgetTree, AnimatorFiresEndOfStateOnce) {
   anim.Advance(0.2f);
   EXPECT_EQ(ended, 1);
 }
+
+// Parts are found wherever they appear: added deep in a branch after the first frame, or on a
+// branch moved from another tree under nodes that never carried a part.
+TEST(WidgetTree, PartsAdvanceWhereverTheyAreAddedOrMovedTo) {
+  Node root("root");
+  Node* deep = root.AddChild("a")->AddChild("b")->AddChild("c");
+  Node* quiet = root.AddChild("x")->AddChild("y");
+  for (int i = 0; i < 5; ++i) quiet->AddChild("filler")->AddChild("more");
+  root.AdvanceParts(0.1f);  // sorted with no part at all
+  int here = 0, moved = 0;
+  deep->AddTicker([&](float) { ++here; });
+  root.AdvanceParts(0.1f);
+  EXPECT_EQ(here, 1);
+
+  Node other("other");
+  Node* branch = other.AddChild("branch");
+  branch->AddChild("leaf")->AddTicker([&](float) { ++moved; });
+  other.AdvanceParts(0.1f);
+  EXPECT_EQ(moved, 1);
+  branch->SetParent(quiet);
+  root.AdvanceParts(0.1f);
+  other.AdvanceParts(0.1f);
+  EXPECT_EQ(here, 2);
+  EXPECT_EQ(moved, 2);
+  EXPECT_EQ(root.PartCount(), 2u);
+  EXPECT_EQ(other.PartCount(), 0u);
+
+  root.Find("x")->SetActive(false);
+  root.AdvanceParts(0.1f);
+  EXPECT_EQ(here, 3);
+  EXPECT_EQ(moved, 2);
+}

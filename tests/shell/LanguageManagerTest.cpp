@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -109,4 +110,23 @@ TEST_F(LanguageInGame, DeviceLanguageDecidesTheTexts) {
   options.systemLanguage = "ChineseSimplified";
   Restart();
   EXPECT_EQ(game->Text("main/menu/card/close/label"), "关闭");
+}
+
+// The shipped dictionary is kept between games; a file of an override directory is read
+// afresh by each game that names the directory, and never replaces the shipped one.
+TEST_F(LanguageInGame, AnOverrideFileWinsOverTheKeptShippedDictionaryEachTime) {
+  Start();
+  ASSERT_EQ(game->Text("main/menu/card/close/label"), "关闭");
+  const auto dir = std::filesystem::temp_directory_path() / ("tycoon-language-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Language");
+  for (const std::string text : {"Shut", "Done"}) {
+    std::ofstream(dir / "Language" / "Chinese.txt") << "关闭=" << text << "\n";
+    options.resourceDir = dir;
+    Restart();
+    EXPECT_EQ(game->Text("main/menu/card/close/label"), text);
+  }
+  options.resourceDir.clear();
+  Restart();
+  EXPECT_EQ(game->Text("main/menu/card/close/label"), "关闭");
+  std::filesystem::remove_all(dir);
 }

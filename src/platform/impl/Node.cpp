@@ -29,6 +29,7 @@ bool Runs(const Animator* a) { return a && !a->state.empty() && !a->finished; }
 }  // namespace
 
 bool Node::Collect(PartList& list) {
+  if (!partsBelow_) return false;
   auto& walk = list.walk;
   const std::size_t at = walk.size();
   walk.push_back({this, 0});
@@ -76,6 +77,8 @@ Node::~Node() {
 Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
 
 Node* Node::AddChild(std::string name) {
+  // Room for a few at once: most parents have two to four children.
+  if (children_.empty()) children_.reserve(4);
   children_.push_back(std::unique_ptr<Node>(new Node(std::move(name), this)));
   return children_.back().get();
 }
@@ -83,6 +86,11 @@ Node* Node::AddChild(std::string name) {
 void Node::ListPart() {
   // Called before the part is set: a node already listed keeps its place.
   if (!HasMovingPart()) list_->stale = true;
+  MarkPartsBelow();
+}
+
+void Node::MarkPartsBelow() {
+  for (Node* n = this; n && !n->partsBelow_; n = n->parent_) n->partsBelow_ = true;
 }
 
 void Node::MoveToList(PartList* list) {
@@ -155,6 +163,7 @@ void Node::SetParent(Node* newParent, int index) {
   const auto at = (index < 0 || index >= static_cast<int>(to.size())) ? to.end() : to.begin() + index;
   to.insert(at, std::move(self));
   parent_ = newParent;
+  if (partsBelow_) newParent->MarkPartsBelow();
 }
 
 int Node::GetSiblingIndex() const {
@@ -196,14 +205,14 @@ std::string Node::Path() const {
 }
 
 Image& Node::AddImage(std::string sprite, Color color) {
-  image_ = std::make_unique<Image>();
+  image_.emplace();
   image_->sprite = std::move(sprite);
   image_->color = color;
   return *image_;
 }
 
 Label& Node::AddLabel(std::string text, float fontSize, Color color) {
-  label_ = std::make_unique<Label>();
+  label_.emplace();
   label_->text = std::move(text);
   label_->fontSize = fontSize;
   label_->color = color;

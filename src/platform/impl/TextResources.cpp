@@ -7,6 +7,17 @@
 
 namespace platform {
 
+namespace {
+
+std::optional<std::string_view> Embedded(std::string_view path) {
+  for (const EmbeddedResource* r = EmbeddedResourceTable(); r->path != nullptr; ++r) {
+    if (path == r->path) return std::string_view(r->data, r->size);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 TextResources::TextResources(std::filesystem::path overrideDir) : overrideDir_(std::move(overrideDir)) {}
 
 std::optional<std::string> TextResources::Load(std::string_view path) const {
@@ -18,10 +29,17 @@ std::optional<std::string> TextResources::Load(std::string_view path) const {
       return text.str();
     }
   }
-  for (const EmbeddedResource* r = EmbeddedResourceTable(); r->path != nullptr; ++r) {
-    if (path == r->path) return std::string(r->data, r->size);
-  }
+  if (auto shipped = Embedded(path)) return std::string(*shipped);
   return std::nullopt;
+}
+
+std::optional<std::string_view> TextResources::Shipped(std::string_view path) const {
+  if (!overrideDir_.empty()) {
+    std::error_code ec;
+    // Whatever exists there, readable or not, is for Load to deal with.
+    if (std::filesystem::exists(overrideDir_ / (std::string(path) + ".txt"), ec) || ec) return std::nullopt;
+  }
+  return Embedded(path);
 }
 
 std::string TextResources::Require(std::string_view path) const {
