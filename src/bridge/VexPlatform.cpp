@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/drivers/VexDriver.h"
 #include "platform/Log.h"
 
 std::optional<VexPlatform::Kind> VexPlatform::Parse(std::string_view name) {
@@ -10,6 +11,13 @@ std::optional<VexPlatform::Kind> VexPlatform::Parse(std::string_view name) {
   if (name == "ios") return Kind::ios;
   return std::nullopt;
 }
+
+void VexPlatform::SetCurrent(Kind kind) {
+  current_ = kind;
+  driver_ = &VexDriver::For(kind);
+}
+
+VexDriver& VexPlatform::Driver() { return driver_ ? *driver_ : VexDriver::For(Kind::host); }
 
 void VexPlatform::Log(std::string_view message) {
   if (sink_) {
@@ -25,6 +33,6 @@ void VexPlatform::Log(std::string_view message) {
 void VexPlatform::Warn(std::string_view message) { Log(std::string("warning: ").append(message)); }
 
 void VexPlatform::Reset() {
-  current_ = Kind::host;
+  SetCurrent(Kind::host);
   encryptKey_.clear();
 }

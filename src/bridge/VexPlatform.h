@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class VexDriver;
+
 // Which phone platform the bridge speaks to, and the bridge's own settings. The game sets
 // them once at start-up; until then the bridge behaves as on the development host.
 class VexPlatform {
@@ -15,7 +17,10 @@ class VexPlatform {
   static std::optional<Kind> Parse(std::string_view name);
 
   static Kind Current() { return current_; }
-  static void SetCurrent(Kind kind) { current_ = kind; }
+  // Also chooses the platform's driver, which every wrapper call then goes to.
+  static void SetCurrent(Kind kind);
+  // The current platform's driver (see bridge/drivers/).
+  static VexDriver& Driver();
 
   // The 16-character key of Encrypt/Decrypt.
   static const std::string& EncryptKey() { return encryptKey_; }
@@ -32,6 +37,8 @@ class VexPlatform {
 
  private:
   static inline Kind current_ = Kind::host;
+  // Null until a platform is set: the host's.
+  static inline VexDriver* driver_ = nullptr;
   static inline std::string encryptKey_;
   static inline LogSink sink_;
 };

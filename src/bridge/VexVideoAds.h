@@ -11,8 +11,5 @@ class VexVideoAds {
   // On the host, a player for the stand-in of a video (the desktop window's): Show hands the
   // video to it, and it raises the completion when the stand-in ends. Without one the host
   // completes at once. An empty function removes it.
-  static void SetHostPlayer(std::function<void()> player) { hostPlayer_ = std::move(player); }
-
- private:
-  static inline std::function<void()> hostPlayer_;
+  static void SetHostPlayer(std::function<void()> player);
 };
