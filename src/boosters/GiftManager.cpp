@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "boosters/RewardRequests.h"
-#include "economy/BusinessManager.h"
-#include "economy/CalculationManager.h"
+#include "boosters/Rewards.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "shell/LanguageManager.h"
@@ -14,7 +13,6 @@
 namespace {
 
 constexpr int kSignSound = 8;
-constexpr float kOneDay = 86400;
 constexpr float kCoverAlpha = 0.6f;
 // How far the two gifts of the seventh day sit from the take panel's middle.
 constexpr float kSlotOffset = 150;
@@ -133,36 +131,9 @@ void GiftManager::CloseTakePanel() {
 void GiftManager::ADOverTake() {
   // Only the gift that is due can be taken, and only once.
   if (!GiftDue() || nowDay != SignInDay()) return;
-  CalculationManager* wallet = CalculationManager::instance;
   {
     SaveData::FlushGroup group;
-    if (wallet) {
-      switch (nowDay) {
-        case 0:
-          wallet->CalculateGold(1);
-          break;
-        case 1:
-          wallet->CalculateMoneyBox(1);
-          break;
-        case 2:
-          wallet->CalculateGold(2);
-          break;
-        case 3:
-          wallet->CalculateMoneyBox(2);
-          break;
-        case 4:
-          wallet->CalculateGold(3);
-          break;
-        case 5:
-          wallet->CalculateDia(10);
-          break;
-        default:
-          wallet->CalculateGold(4);
-          if (BusinessManager::instance)
-            wallet->CalculateMoney(BusinessManager::instance->TimeTravel(kOneDay), SaveData::GetNowType());
-          break;
-      }
-    }
+    PayRewards(GiftRewards(nowDay), SaveData::GetNowType());
     SaveData::SaveSignInDay(SignInDay() + 1);
     SaveData::SaveTakeSignInTime(DateTimeScript::GetNewDateTime(0, 0, 1, 0, 0, 0));
   }

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 
+#include "boosters/Rewards.h"
 #include "boosters/TaskManager.h"
 #include "economy/CalculationManager.h"
 #include "persistence/DateTimeScript.h"
@@ -38,6 +40,40 @@ int LabelAmount(const std::string& text) {
   const char* last = text.data() + text.size();
   if (std::from_chars(first, last, n).ec != std::errc()) return 0;
   return n;
+}
+
+// What a reward slot pays, read from its picture and label; nothing for a picture that is
+// none of the four. Cash is the amount worked out when the task was shown; its label is not
+// parsed.
+std::optional<Reward> RewardByImage(const TaskManager& tasks, const std::string& picture, const std::string& text,
+                                    int mainOrDailyTask) {
+  const auto& sprites = tasks.rewardImageSprite;
+  if (picture == sprites[3].sprite)
+    return Reward{RewardKind::cash, 0, mainOrDailyTask == 0 ? tasks.mainTaskRewardMoney : tasks.dailyTaskRewardMoney};
+  if (picture == sprites[0].sprite) return Reward{RewardKind::gold, LabelAmount(text)};
+  if (picture == sprites[1].sprite) return Reward{RewardKind::dia, LabelAmount(text)};
+  if (picture == sprites[2].sprite) return Reward{RewardKind::key, LabelAmount(text)};
+  return std::nullopt;
+}
+
+// The slots' rewards, in slot order, paid together.
+template <std::size_t N>
+void PaySlots(const TaskManager& tasks, const std::array<platform::Node*, N>& images,
+              const std::array<platform::Node*, N>& texts, int mainOrDailyTask, int theme) {
+  std::array<Reward, N> rewards{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    if (std::optional<Reward> r = RewardByImage(tasks, SpriteOf(images[i]), TextOf(texts[i]), mainOrDailyTask))
+      rewards[count++] = std::move(*r);
+  PayRewards(std::span<const Reward>(rewards).first(count), theme);
+}
+
+// A box's three contents (dia, money boxes, gold), then what opening it costs.
+std::array<Reward, 4> BoxRewards(const std::array<int32_t, 3>& box, int keysSpent) {
+  return {{{RewardKind::dia, box[0]},
+           {RewardKind::moneyBox, box[1]},
+           {RewardKind::gold, box[2]},
+           {RewardKind::key, -keysSpent}}};
 }
 
 }  // namespace
@@ -94,7 +130,7 @@ void TaskManager::GetOtherReward() {
 void TaskManager::GetMainReward() {
   const int t = SaveData::GetNowType();
   SaveData::FlushGroup group;
-  for (std::size_t i = 0; i < 3; ++i) GetRewardByImage(SpriteOf(mainRewardImage[i]), TextOf(mainRewardText[i]), 0);
+  PaySlots(*this, mainRewardImage, mainRewardText, 0, t);
   const int m = std::clamp(SaveData::GetMainTaskNow(t), 0, INT_MAX - 1);
   SaveData::SaveMainTaskNow(m + 1, t);
   SaveData::SaveUpgradeTimes(0, t);
@@ -103,7 +139,7 @@ void TaskManager::GetMainReward() {
 void TaskManager::GetDailyReward() {
   const int t = SaveData::GetNowType();
   SaveData::FlushGroup group;
-  for (std::size_t i = 0; i < 2; ++i) GetRewardByImage(SpriteOf(dailyRewardImage[i]), TextOf(dailyRewardText[i]), 1);
+  PaySlots(*this, dailyRewardImage, dailyRewardText, 1, t);
   const int p = std::clamp(SaveData::GetDailyTaskNow(t), 0, 2);
   SaveData::SaveDailyTaskType1Num(0, t);
   SaveData::SaveDailyTaskType2Num(0, t);
@@ -121,19 +157,8 @@ void TaskManager::GetDailyReward() {
 }
 
 void TaskManager::GetRewardByImage(const std::string& picture, const std::string& text, int mainOrDailyTask) {
-  CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet) return;
-  const int t = SaveData::GetNowType();
-  if (picture == rewardImageSprite[3].sprite) {
-    // Cash is the amount worked out when the task was shown; its label is not parsed.
-    wallet->CalculateMoney(mainOrDailyTask == 0 ? mainTaskRewardMoney : dailyTaskRewardMoney, t);
-  } else if (picture == rewardImageSprite[0].sprite) {
-    wallet->CalculateGold(LabelAmount(text));
-  } else if (picture == rewardImageSprite[1].sprite) {
-    wallet->CalculateDia(LabelAmount(text));
-  } else if (picture == rewardImageSprite[2].sprite) {
-    wallet->CalculateKey(LabelAmount(text), t);
-  }
+  if (const std::optional<Reward> r = RewardByImage(*this, picture, text, mainOrDailyTask))
+    PayRewards(std::span<const Reward>(&*r, 1), SaveData::GetNowType());
 }
 
 // ---- Boxes ----
@@ -223,21 +248,16 @@ void TaskManager::GetBoxReward() {
 }
 
 void TaskManager::GetMainBoxReward() {
-  CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet || SaveData::GetPlayerKey(SaveData::GetNowType()) < kMainBoxKeys) return;
-  SaveData::FlushGroup group;
-  wallet->CalculateDia(boxReward[0]);
-  wallet->CalculateMoneyBox(boxReward[1]);
-  wallet->CalculateGold(boxReward[2]);
-  wallet->CalculateKey(-kMainBoxKeys, SaveData::GetNowType());
+  const int t = SaveData::GetNowType();
+  if (!CalculationManager::instance || SaveData::GetPlayerKey(t) < kMainBoxKeys) return;
+  PayRewards(BoxRewards(boxReward, kMainBoxKeys), t);
 }
 
 void TaskManager::GetTimeBoxReward() {
-  CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet) return;
+  if (!CalculationManager::instance) return;
+  const std::array<Reward, 4> box = BoxRewards(boxReward, 0);
   SaveData::FlushGroup group;
-  wallet->CalculateDia(boxReward[0]);
-  wallet->CalculateMoneyBox(boxReward[1]);
-  wallet->CalculateGold(boxReward[2]);
+  // This box takes no keys.
+  PayRewards(std::span<const Reward>(box).first(3), SaveData::GetNowType());
   SaveData::SaveTaskTimeBoxUnlockTime(nextTimeBox_);
 }

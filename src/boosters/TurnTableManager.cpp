@@ -1,7 +1,7 @@
 #include "boosters/TurnTableManager.h"
 
 #include "boosters/RewardRequests.h"
-#include "economy/BusinessManager.h"
+#include "boosters/Rewards.h"
 #include "economy/CalculationManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kCooldownHours = 10;
 constexpr int kSpinSound = 10;
-constexpr float kHourOfIncome = 3600;
 
 // What each sector shows on the result panel.
 constexpr const char* kPrizeLabels[TurnTableManager::kSectorCount] = {"x4", "x1", "x1", "x1小时", "x2", "x3"};
@@ -181,31 +180,4 @@ void TurnTableManager::GetTurnTableGift() {
   ShowTurnTable();
 }
 
-void TurnTableManager::PayPrize(int sector) {
-  CalculationManager* wallet = CalculationManager::instance;
-  if (!wallet) return;
-  switch (sector) {
-    case 0:
-      wallet->CalculateDia(4);
-      break;
-    case 1:
-      wallet->CalculateGold(1);
-      break;
-    case 2:
-      wallet->CalculateMoneyBox(1);
-      break;
-    case 3:
-      // The hour of income of the theme current when the prize is collected.
-      if (BusinessManager::instance)
-        wallet->CalculateMoney(BusinessManager::instance->TimeTravel(kHourOfIncome), SaveData::GetNowType());
-      break;
-    case 4:
-      wallet->CalculateDia(2);
-      break;
-    case 5:
-      wallet->CalculateDia(3);
-      break;
-    default:
-      break;
-  }
-}
+void TurnTableManager::PayPrize(int sector) { PayRewards(WheelPrize(sector), SaveData::GetNowType()); }
