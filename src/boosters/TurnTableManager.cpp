@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kCooldownHours = 10;
-constexpr int kSpinSound = 10;
 constexpr float kHourOfIncome = 3600;
 
 // What each sector shows on the result panel.
@@ -143,7 +142,7 @@ void TurnTableManager::PlayTurnTable() {
     a->Play(SpinState(turnTableIndex));
     a->speed = 1;
   }
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kSpinSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::turnTable);
 }
 
 void TurnTableManager::ShowPrize(int sector) {
