@@ -367,10 +367,10 @@ void BusinessManager::UnlockBusiness(int b) {
 
   bool allUnlocked = true;
   for (int j = theme * 10; j < theme * 10 + 10 && allUnlocked; ++j) allUnlocked = SaveData::GetBusinessLevel(j) >= 1;
-  if (allUnlocked && SaveData::GetGuideStepSituation(13) == 0 && UIManager::instance &&
+  if (allUnlocked && SaveData::GetGuideStepSituation(GuideStep::kAngels) == 0 && UIManager::instance &&
       UIManager::instance->MainPanelChildClose() && AngelManager::instance && AngelManager::instance->CanGetAngel() &&
       GuideManager::instance)
-    GuideManager::instance->ShowGuide(13);
+    GuideManager::instance->ShowGuide(GuideStep::kAngels);
 }
 
 void BusinessManager::FreshBusinessLevel(int b) {
