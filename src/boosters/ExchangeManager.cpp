@@ -14,7 +14,6 @@ using platform::BigInteger;
 
 namespace {
 
-constexpr int kTakeGoldSound = 9;
 constexpr platform::Color kAffordable{1, 1, 1, 1};
 constexpr platform::Color kShort{0.898f, 0.282f, 0.231f, 1};
 // Past this many steps of ×1000 the price already stands at the largest amount the game
@@ -102,7 +101,7 @@ void ExchangeManager::Exchange() {
     SaveData::SaveExchangeGoldNum(
         before > std::numeric_limits<int>::max() - k ? std::numeric_limits<int>::max() : before + k, t);
   }
-  boosters::PlaySound(kTakeGoldSound);
+  boosters::PlaySound(MusicManager::takeGold);
   ShowExchangePanel();
 }
 
@@ -120,6 +119,6 @@ void ExchangeManager::DiaExchangeGold() {
     if (!boosters::PayDia(kDiaPrice)) return;
     if (CalculationManager::instance) CalculationManager::instance->CalculateGold(kDiaGold);
   }
-  boosters::PlaySound(kTakeGoldSound);
+  boosters::PlaySound(MusicManager::takeGold);
   ShowExchangePanel();
 }

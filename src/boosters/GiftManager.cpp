@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSignSound = 8;
 constexpr float kCoverAlpha = 0.6f;
 // How far the two gifts of the seventh day sit from the take panel's middle.
 constexpr float kSlotOffset = 150;
@@ -138,6 +137,6 @@ void GiftManager::ADOverTake() {
     SaveData::SaveTakeSignInTime(DateTimeScript::GetNewDateTime(0, 0, 1, 0, 0, 0));
   }
   ShowGiftPanel();
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kSignSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::sign);
   platform::SetActive(TakeSignInPanel, false);
 }

@@ -38,7 +38,7 @@ void RestartEffect(platform::Node* node) {
   if (node->particle()) node->particle()->Restart();
 }
 
-void PlaySound(int effect) {
+void PlaySound(MusicManager::MusicType effect) {
   if (MusicManager::instance) MusicManager::instance->PlayEffect(effect);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Node.h"
+#include "shell/MusicManager.h"
 
 // What every booster purchase shares: the answer to too little dia, the reward effects, the
 // video request.
@@ -13,7 +14,7 @@ void ShowDiaShortage();
 bool PayDia(int price);
 // Restarts the effect on the node, or on its first child when the node carries none.
 void RestartEffect(platform::Node* node);
-void PlaySound(int effect);
+void PlaySound(MusicManager::MusicType effect);
 // Announces the request tag to the video dispatch and asks for a video; without a dispatch
 // the player hears why no video comes.
 void RequestVideo(const std::string& tag);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kOpenRewardSound = 7;
 // Base contents of a box (dia, money boxes, gold); a draw of 6–8 adds one, 9–10 adds two.
 constexpr int kBoxBase[3] = {2, 1, 2};
 
@@ -206,7 +205,7 @@ bool TaskManager::OpenBox(bool keyBox) {
     ShowMainBox();
     return false;
   }
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kOpenRewardSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::openReward);
   mainOrDailyBox = keyBox;
   GetBoxRewardNum();
   platform::SetActive(boxAnim, true);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kCooldownHours = 10;
-constexpr int kSpinSound = 10;
 
 // What each sector shows on the result panel.
 constexpr const char* kPrizeLabels[TurnTableManager::kSectorCount] = {"x4", "x1", "x1", "x1小时", "x2", "x3"};
@@ -142,7 +141,7 @@ void TurnTableManager::PlayTurnTable() {
     a->Play(SpinState(turnTableIndex));
     a->speed = 1;
   }
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kSpinSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::turnTable);
 }
 
 void TurnTableManager::ShowPrize(int sector) {

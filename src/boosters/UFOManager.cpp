@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kUfoSound = 11;
 constexpr int kGuardBusiness = 6;
 constexpr float kPanelIncomeSeconds = 300;
 constexpr float kDirectIncomeSeconds = 60;
@@ -63,7 +62,7 @@ void UFOManager::ShowUFO() {
     anim->animator()->Play("UFOFly");
     anim->animator()->speed = 1;
   }
-  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(kUfoSound);
+  if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::ufo);
 }
 
 void UFOManager::ShowUFOPanel() {

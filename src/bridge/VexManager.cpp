@@ -25,10 +25,6 @@
 
 namespace {
 
-// Sound effects of the rewards: takeGold after the sign-in gift, buy after dia.
-constexpr int kTakeGoldSound = 9;
-constexpr int kBuySound = 2;
-
 // Screen shapes that have their own animation variant (1314 and 1756 over 2338).
 constexpr float kNarrowAspect = 0.5620188f;
 constexpr float kWideAspect = 0.7510693f;
@@ -233,7 +229,7 @@ void VexManager::Pay(Reward reward) {
       break;
     case Reward::takeGift:
       if (GiftManager::instance) GiftManager::instance->ADOverTake();
-      PlaySound(kTakeGoldSound);
+      PlaySound(MusicManager::takeGold);
       break;
     case Reward::turntable:
       if (TurnTableManager::instance) TurnTableManager::instance->ADOver();
@@ -288,5 +284,5 @@ void VexManager::PayDia() {
       getDiaAnim->animator()->Play(std::string(DiaAnimState(shown, screen.width, screen.height)));
   }
   if (CalculationManager::instance) CalculationManager::instance->CalculateDia(kVideoDia);
-  PlaySound(kBuySound);
+  PlaySound(MusicManager::buy);
 }

@@ -22,10 +22,8 @@ using platform::BigInteger;
 namespace {
 
 constexpr std::array<const char*, 4> kModeTexts{"x1", "x10", "x100", "Max"};
-constexpr int kLevelUpEffect = 5;
-constexpr int kMilestoneEffect = 0;
 
-void PlayEffect(int effect) {
+void PlayEffect(MusicManager::MusicType effect) {
   if (MusicManager::instance) MusicManager::instance->PlayEffect(effect);
 }
 
@@ -277,7 +275,7 @@ void BusinessManager::ShowMilestonePopup(int track, int theme, int reward) {
 
 void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const int theme = b / 10;
-  PlayEffect(kLevelUpEffect);
+  PlayEffect(MusicManager::expand);
   SaveData::FlushGroup purchase;
   const int newLevel = std::min(saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
   SaveData::SaveBusinessLevel(b, newLevel);
@@ -325,7 +323,7 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
     ShowMilestonePopup(b, theme, ownReward);
     paidAny = true;
   }
-  if (paidAny) PlayEffect(kMilestoneEffect);
+  if (paidAny) PlayEffect(MusicManager::achieve);
 }
 
 void BusinessManager::ShowAchievementAnim(int track, int type, int Multiple) {
@@ -360,7 +358,7 @@ void BusinessManager::UnlockBusiness(int b) {
   FreshBusinessManager(b);
   FreshBusinessProductTime(b, businessProductLastTime[i]);
   SetProgress(b, 0);
-  PlayEffect(kLevelUpEffect);
+  PlayEffect(MusicManager::expand);
   if (onUnlocked) onUnlocked(b);
   RefreshLvUp100(b);
   SwitchLvUpType();
@@ -369,10 +367,10 @@ void BusinessManager::UnlockBusiness(int b) {
 
   bool allUnlocked = true;
   for (int j = theme * 10; j < theme * 10 + 10 && allUnlocked; ++j) allUnlocked = SaveData::GetBusinessLevel(j) >= 1;
-  if (allUnlocked && SaveData::GetGuideStepSituation(13) == 0 && UIManager::instance &&
+  if (allUnlocked && SaveData::GetGuideStepSituation(GuideStep::kAngels) == 0 && UIManager::instance &&
       UIManager::instance->MainPanelChildClose() && AngelManager::instance && AngelManager::instance->CanGetAngel() &&
       GuideManager::instance)
-    GuideManager::instance->ShowGuide(13);
+    GuideManager::instance->ShowGuide(GuideStep::kAngels);
 }
 
 void BusinessManager::FreshBusinessLevel(int b) {

@@ -23,9 +23,6 @@ using platform::BigInteger;
 
 namespace {
 
-constexpr int kGuideAngels = 13;
-constexpr int kGuideMap = 14;
-
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
 
 bool GuideDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
@@ -99,10 +96,10 @@ void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
   const BigInteger now = SaveData::GetPlayerMoneyValue(theme);
   const std::string nowText = SaveData::GetPlayerMoney(theme);
 
-  if (!GuideDone(kGuideMap) && GuideDone(kGuideAngels) && now > mapMoney && MainScreenFree() &&
+  if (!GuideDone(GuideStep::kThemeMap) && GuideDone(GuideStep::kAngels) && now > mapMoney && MainScreenFree() &&
       GuideManager::instance &&
       !(GuideManager::instance->guidePanel && GuideManager::instance->guidePanel->activeInHierarchy())) {
-    GuideManager::instance->ShowGuide(kGuideMap);
+    GuideManager::instance->ShowGuide(GuideStep::kThemeMap);
   }
 
   moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNum(nowText));
@@ -130,13 +127,13 @@ void CalculationManager::RefreshClaimableAngels(int theme) {
     return;
   }
   temp = angels->CalculateCanGetAngelNum();
-  const bool guidePending = !GuideDone(kGuideAngels);
+  const bool guidePending = !GuideDone(GuideStep::kAngels);
   // The label only ever counts up here; a reset elsewhere brings it down.
   if (angelNum < temp || (angelNum >= BigInteger(16) && guidePending)) {
     angelNum = temp;
     platform::SetText(angelNumInMain[theme], NumberManager::SwitchNumOf(temp, "+"));
     if (guidePending && MainScreenFree() && angels->CanGetAngel() && GuideManager::instance)
-      GuideManager::instance->ShowGuide(kGuideAngels);
+      GuideManager::instance->ShowGuide(GuideStep::kAngels);
   }
 }
 

@@ -84,10 +84,10 @@ void OffLineManager::ShowStartGameGatherUI() {
   float allSeconds = 0;
   gatherMoney = StartGameGather(SaveData::GetNowType(), allSeconds);
   if (gatherMoney.IsZero()) {
-    if (SaveData::GetGuideStepSituation(0) != 0) {
+    if (SaveData::GetGuideStepSituation(GuideStep::kWelcome) != 0) {
       if (GiftManager::instance) GiftManager::instance->PopGiftPanel();
     } else if (GuideManager::instance) {
-      GuideManager::instance->ShowGuide(0);
+      GuideManager::instance->ShowGuide(GuideStep::kWelcome);
     }
     return;
   }
@@ -168,6 +168,6 @@ void OffLineManager::TakeOnParticle() {
   SetAnimSpeed(business7, 1);
   SetAnimSpeed(business8, 1);
   if (!GuideManager::instance) return;
-  for (int step = 7; step <= 14; ++step)
+  for (int step = GuideStep::kFirstLocked; step <= GuideStep::kLastLocked; ++step)
     if (SaveData::GetGuideStepSituation(step) == 0) GuideManager::instance->LockUnGuideBtn(step);
 }

@@ -45,8 +45,8 @@ void TipsManager::ShowManagerTips(int theme) {
   // Cheap tests first: the stored step is read only while a tutorial can open it, and once
   // seen done it stays done.
   if (theme == 0 && guide && !guideStepDone_ && !(guide->guidePanel && guide->guidePanel->activeInHierarchy())) {
-    if (SaveData::GetGuideStepSituation(kManagerGuideStep) == 0)
-      guide->ShowGuide(kManagerGuideStep);
+    if (SaveData::GetGuideStepSituation(GuideStep::kManagers) == 0)
+      guide->ShowGuide(GuideStep::kManagers);
     else
       guideStepDone_ = true;
   }

@@ -10,8 +10,6 @@
 class TipsManager : public platform::Behaviour {
  public:
   static inline TipsManager* instance = nullptr;
-  // The tutorial step that introduces the managers.
-  static constexpr int kManagerGuideStep = 5;
 
   ~TipsManager() override;
   void Awake() override;

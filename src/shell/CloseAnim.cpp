@@ -10,9 +10,9 @@ void CloseAnim::Close() {
   platform::SetActive(self, false);
   GuideManager* guide = GuideManager::instance;
   // The first reset's step is shown until it is closed, not after every later exchange.
-  if (SaveData::GetReviveTimes(0) == 1 && SaveData::GetGuideStepSituation(16) == 0 && self &&
+  if (SaveData::GetReviveTimes(0) == 1 && SaveData::GetGuideStepSituation(GuideStep::kFirstReset) == 0 && self &&
       self->name() == "FlyAngelPanel" && guide && !(guide->guidePanel && guide->guidePanel->activeInHierarchy()))
-    guide->ShowGuide(16);
+    guide->ShowGuide(GuideStep::kFirstReset);
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::angelReset);
 }
 
@@ -27,9 +27,9 @@ void CloseAnim::GetOffLineMoney() {
   // The same order as at start-up: a player not yet welcomed gets the tutorial first, the
   // day's gift comes on a later start.
   GuideManager* guide = GuideManager::instance;
-  if (guide && SaveData::GetGuideStepSituation(0) == 0) {
+  if (guide && SaveData::GetGuideStepSituation(GuideStep::kWelcome) == 0) {
     platform::SetActive(self, false);
-    guide->ShowGuide(0);
+    guide->ShowGuide(GuideStep::kWelcome);
     return;
   }
   if (GiftManager::instance) GiftManager::instance->PopGiftPanel();

@@ -34,11 +34,6 @@ void ShowAll(const std::vector<platform::Node*>& nodes, bool shown) {
   }
 }
 
-constexpr int kFirstLockedStep = 7;
-constexpr int kLastLockedStep = 14;
-constexpr int kAngelStep = 13;
-constexpr int kResetStep = 15;
-
 }  // namespace
 
 GuideManager::~GuideManager() {
@@ -48,22 +43,23 @@ GuideManager::~GuideManager() {
 
 void GuideManager::Awake() {
   instance = this;
-  if (!Done(4)) {
+  if (!Done(GuideStep::kMenu)) {
     SetAlpha(turnTableTips, 0);
     if (menuAnim && menuAnim->animator()) {
       menuAnim->animator()->Play("MenuAnim");
       menuAnim->animator()->speed = 0;
     }
   }
-  if (!Done(10)) SetAlpha(turnTableTips, 0);
-  for (int step = kFirstLockedStep; step <= kLastLockedStep; ++step)
+  if (!Done(GuideStep::kTurnTable)) SetAlpha(turnTableTips, 0);
+  for (int step = GuideStep::kFirstLocked; step <= GuideStep::kLastLocked; ++step)
     if (!Done(step)) LockUnGuideBtn(step);
 }
 
 void GuideManager::Update(float dt) {
   if (shown_ < 0) {
     // The reset is explained the first time the angel screen shows it ready to use.
-    if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel && !Done(kResetStep)) Guide15();
+    if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel && !Done(GuideStep::kAngelReset))
+      Guide15();
     return;
   }
   const auto s = static_cast<std::size_t>(shown_);
@@ -101,43 +97,43 @@ void GuideManager::ShowGuide(int step) {
   if (!ControlUsable(step)) return;
   if (OffLineManager::instance) OffLineManager::instance->TakeOffParticle();
   switch (step) {
-    case 0:
-      MarkDone(4);
+    case GuideStep::kWelcome:
+      MarkDone(GuideStep::kMenu);
       break;
-    case 5:
+    case GuideStep::kManagers:
       PanelToTop();
       if (UIManager::instance) UIManager::instance->SwitchUI(26);
-      MarkDone(5);
+      MarkDone(GuideStep::kManagers);
       break;
-    case 6:
+    case GuideStep::kUnlockBusiness:
       if (businessScroll && businessScroll->scrollView()) {
         businessScroll->scrollView()->verticalPosition = 1;
         platform::ApplyScroll(*businessScroll);
         if (businessScroll->scrollView()->onValueChanged) businessScroll->scrollView()->onValueChanged(1);
       }
-      MarkDone(6);
+      MarkDone(GuideStep::kUnlockBusiness);
       break;
-    case 9:
-    case 12: {
-      const std::vector<platform::Node*>& set = step == 9 ? clockParticle : goldParticle;
+    case GuideStep::kTimeSkip:
+    case GuideStep::kGold: {
+      const std::vector<platform::Node*>& set = step == GuideStep::kTimeSkip ? clockParticle : goldParticle;
       if (!set.empty() && set.front() && set.front()->parent()) set.front()->parent()->SetActive(true);
       ShowAll(set, true);
       UnlockGuidedBtn(step);
       MarkDone(step);
       break;
     }
-    case 7:
-    case 8:
-    case 10:
-    case 11:
-    case 13:
-    case 14:
+    case GuideStep::kTasks:
+    case GuideStep::kDoubleProfit:
+    case GuideStep::kTurnTable:
+    case GuideStep::kRocket:
+    case GuideStep::kAngels:
+    case GuideStep::kThemeMap:
       UnlockGuidedBtn(step);
       MarkDone(step);
       break;
-    case 15:
+    case GuideStep::kAngelReset:
       PanelToTop();
-      MarkDone(15);
+      MarkDone(GuideStep::kAngelReset);
       break;
     default:
       break;
@@ -145,7 +141,7 @@ void GuideManager::ShowGuide(int step) {
   platform::SetActive(guidePanel, true);
   platform::SetActive(guidePanelObj[static_cast<std::size_t>(step)], true);
   // The welcome opens with the game, before the player has tapped anything.
-  settling_ = step == 0 ? 0 : kSettleSeconds;
+  settling_ = step == GuideStep::kWelcome ? 0 : kSettleSeconds;
   platform::SetActive(settleCover[static_cast<std::size_t>(step)], settling_ > 0);
   shown_ = step;
   Lift(step);
@@ -163,43 +159,43 @@ void GuideManager::CloseGuide(int step) {
   MarkDone(step);
   if (OffLineManager::instance) OffLineManager::instance->TakeOnParticle();
   switch (step) {
-    case 0:
-      ShowGuide(1);
+    case GuideStep::kWelcome:
+      ShowGuide(GuideStep::kProduce);
       StartWaiting();
       break;
-    case 2:
-      ShowGuide(3);
+    case GuideStep::kLevelUp:
+      ShowGuide(GuideStep::kProduceAgain);
       break;
-    case 3:
-      ShowGuide(4);
+    case GuideStep::kProduceAgain:
+      ShowGuide(GuideStep::kMenu);
       break;
-    case 4:
-      UnlockGuidedBtn(4);
+    case GuideStep::kMenu:
+      UnlockGuidedBtn(GuideStep::kMenu);
       break;
-    case 5:
+    case GuideStep::kManagers:
       PanelBack();
       // Back from the managers screen, unless something else has left it already.
       if (UIManager::instance && UIManager::instance->nowUIType == UIType::manager)
         UIManager::instance->ReturnFormerUI();
       if (TipsManager::instance) TipsManager::instance->CloseManagerTips(0);
       break;
-    case 6:
-      ShowGuide(7);
+    case GuideStep::kUnlockBusiness:
+      ShowGuide(GuideStep::kTasks);
       break;
-    case 15:
+    case GuideStep::kAngelReset:
       PanelBack();
       break;
     default:
       break;
   }
   // The last business of the map unlocked with angels to claim: introduce them.
-  if (shown_ < 0 && !Done(kAngelStep) && BusinessManager::instance && AngelManager::instance) {
+  if (shown_ < 0 && !Done(GuideStep::kAngels) && BusinessManager::instance && AngelManager::instance) {
     const int theme = SaveData::GetNowType();
     bool all = true;
     for (int b = theme * 10; b < theme * 10 + 10 && all; ++b) all = SaveData::GetBusinessLevel(b) > 0;
     platform::Node* walletPanel = CalculationManager::instance ? CalculationManager::instance->guidePanel : nullptr;
     if (all && !(walletPanel && walletPanel->activeInHierarchy()) && AngelManager::instance->CanGetAngel())
-      ShowGuide(kAngelStep);
+      ShowGuide(GuideStep::kAngels);
   }
 }
 
@@ -209,17 +205,17 @@ void GuideManager::LockMessage() {
 }
 
 void GuideManager::LockMessage(int step) {
-  // Steps 7 to 12 come with the unlock of the city's businesses 1 to 6.
-  constexpr int kFirstBusinessStep = 6;
+  // The steps from tasks to gold come with the unlock of the city's businesses 1 to 6.
+  constexpr int kFirstBusinessStep = GuideStep::kTasks - 1;
   const LanguageManager& lang = LanguageManager::Instance();
   std::string text;
-  if (step >= 7 && step <= 12) {
+  if (step >= GuideStep::kTasks && step <= GuideStep::kGold) {
     text = lang.GetValue("未解锁：解锁{0}后开放");
     const std::string name = lang.GetValue(business::kTrackNames[static_cast<std::size_t>(step - kFirstBusinessStep)]);
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
-  } else if (step == 13) {
+  } else if (step == GuideStep::kAngels) {
     text = lang.GetValue("未解锁：所有产业解锁后开放");
-  } else if (step == 14) {
+  } else if (step == GuideStep::kThemeMap) {
     text = lang.GetValue("未解锁：天使投资人之后开放");
   }
   if (text.empty()) {
@@ -231,34 +227,34 @@ void GuideManager::LockMessage(int step) {
 
 void GuideManager::LockUnGuideBtn(int step) {
   switch (step) {
-    case 7:
+    case GuideStep::kTasks:
       platform::SetActive(taskLockPanel, true);
       break;
-    case 8:
+    case GuideStep::kDoubleProfit:
       platform::SetActive(doubleLockPanel, true);
       SetSpeed(doubleBtnAnim, 0);
       platform::SetActive(doubleBtnTime, false);
       break;
-    case 9:
+    case GuideStep::kTimeSkip:
       for (platform::Node* n : skipLockPanel) platform::SetActive(n, true);
       ShowAll(clockParticle, false);
       break;
-    case 10:
+    case GuideStep::kTurnTable:
       platform::SetActive(turntableLockPanel, true);
       break;
-    case 11:
+    case GuideStep::kRocket:
       platform::SetActive(rocketLockPanel, true);
       SetSpeed(rocketBtnAnim, 0);
       platform::SetActive(rocketBtnTime, false);
       break;
-    case 12:
+    case GuideStep::kGold:
       for (platform::Node* n : goldLockPanel) platform::SetActive(n, true);
       ShowAll(goldParticle, false);
       break;
-    case 13:
+    case GuideStep::kAngels:
       platform::SetActive(angelLockPanel, true);
       break;
-    case 14:
+    case GuideStep::kThemeMap:
       platform::SetActive(mapLockPanel, true);
       break;
     default:
@@ -268,38 +264,38 @@ void GuideManager::LockUnGuideBtn(int step) {
 
 void GuideManager::UnlockGuidedBtn(int step) {
   switch (step) {
-    case 4:
+    case GuideStep::kMenu:
       SetSpeed(menuAnim, 1);
       break;
-    case 7:
+    case GuideStep::kTasks:
       platform::SetActive(taskLockPanel, false);
       break;
-    case 8:
+    case GuideStep::kDoubleProfit:
       platform::SetActive(doubleLockPanel, false);
       SetSpeed(doubleBtnAnim, 1);
       platform::SetActive(doubleBtnTime, true);
       break;
-    case 9:
+    case GuideStep::kTimeSkip:
       for (platform::Node* n : skipLockPanel) platform::SetActive(n, false);
       ShowAll(clockParticle, true);
       break;
-    case 10:
+    case GuideStep::kTurnTable:
       platform::SetActive(turntableLockPanel, false);
       SetAlpha(turnTableTips, 1);
       break;
-    case 11:
+    case GuideStep::kRocket:
       platform::SetActive(rocketLockPanel, false);
       SetSpeed(rocketBtnAnim, 1);
       platform::SetActive(rocketBtnTime, true);
       break;
-    case 12:
+    case GuideStep::kGold:
       for (platform::Node* n : goldLockPanel) platform::SetActive(n, false);
       ShowAll(goldParticle, true);
       break;
-    case 13:
+    case GuideStep::kAngels:
       platform::SetActive(angelLockPanel, false);
       break;
-    case 14:
+    case GuideStep::kThemeMap:
       platform::SetActive(mapLockPanel, false);
       break;
     default:
@@ -309,13 +305,13 @@ void GuideManager::UnlockGuidedBtn(int step) {
 
 void GuideManager::Click() {
   if (!PanelShown()) return;
-  if (SaveData::GetPlayerMoney(0) == "4" && !Done(2)) {
+  if (SaveData::GetPlayerMoney(0) == "4" && !Done(GuideStep::kLevelUp)) {
     StartWaiting();
-  } else if (!Done(3) && Done(2)) {
-    CloseGuide(3);
-    ShowGuide(4);
-  } else if (ContentShown(4) && Done(3)) {
-    CloseGuide(4);
+  } else if (!Done(GuideStep::kProduceAgain) && Done(GuideStep::kLevelUp)) {
+    CloseGuide(GuideStep::kProduceAgain);
+    ShowGuide(GuideStep::kMenu);
+  } else if (ContentShown(GuideStep::kMenu) && Done(GuideStep::kProduceAgain)) {
+    CloseGuide(GuideStep::kMenu);
   }
 }
 
@@ -324,41 +320,41 @@ void GuideManager::ClickStep(int step) {
 }
 
 void GuideManager::Click6() {
-  if (PanelShown() && ContentShown(6)) {
-    CloseGuide(6);
-  } else if (!ContentShown(6) && !Done(7) && shown_ < 0) {
-    ShowGuide(7);
+  if (PanelShown() && ContentShown(GuideStep::kUnlockBusiness)) {
+    CloseGuide(GuideStep::kUnlockBusiness);
+  } else if (!ContentShown(GuideStep::kUnlockBusiness) && !Done(GuideStep::kTasks) && shown_ < 0) {
+    ShowGuide(GuideStep::kTasks);
   }
 }
 
 void GuideManager::Guide2() {
-  // Step 1 stays until the level-up it leads to can be used.
-  if (shown_ != 1 || !ControlUsable(2)) return;
+  // The tapping step stays until the level-up it leads to can be used.
+  if (shown_ != GuideStep::kProduce || !ControlUsable(GuideStep::kLevelUp)) return;
   StopWaiting();
-  CloseGuide(1);
-  ShowGuide(2);
+  CloseGuide(GuideStep::kProduce);
+  ShowGuide(GuideStep::kLevelUp);
 }
 
 void GuideManager::Guide3() {
-  if (PanelShown() && ContentShown(2)) CloseGuide(2);
+  if (PanelShown() && ContentShown(GuideStep::kLevelUp)) CloseGuide(GuideStep::kLevelUp);
 }
 
 void GuideManager::Guide6() {
   // Features are introduced after the welcome.
-  if (Done(6) || !Done(0) || shown_ >= 0) return;
+  if (Done(GuideStep::kUnlockBusiness) || !Done(GuideStep::kWelcome) || shown_ >= 0) return;
   if (UIManager::instance && !UIManager::instance->MainPanelChildClose()) return;
-  ShowGuide(6);
+  ShowGuide(GuideStep::kUnlockBusiness);
 }
 
 void GuideManager::GuideFeature(int step) {
-  if (Done(step) || !Done(6) || shown_ >= 0) return;
+  if (Done(step) || !Done(GuideStep::kUnlockBusiness) || shown_ >= 0) return;
   if (UIManager::instance && !UIManager::instance->MainPanelChildClose()) return;
   ShowGuide(step);
 }
 
 void GuideManager::Guide15() {
-  if (Done(15) || shown_ >= 0) return;
-  ShowGuide(15);
+  if (Done(GuideStep::kAngelReset) || shown_ >= 0) return;
+  ShowGuide(GuideStep::kAngelReset);
 }
 
 void GuideManager::Lift(int step) {
@@ -422,8 +418,8 @@ void GuideManager::StartWaiting() {
   const platform::Scheduler::RoutineId id = platform::Engine::Get().scheduler.StartRoutine([this](float) {
     if (cantClickBtn && cantClickBtn->activeInHierarchy()) return false;
     waiting_ = 0;
-    CloseGuide(1);
-    ShowGuide(2);
+    CloseGuide(GuideStep::kProduce);
+    ShowGuide(GuideStep::kLevelUp);
     return true;
   });
   if (waiting_ == kStarting) waiting_ = id;

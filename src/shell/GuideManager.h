@@ -7,14 +7,44 @@
 #include "platform/Node.h"
 #include "platform/Scheduler.h"
 
-// The tutorial: numbered steps, 0 to 16. A step darkens the screen, shows its text and lifts
+// The tutorial's steps, in the order a player meets them. The number is what the store keeps
+// ("GuideStepSituation" + step) and the index into GuideManager's per-step arrays, so a step
+// keeps its number for good.
+namespace GuideStep {
+
+inline constexpr int kWelcome = 0;         // first start; closed by its own button
+inline constexpr int kProduce = 1;         // tap the first business until it can level up
+inline constexpr int kLevelUp = 2;         // its level-up
+inline constexpr int kProduceAgain = 3;    // tap it once more
+inline constexpr int kMenu = 4;            // the menu button
+inline constexpr int kManagers = 5;        // hire the city's first manager
+inline constexpr int kUnlockBusiness = 6;  // unlock the second business
+inline constexpr int kTasks = 7;
+inline constexpr int kDoubleProfit = 8;
+inline constexpr int kTimeSkip = 9;
+inline constexpr int kTurnTable = 10;
+inline constexpr int kRocket = 11;
+inline constexpr int kGold = 12;
+inline constexpr int kAngels = 13;
+inline constexpr int kThemeMap = 14;
+inline constexpr int kAngelReset = 15;  // the reset button on the angel screen
+inline constexpr int kFirstReset = 16;  // after the first reset; closed by its own button
+inline constexpr int kCount = 17;
+
+// The steps whose entries wait behind lock covers until the step opens.
+inline constexpr int kFirstLocked = kTasks;
+inline constexpr int kLastLocked = kThemeMap;
+
+}  // namespace GuideStep
+
+// The tutorial: the steps of GuideStep, in order. A step darkens the screen, shows its text and lifts
 // one real control above the dark layer; only that control (or its disappearing) ends it, and
 // for a moment after it opens it takes no tap at all, so taps the player meant for what was
 // there before are not spent on it. The buttons of later features wait behind lock covers
 // until their step introduces them. Finished steps are stored and never shown again.
 class GuideManager : public platform::Behaviour {
  public:
-  static constexpr int kStepCount = 17;
+  static constexpr int kStepCount = GuideStep::kCount;
   // How long a step that just opened lets no tap through.
   static constexpr float kSettleSeconds = 0.4f;
   static inline GuideManager* instance = nullptr;
@@ -36,25 +66,25 @@ class GuideManager : public platform::Behaviour {
 
   // Interface events.
   void Click();
-  void Click5() { ClickStep(5); }
+  void Click5() { ClickStep(GuideStep::kManagers); }
   void Click6();
-  void Click7() { ClickStep(7); }
-  void Click8() { ClickStep(8); }
-  void Click9() { ClickStep(9); }
-  void Click10() { ClickStep(10); }
-  void Click11() { ClickStep(11); }
-  void Click12() { ClickStep(12); }
-  void Click13() { ClickStep(13); }
-  void Click14() { ClickStep(14); }
-  void Click15() { ClickStep(15); }
+  void Click7() { ClickStep(GuideStep::kTasks); }
+  void Click8() { ClickStep(GuideStep::kDoubleProfit); }
+  void Click9() { ClickStep(GuideStep::kTimeSkip); }
+  void Click10() { ClickStep(GuideStep::kTurnTable); }
+  void Click11() { ClickStep(GuideStep::kRocket); }
+  void Click12() { ClickStep(GuideStep::kGold); }
+  void Click13() { ClickStep(GuideStep::kAngels); }
+  void Click14() { ClickStep(GuideStep::kThemeMap); }
+  void Click15() { ClickStep(GuideStep::kAngelReset); }
   void Guide2();
   void Guide3();
   void Guide6();
-  void Guide8() { GuideFeature(8); }
-  void Guide9() { GuideFeature(9); }
-  void Guide10() { GuideFeature(10); }
-  void Guide11() { GuideFeature(11); }
-  void Guide12() { GuideFeature(12); }
+  void Guide8() { GuideFeature(GuideStep::kDoubleProfit); }
+  void Guide9() { GuideFeature(GuideStep::kTimeSkip); }
+  void Guide10() { GuideFeature(GuideStep::kTurnTable); }
+  void Guide11() { GuideFeature(GuideStep::kRocket); }
+  void Guide12() { GuideFeature(GuideStep::kGold); }
   void Guide15();
 
   // The step shown now, -1 for none.

@@ -168,19 +168,20 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
     guide.guidePanelObj[static_cast<std::size_t>(step)] = content;
     Node* bubble = Panel(content, "bubble", {0, 0}, {kBubbleWidth, kBubbleHeight}, "round:44", theme::Card());
     bubble->image()->raycastTarget = false;
-    Glyph(bubble, "mascot", {-390, 0}, 120, step == 16 ? "🎉" : "💡", theme::Accent(0));
+    Glyph(bubble, "mascot", {-390, 0}, 120, step == GuideStep::kFirstReset ? "🎉" : "💡", theme::Accent(0));
     LocalizedText(game, bubble, "text", {60, 0}, {780, 210}, kStepText[step], 40, theme::Ink(),
                   platform::TextAlign::Left);
     Node* hand = Glyph(content, "hand", {0, 0}, 120, "👆", theme::Gold());
     hand->AddAnimator().Play("GuideHandTips");
     hand->SetActive(false);
-    if (step == 0 || step == 16) {
+    if (step == GuideStep::kWelcome || step == GuideStep::kFirstReset) {
       bubble->size.y = kBubbleHeight + 150;
       bubble->FindChild("text")->position.y = -60;
       bubble->FindChild("mascot")->position.y = -60;
       Node* ok = ButtonNode(bubble, "ok", {0, 130}, {400, 110}, "round:55", theme::Accent(0),
                             [&guide, step] { guide.CloseGuide(step); });
-      LocalizedText(game, ok, "label", {0, 0}, {360, 90}, step == 0 ? "开始" : "好的", 44, theme::White());
+      LocalizedText(game, ok, "label", {0, 0}, {360, 90}, step == GuideStep::kWelcome ? "开始" : "好的", 44,
+                    theme::White());
     }
   }
   // A tap on the dark layer ends nothing: a step ends only by its own control, so a tap the
@@ -197,28 +198,28 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
   // What each step lifts above the dark layer.
   Node* row0 = game.Find("main/list/0/business/0");
   auto lift = [&guide](int step, Node* n) { guide.guideObj[static_cast<std::size_t>(step)] = n; };
-  lift(1, row0);
-  lift(2, game.Find("main/list/0/business/0/levelUp"));
-  lift(3, row0);
-  lift(4, game.Find("main/bottom/menu"));
-  lift(5, game.Find("manager/0/list/content/0/cash"));  // the first manager of the city
-  lift(6, game.Find("main/list/0/business/1/unlock"));
-  lift(7, game.Find("main/bottom/task"));
-  lift(8, game.Find("main/boostBar/double"));
-  lift(9, game.Find("main/side/timeTools"));
-  lift(10, game.Find("main/side/turntable"));
-  lift(11, game.Find("main/boostBar/rocket"));
-  lift(12, game.Find("main/boostBar/goldBuff"));
-  lift(13, game.Find("main/bottom/angel"));
-  lift(14, game.Find("main/bottom/theme"));
-  lift(15, game.Find("angel/card/reset"));
+  lift(GuideStep::kProduce, row0);
+  lift(GuideStep::kLevelUp, game.Find("main/list/0/business/0/levelUp"));
+  lift(GuideStep::kProduceAgain, row0);
+  lift(GuideStep::kMenu, game.Find("main/bottom/menu"));
+  lift(GuideStep::kManagers, game.Find("manager/0/list/content/0/cash"));  // the first manager of the city
+  lift(GuideStep::kUnlockBusiness, game.Find("main/list/0/business/1/unlock"));
+  lift(GuideStep::kTasks, game.Find("main/bottom/task"));
+  lift(GuideStep::kDoubleProfit, game.Find("main/boostBar/double"));
+  lift(GuideStep::kTimeSkip, game.Find("main/side/timeTools"));
+  lift(GuideStep::kTurnTable, game.Find("main/side/turntable"));
+  lift(GuideStep::kRocket, game.Find("main/boostBar/rocket"));
+  lift(GuideStep::kGold, game.Find("main/boostBar/goldBuff"));
+  lift(GuideStep::kAngels, game.Find("main/bottom/angel"));
+  lift(GuideStep::kThemeMap, game.Find("main/bottom/theme"));
+  lift(GuideStep::kAngelReset, game.Find("angel/card/reset"));
   // The reset is grey while nothing can be exchanged (no angels yet, or the wait after the
   // last exchange): its step waits until it can be used.
-  guide.guideObjCover[15] = game.Find("angel/card/reset/cant");
+  guide.guideObjCover[GuideStep::kAngelReset] = game.Find("angel/card/reset/cant");
   // The angel screen's lines that say what the reset gives and how long it still waits.
   std::vector<Node*> resetLines = {game.Find("angel/card/each"), game.Find("angel/card/wait")};
   guide.arrange = [&guide, resetLines = std::move(resetLines)](int step) {
-    Arrange(guide, step, step == 15 ? resetLines : std::vector<Node*>{});
+    Arrange(guide, step, step == GuideStep::kAngelReset ? resetLines : std::vector<Node*>{});
   };
 
   // Step 1 ends once the business can be levelled up: its cannot-level-up shade goes.
@@ -229,16 +230,18 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
   Before(game.Find("main/list/0/business/0/tap"), [&guide] { guide.Click(); });
   Before(game.Find("main/list/0/business/0/levelUp"), [&guide] { guide.Guide3(); });
   Before(game.Find("main/bottom/menu"), [&guide] { guide.Click(); });
-  Before(guide.guideObj[5], [&guide] { guide.Click5(); });
+  Before(guide.guideObj[GuideStep::kManagers], [&guide] { guide.Click5(); });
   Before(game.Find("main/list/0/business/1/unlock"), [&guide] { guide.Click6(); });
   const std::pair<int, void (GuideManager::*)()> entries[] = {
-      {7, &GuideManager::Click7},   {8, &GuideManager::Click8},   {9, &GuideManager::Click9},
-      {10, &GuideManager::Click10}, {11, &GuideManager::Click11}, {12, &GuideManager::Click12},
-      {13, &GuideManager::Click13}, {14, &GuideManager::Click14}, {15, &GuideManager::Click15}};
+      {GuideStep::kTasks, &GuideManager::Click7},      {GuideStep::kDoubleProfit, &GuideManager::Click8},
+      {GuideStep::kTimeSkip, &GuideManager::Click9},   {GuideStep::kTurnTable, &GuideManager::Click10},
+      {GuideStep::kRocket, &GuideManager::Click11},    {GuideStep::kGold, &GuideManager::Click12},
+      {GuideStep::kAngels, &GuideManager::Click13},    {GuideStep::kThemeMap, &GuideManager::Click14},
+      {GuideStep::kAngelReset, &GuideManager::Click15}};
   for (const auto& [step, click] : entries)
     Before(guide.guideObj[static_cast<std::size_t>(step)], [&guide, click = click] { (guide.*click)(); });
   // The first time the angel screen opens, its reset is explained.
-  After(guide.guideObj[13], [&guide] {
+  After(guide.guideObj[GuideStep::kAngels], [&guide] {
     if (UIManager::instance && UIManager::instance->nowUIType == UIType::angel) guide.Guide15();
   });
   // Unlocking businesses 2 to 6 introduces one booster each.
@@ -253,16 +256,16 @@ void BuildGuide(Game& game, Node& main, UIManager& ui, CalculationManager& walle
     });
 
   // Lock covers, and the looks the locks stop.
-  guide.taskLockPanel = LockCover(game.Find("main/bottom/task"), guide, 7);
-  guide.doubleLockPanel = LockCover(game.Find("main/boostBar/double"), guide, 8);
-  guide.skipLockPanel = {LockCover(game.Find("main/side/timeTools"), guide, 9),
-                         LockCover(game.Find("main/menu/card/timeTools"), guide, 9)};
-  guide.turntableLockPanel = LockCover(game.Find("main/side/turntable"), guide, 10);
-  guide.rocketLockPanel = LockCover(game.Find("main/boostBar/rocket"), guide, 11);
-  guide.goldLockPanel = {LockCover(game.Find("main/boostBar/goldBuff"), guide, 12),
-                         LockCover(game.Find("main/menu/card/exchange"), guide, 12)};
-  guide.angelLockPanel = LockCover(game.Find("main/bottom/angel"), guide, 13);
-  guide.mapLockPanel = LockCover(game.Find("main/bottom/theme"), guide, 14);
+  guide.taskLockPanel = LockCover(game.Find("main/bottom/task"), guide, GuideStep::kTasks);
+  guide.doubleLockPanel = LockCover(game.Find("main/boostBar/double"), guide, GuideStep::kDoubleProfit);
+  guide.skipLockPanel = {LockCover(game.Find("main/side/timeTools"), guide, GuideStep::kTimeSkip),
+                         LockCover(game.Find("main/menu/card/timeTools"), guide, GuideStep::kTimeSkip)};
+  guide.turntableLockPanel = LockCover(game.Find("main/side/turntable"), guide, GuideStep::kTurnTable);
+  guide.rocketLockPanel = LockCover(game.Find("main/boostBar/rocket"), guide, GuideStep::kRocket);
+  guide.goldLockPanel = {LockCover(game.Find("main/boostBar/goldBuff"), guide, GuideStep::kGold),
+                         LockCover(game.Find("main/menu/card/exchange"), guide, GuideStep::kGold)};
+  guide.angelLockPanel = LockCover(game.Find("main/bottom/angel"), guide, GuideStep::kAngels);
+  guide.mapLockPanel = LockCover(game.Find("main/bottom/theme"), guide, GuideStep::kThemeMap);
   guide.doubleBtnAnim = PulsingIcon(game.Find("main/boostBar/double"), "DoubleBtnAnim");
   guide.rocketBtnAnim = PulsingIcon(game.Find("main/boostBar/rocket"), "RocketBtnAnim");
   guide.doubleBtnTime = game.Find("main/boostBar/double/time");
