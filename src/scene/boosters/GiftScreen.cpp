@@ -7,7 +7,6 @@
 #include "persistence/SaveData.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
@@ -98,8 +97,9 @@ void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
   gifts.gift2->image()->raycastTarget = false;
   gifts.giftNum2 = Text(card, "giftNum2", {150, 60}, {280, 90}, "", 60, theme::Green());
   gifts.giftNum2->label()->bold = true;
-  IconButton(game, card, "watch", {0, 240}, {500, 130}, theme::Green(), "▶", "看视频领取", true,
-             [&gifts] { gifts.TakeButtonClick(); });
+  IconButton(
+      game, card, "watch", {0, 240}, {500, 130}, theme::Green(), "▶", Key("看视频领取"),
+      [&gifts] { gifts.TakeButtonClick(); }, kCardButton);
   auto& anim = panel->AddAnimator();
   anim.stateLengths["GiftAnim0"] = GiftManager::kTakeAnimSeconds;
   anim.stateLengths["GiftAnim1"] = GiftManager::kTakeAnimSeconds;
@@ -109,7 +109,7 @@ void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
 }  // namespace
 
 void BuildGiftScreen(Game& game, Node& screen, GiftManager& gifts) {
-  RewardCard frame = BuildRewardCard(game, &screen, "七日签到", {980, 1260}, [] {
+  Card frame = BuildCard(game, &screen, kRewardCard, {980, 1260}, "七日签到", [] {
     if (UIManager::instance) UIManager::instance->ReturnFormerUI();
   });
   for (int i = 0; i < GiftManager::kDays; ++i) BuildDay(game, frame.card, gifts, i);
@@ -120,7 +120,7 @@ void BuildGiftScreen(Game& game, Node& screen, GiftManager& gifts) {
   gifts.dia = GlyphPicture("💎", theme::Dia());
   gifts.oneday = GlyphPicture("💰", theme::Gold());
 
-  if (Node* slot = WireEntrySlot(game, "main/side/gift", [] {
+  if (Node* slot = WireSlot(game, "main/side/gift", [] {
         if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::gift));
       }))
     gifts.tipsGift = HintDot(slot, "tips");

@@ -8,7 +8,6 @@
 #include "boosters/TurnTableManager.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
@@ -108,7 +107,7 @@ void BuildResultPanel(Game& game, Node& screen, TurnTableManager& wheel) {
 }  // namespace
 
 void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
-  RewardCard frame = BuildRewardCard(game, &screen, "转盘", {980, 1440}, [] {
+  Card frame = BuildCard(game, &screen, kRewardCard, {980, 1440}, "转盘", [] {
     if (UIManager::instance) UIManager::instance->ReturnFormerUI();
   });
   Node* card = frame.card;
@@ -118,13 +117,16 @@ void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
   lastTime->SetActive(false);
   wheel.lastTime = lastTime;
 
-  IconButton(game, card, "diaSpin", {-225, 390}, {420, 140}, Rgb(0x7b61ff), "💎", "5钻石转一次", true,
-             [&wheel] { wheel.DiaButtonClick(); });
-  IconButton(game, card, "videoSpin", {225, 390}, {420, 140}, theme::Green(), "▶", "免费转一次", true,
-             [&wheel] { wheel.VideoButtonClick(); });
+  IconButton(
+      game, card, "diaSpin", {-225, 390}, {420, 140}, Rgb(0x7b61ff), "💎", Key("5钻石转一次"),
+      [&wheel] { wheel.DiaButtonClick(); }, kCardButton);
+  IconButton(
+      game, card, "videoSpin", {225, 390}, {420, 140}, theme::Green(), "▶", Key("免费转一次"),
+      [&wheel] { wheel.VideoButtonClick(); }, kCardButton);
   // Covers the video spin while it cools down, and says so when tapped.
-  Node* cooling = IconButton(game, card, "cooling", {225, 390}, {420, 140}, Rgb(0x9a9a9a), "⏳", "冷却中", true,
-                             [] { ShowToastKey("免费转盘冷却中"); });
+  Node* cooling = IconButton(
+      game, card, "cooling", {225, 390}, {420, 140}, Rgb(0x9a9a9a), "⏳", Key("冷却中"),
+      [] { ShowToastKey("免费转盘冷却中"); }, kCardButton);
   cooling->SetActive(false);
   wheel.ADTurnBtn = cooling;
   LocalizedText(game, card, "odds", {0, 540}, {860, 60}, "每次转动都有奖励", 36, Rgb(0x8a7a65));
@@ -135,6 +137,5 @@ void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
   wheel.moneyBox = Picture("🐷", Rgb(0xff9eb5));
   wheel.timeMoney = Picture("💰", theme::Gold());
 
-  if (Node* slot = WireEntrySlot(game, "main/side/turntable", [&wheel] { wheel.ShowTurnTable(); }))
-    HintDot(slot, "tips");
+  if (Node* slot = WireSlot(game, "main/side/turntable", [&wheel] { wheel.ShowTurnTable(); })) HintDot(slot, "tips");
 }
