@@ -82,13 +82,8 @@ void BuildDay(Game& game, Node* card, GiftManager& gifts, int i) {
 void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
   Node* panel = Box(&screen, "take", {0, 0}, {1080, 1920});
   panel->SetActive(false);
-  Dimmer(panel, 0.55f);
-  Node* card = Panel(panel, "card", {0, -60}, {760, 760}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -330}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -330}, {500, 90}, "今日礼物", 52, theme::Ink())->label()->bold = true;
-  Node* close =
-      ButtonNode(card, "close", {340, -340}, {100, 100}, "circle", theme::Red(), [&gifts] { gifts.CloseTakePanel(); });
-  Glyph(close, "icon", {0, 0}, 52, "✖", theme::White());
+  constexpr CardLook kTakeCard{0.55f, -60, 50, {560, 120}, true, false, {500, 90}, 52, {40, 40}, 100, 52};
+  Node* card = BuildCard(game, panel, kTakeCard, {760, 760}, "今日礼物", [&gifts] { gifts.CloseTakePanel(); }).card;
   gifts.gift1 = Panel(card, "gift1", {-150, -110}, {200, 200}, "glyph:🏅", theme::Gold());
   gifts.gift1->image()->raycastTarget = false;
   gifts.giftNum1 = Text(card, "giftNum1", {-150, 60}, {280, 90}, "", 60, theme::Green());

@@ -185,10 +185,8 @@ void BuildRewardOverlay(Game& game, Node& screen, TaskManager& tasks) {
 void BuildBoxOverlay(Game& game, Node& screen, TaskManager& tasks) {
   Node* overlay = Box(&screen, "box", {0, 0}, {1080, 1920});
   overlay->SetActive(false);
-  Dimmer(overlay, 0.6f);
-  Node* card = Panel(overlay, "card", {0, -60}, {760, 860}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -370}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -370}, {500, 90}, "宝箱奖励", 52, theme::Ink())->label()->bold = true;
+  constexpr CardLook kBoxCard{0.6f, -60, 60, {560, 120}, true, false, {500, 90}, 52, {}, 0, 0};
+  Node* card = BuildCard(game, overlay, kBoxCard, {760, 860}, "宝箱奖励", {}).card;
   Glyph(card, "icon", {0, -190}, 200, "🎁", theme::Gold());
   const struct {
     const char* name;

@@ -85,10 +85,8 @@ Node* BuildWheel(Game& game, Node* card, TurnTableManager& wheel) {
 void BuildResultPanel(Game& game, Node& screen, TurnTableManager& wheel) {
   Node* result = Box(&screen, "result", {0, 0}, {1080, 1920});
   result->SetActive(false);
-  Dimmer(result, 0.5f);
-  Node* card = Panel(result, "card", {0, -120}, {760, 760}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -330}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -330}, {500, 90}, "恭喜获得", 54, theme::Ink())->label()->bold = true;
+  constexpr CardLook kResultCard{0.5f, -120, 50, {560, 120}, true, false, {500, 90}, 54, {}, 0, 0};
+  Node* card = BuildCard(game, result, kResultCard, {760, 760}, "恭喜获得", {}).card;
   Node* effect = Box(card, "effect", {0, -110}, {320, 320});
   effect->AddParticle("shine", Rgb(0xffe680, 0.9f));
   Node* prize = Panel(card, "prize", {0, -110}, {230, 230}, "glyph:💎", theme::Dia());

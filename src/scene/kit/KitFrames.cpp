@@ -77,6 +77,7 @@ Card BuildCard(Game& game, Node* screen, const CardLook& look, platform::Vec2 si
           ? LocalizedText(game, ribbon, "title", {0, 0}, look.title, titleKey, look.titleFont, theme::Ink())
           : LocalizedText(game, out.card, "title", {0, ribbonY}, look.title, titleKey, look.titleFont, theme::Ink());
   title->label()->bold = true;
+  if (look.close <= 0) return out;
   out.close = ButtonNode(out.card, "close", {size.x / 2 - look.closeIn.x, top + look.closeIn.y},
                          {look.close, look.close}, "circle", theme::Red(), std::move(onClose));
   Glyph(out.close, "icon", {0, 0}, look.closeIcon, "✖", theme::White());

@@ -65,7 +65,7 @@ struct CardLook {
   platform::Vec2 title;   // the title's box
   float titleFont;
   platform::Vec2 closeIn;  // the close button's centre, in from the card's top-right corner
-  float close;             // the close button's diameter
+  float close;             // the close button's diameter (0: no close button)
   float closeIcon;
 };
 // A panel of its own over the screen (booster panels): its dimmer takes every tap.
@@ -79,8 +79,8 @@ struct Card {
   platform::Node* card = nullptr;
   platform::Node* close = nullptr;
 };
-// A dimmer over the screen and a card (named "card") on it with a ribbon title and a close
-// button ("close") that calls onClose.
+// A dimmer over the screen and a card (named "card") on it with a ribbon title and, when its
+// look has one, a close button ("close") that calls onClose.
 Card BuildCard(Game& game, platform::Node* screen, const CardLook& look, platform::Vec2 size,
                const std::string& titleKey, std::function<void()> onClose);
 // A modal panel named `name` under root, hidden at first, holding a kPanelCard; returns the
