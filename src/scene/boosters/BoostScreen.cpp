@@ -4,12 +4,10 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/boosters/BoosterScreens.h"
-#include "scene/kit/BoosterKit.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
-using namespace scene::boosters;
 using platform::Node;
 
 namespace {
@@ -51,8 +49,8 @@ void BuildBoostScreen(Game& game, Node& screen, UIManager& ui, BoostManager& boo
   LocalizedText(game, now, "detail", {0, 105}, {900, 50}, "永久提升本地图所有产业的利润", 34, Rgb(0x6b5a45));
 
   for (int i = 0; i < 3; ++i) BuildOffer(&screen, boosts, i);
-  KeyButton(game, &screen, "buy", {0, 400}, {560, 150}, theme::Green(), "💎", "购买",
-            [&boosts] { boosts.BoostClick(); });
+  IconButton(game, &screen, "buy", {0, 400}, {560, 150}, theme::Green(), "💎", Key("购买"),
+             [&boosts] { boosts.BoostClick(); });
 
   platform::Node* menu = game.Find("main/menu");
   WireSlot(game, "main/menu/card/boost", [&ui, menu] {

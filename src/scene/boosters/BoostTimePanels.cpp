@@ -5,12 +5,10 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/boosters/BoosterScreens.h"
-#include "scene/kit/BoosterKit.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
-using namespace scene::boosters;
 using platform::Node;
 
 namespace {
@@ -38,13 +36,13 @@ BoostPanelParts BuildPanel(Game& game, Node& root, const BoostPanelLook& look, s
   halo->image()->raycastTarget = false;
   Glyph(halo, "icon", {0, 0}, 190, look.glyph, look.color);
   LocalizedText(game, card, "detail", {0, -40}, {800, 70}, look.detailKey, 38, Rgb(0x6b5a45));
-  Node* slider = BarSlider(card, "slider", {0, 60}, {760, 64}, Rgb(0x1b2a44, 0.2f), look.color);
+  Node* slider = ProgressBar(card, "slider", {0, 60}, {760, 64}, look.color, Rgb(0x1b2a44, 0.2f));
   Node* time = Text(card, "time", {0, 140}, {600, 80}, "00:00:00", 60, theme::Ink());
   time->label()->bold = true;
   LocalizedText(game, card, "cap", {0, 205}, {700, 50}, "最多24小时", 32, Rgb(0x8a7a65));
   VideoButton(game, card, "video", {-200, 360}, {380, 130}, look.videoTag, "免费");
-  IconButton(card, "buy", {200, 360}, {380, 130}, Rgb(0x7b61ff), "💎", std::to_string(ToolManager::kBoostHourPrice),
-             std::move(buy));
+  IconButton(game, card, "buy", {200, 360}, {380, 130}, Rgb(0x7b61ff), "💎",
+             Plain(std::to_string(ToolManager::kBoostHourPrice)), std::move(buy));
   return {panel, slider, time};
 }
 

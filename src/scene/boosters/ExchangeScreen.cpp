@@ -4,12 +4,10 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/boosters/BoosterScreens.h"
-#include "scene/kit/BoosterKit.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
-using namespace scene::boosters;
 using platform::Node;
 
 namespace {
@@ -67,7 +65,8 @@ void BuildExchangeScreen(Game& game, Node& screen, UIManager& ui, ExchangeManage
   deal->label()->text =
       "💎" + std::to_string(ExchangeManager::kDiaPrice) + "  ➜  🏅" + std::to_string(ExchangeManager::kDiaGold);
   deal->label()->bold = true;
-  KeyButton(game, dia, "buy", {290, 0}, {380, 130}, Rgb(0x7b61ff), "💎", "兑换", [&exchange] { exchange.ClickDia(); });
+  IconButton(game, dia, "buy", {290, 0}, {380, 130}, Rgb(0x7b61ff), "💎", Key("兑换"),
+             [&exchange] { exchange.ClickDia(); });
 
   platform::Node* menu = game.Find("main/menu");
   WireSlot(game, "main/menu/card/exchange", [&ui, menu] {

@@ -7,7 +7,6 @@
 #include "persistence/SaveData.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
@@ -83,13 +82,8 @@ void BuildDay(Game& game, Node* card, GiftManager& gifts, int i) {
 void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
   Node* panel = Box(&screen, "take", {0, 0}, {1080, 1920});
   panel->SetActive(false);
-  Dimmer(panel, 0.55f);
-  Node* card = Panel(panel, "card", {0, -60}, {760, 760}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -330}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -330}, {500, 90}, "今日礼物", 52, theme::Ink())->label()->bold = true;
-  Node* close =
-      ButtonNode(card, "close", {340, -340}, {100, 100}, "circle", theme::Red(), [&gifts] { gifts.CloseTakePanel(); });
-  Glyph(close, "icon", {0, 0}, 52, "✖", theme::White());
+  constexpr CardLook kTakeCard{0.55f, -60, 50, {560, 120}, true, false, {500, 90}, 52, {40, 40}, 100, 52};
+  Node* card = BuildCard(game, panel, kTakeCard, {760, 760}, "今日礼物", [&gifts] { gifts.CloseTakePanel(); }).card;
   gifts.gift1 = Panel(card, "gift1", {-150, -110}, {200, 200}, "glyph:🏅", theme::Gold());
   gifts.gift1->image()->raycastTarget = false;
   gifts.giftNum1 = Text(card, "giftNum1", {-150, 60}, {280, 90}, "", 60, theme::Green());
@@ -98,8 +92,9 @@ void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
   gifts.gift2->image()->raycastTarget = false;
   gifts.giftNum2 = Text(card, "giftNum2", {150, 60}, {280, 90}, "", 60, theme::Green());
   gifts.giftNum2->label()->bold = true;
-  IconButton(game, card, "watch", {0, 240}, {500, 130}, theme::Green(), "▶", "看视频领取", true,
-             [&gifts] { gifts.TakeButtonClick(); });
+  IconButton(
+      game, card, "watch", {0, 240}, {500, 130}, theme::Green(), "▶", Key("看视频领取"),
+      [&gifts] { gifts.TakeButtonClick(); }, kCardButton);
   auto& anim = panel->AddAnimator();
   anim.stateLengths["GiftAnim0"] = GiftManager::kTakeAnimSeconds;
   anim.stateLengths["GiftAnim1"] = GiftManager::kTakeAnimSeconds;
@@ -109,7 +104,7 @@ void BuildTakePanel(Game& game, Node& screen, GiftManager& gifts) {
 }  // namespace
 
 void BuildGiftScreen(Game& game, Node& screen, GiftManager& gifts) {
-  RewardCard frame = BuildRewardCard(game, &screen, "七日签到", {980, 1260}, [] {
+  Card frame = BuildCard(game, &screen, kRewardCard, {980, 1260}, "七日签到", [] {
     if (UIManager::instance) UIManager::instance->ReturnFormerUI();
   });
   for (int i = 0; i < GiftManager::kDays; ++i) BuildDay(game, frame.card, gifts, i);
@@ -120,7 +115,7 @@ void BuildGiftScreen(Game& game, Node& screen, GiftManager& gifts) {
   gifts.dia = GlyphPicture("💎", theme::Dia());
   gifts.oneday = GlyphPicture("💰", theme::Gold());
 
-  if (Node* slot = WireEntrySlot(game, "main/side/gift", [] {
+  if (Node* slot = WireSlot(game, "main/side/gift", [] {
         if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::gift));
       }))
     gifts.tipsGift = HintDot(slot, "tips");

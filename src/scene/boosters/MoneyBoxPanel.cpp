@@ -2,12 +2,10 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/boosters/BoosterScreens.h"
-#include "scene/kit/BoosterKit.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
-using namespace scene::boosters;
 using platform::Node;
 
 void BuildMoneyBoxPanel(Game& game, Node& root, UIManager& ui, ToolManager& tools) {
@@ -19,8 +17,8 @@ void BuildMoneyBoxPanel(Game& game, Node& root, UIManager& ui, ToolManager& tool
       Text(card, "pack", {0, 40}, {760, 90}, "x" + std::to_string(ToolManager::kMoneyBoxPackSize), 76, theme::Ink());
   pack->label()->bold = true;
   LocalizedText(game, card, "detail", {0, 130}, {760, 70}, "每个存钱罐含3小时收益", 38, Rgb(0x6b5a45));
-  IconButton(card, "buy", {0, 290}, {460, 130}, Rgb(0x7b61ff), "💎", std::to_string(ToolManager::kMoneyBoxPackPrice),
-             [&tools] { tools.BuyMoneyBox(); });
+  IconButton(game, card, "buy", {0, 290}, {460, 130}, Rgb(0x7b61ff), "💎",
+             Plain(std::to_string(ToolManager::kMoneyBoxPackPrice)), [&tools] { tools.BuyMoneyBox(); });
   Node* panel = card->parent();
   tools.moneyBoxPanel = panel;
   ui.mainPanelChildPanel.push_back(panel);

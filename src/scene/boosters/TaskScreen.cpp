@@ -7,7 +7,6 @@
 #include "economy/BusinessCatalogue.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
@@ -32,7 +31,7 @@ platform::Image Picture(std::string sprite, Color color) {
 platform::Image GlyphPicture(const char* glyph, Color color) { return Picture(std::string("glyph:") + glyph, color); }
 
 // A bar whose "fill" child the renderer shows up to the slider's value; returns the bar.
-Node* ProgressBar(Node* parent, std::string name, platform::Vec2 pos, platform::Vec2 size, Color color) {
+Node* TaskBar(Node* parent, std::string name, platform::Vec2 pos, platform::Vec2 size, Color color) {
   Node* bar = Box(parent, std::move(name), pos, size);
   bar->AddSlider();
   const std::string radius = "round:" + std::to_string(static_cast<int>(size.y / 2));
@@ -73,7 +72,7 @@ TaskParts BuildTaskParts(Game& game, Node* group, std::function<void()> onCollec
   p.title->image()->raycastTarget = false;
   p.requirement = Text(group, "requirement", {110, -75}, {640, 70}, "", 40, theme::Ink());
   p.requirement->label()->bold = true;
-  p.progress = ProgressBar(group, "progress", {110, 10}, {600, 56}, theme::Green());
+  p.progress = TaskBar(group, "progress", {110, 10}, {600, 56}, theme::Green());
   p.progressText = Text(p.progress, "text", {0, 0}, {560, 50}, "", 34, theme::White());
   p.progressText->label()->bold = true;
   p.collect = ButtonNode(group, "collect", {110, -35}, {420, 120}, "round:60", theme::Green(), std::move(onCollect));
@@ -148,7 +147,7 @@ void BuildBoxes(Game& game, Node* card, TaskManager& tasks) {
   });
   Glyph(keyBox, "keyIcon", {-60, 60}, 56, "🔑", Rgb(0xffb020));
   tasks.mainBoxAnim = keyBox->FindChild("icon");
-  tasks.mainBoxProgress = ProgressBar(keyBox, "progress", {70, 30}, {270, 46}, Rgb(0xffb020));
+  tasks.mainBoxProgress = TaskBar(keyBox, "progress", {70, 30}, {270, 46}, Rgb(0xffb020));
   tasks.mainBoxProgressText = Text(tasks.mainBoxProgress, "text", {0, 0}, {250, 44}, "", 30, theme::White());
   tasks.mainBoxProgressText->label()->bold = true;
 
@@ -186,10 +185,8 @@ void BuildRewardOverlay(Game& game, Node& screen, TaskManager& tasks) {
 void BuildBoxOverlay(Game& game, Node& screen, TaskManager& tasks) {
   Node* overlay = Box(&screen, "box", {0, 0}, {1080, 1920});
   overlay->SetActive(false);
-  Dimmer(overlay, 0.6f);
-  Node* card = Panel(overlay, "card", {0, -60}, {760, 860}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -370}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -370}, {500, 90}, "宝箱奖励", 52, theme::Ink())->label()->bold = true;
+  constexpr CardLook kBoxCard{0.6f, -60, 60, {560, 120}, true, false, {500, 90}, 52, {}, 0, 0};
+  Node* card = BuildCard(game, overlay, kBoxCard, {760, 860}, "宝箱奖励", {}).card;
   Glyph(card, "icon", {0, -190}, 200, "🎁", theme::Gold());
   const struct {
     const char* name;
@@ -240,7 +237,7 @@ void SetPictures(TaskManager& tasks) {
 }  // namespace
 
 void BuildTaskScreen(Game& game, Node& screen, TaskManager& tasks) {
-  RewardCard frame = BuildRewardCard(game, &screen, "任务", {1000, 1400}, [] {
+  Card frame = BuildCard(game, &screen, kRewardCard, {1000, 1400}, "任务", [] {
     if (UIManager::instance) UIManager::instance->ReturnFormerUI();
   });
   BuildBoxes(game, frame.card, tasks);
@@ -250,7 +247,7 @@ void BuildTaskScreen(Game& game, Node& screen, TaskManager& tasks) {
   BuildBoxOverlay(game, screen, tasks);
   SetPictures(tasks);
 
-  if (Node* slot = WireEntrySlot(game, "main/bottom/task", [] {
+  if (Node* slot = WireSlot(game, "main/bottom/task", [] {
         if (UIManager::instance) UIManager::instance->SwitchUI(static_cast<int>(UIType::task));
       })) {
     HintDot(slot, "tips0");

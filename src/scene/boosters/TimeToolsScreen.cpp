@@ -4,13 +4,11 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/boosters/BoosterScreens.h"
-#include "scene/kit/BoosterKit.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/LocalizationText.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
-using namespace scene::boosters;
 using platform::Node;
 using platform::TextAlign;
 
@@ -45,7 +43,7 @@ void DiaTool(Game& game, Node* screen, ToolManager& tools, int index, const char
   const Row row = ToolRow(game, screen, name, index + 1, "⏳", Rgb(0x1f5fbf), key);
   amountLabel = row.detail;
   const int price = ToolManager::kToolPrices[static_cast<std::size_t>(index)];
-  IconButton(row.card, "buy", {kButtonX, 0}, kButtonSize, Rgb(0x7b61ff), "💎", std::to_string(price),
+  IconButton(game, row.card, "buy", {kButtonX, 0}, kButtonSize, Rgb(0x7b61ff), "💎", Plain(std::to_string(price)),
              [&tools, index] { tools.BuyTool(index); });
   tools.toolPanelParticle[static_cast<std::size_t>(index) + 1] =
       RewardEffect(row.card, "effect", kRowSize, Rgb(0xffe680, 0.9f));
@@ -92,8 +90,8 @@ void BuildTimeToolsScreen(Game& game, Node& screen, UIManager& ui, ToolManager& 
   box.detail->label()->fontSize = 34;
   box.detail->label()->color = Rgb(0x6b5a45);
   game.AddManager<LocalizationText>(box.detail, "每个存钱罐含3小时收益");
-  KeyButton(game, box.card, "open", {kButtonX, 0}, kButtonSize, theme::Gold(), "🐷", "打开",
-            [&tools] { tools.MoneyBoxButtonClick(); });
+  IconButton(game, box.card, "open", {kButtonX, 0}, kButtonSize, theme::Gold(), "🐷", Key("打开"),
+             [&tools] { tools.MoneyBoxButtonClick(); });
   tools.moneyBoxParticle = RewardEffect(box.card, "effect", kRowSize, Rgb(0xffc531, 0.9f));
 
   // Entries: the right column of the main screen and the menu.

@@ -8,7 +8,6 @@
 #include "boosters/TurnTableManager.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/UIManager.h"
 
@@ -86,10 +85,8 @@ Node* BuildWheel(Game& game, Node* card, TurnTableManager& wheel) {
 void BuildResultPanel(Game& game, Node& screen, TurnTableManager& wheel) {
   Node* result = Box(&screen, "result", {0, 0}, {1080, 1920});
   result->SetActive(false);
-  Dimmer(result, 0.5f);
-  Node* card = Panel(result, "card", {0, -120}, {760, 760}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -330}, {560, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -330}, {500, 90}, "恭喜获得", 54, theme::Ink())->label()->bold = true;
+  constexpr CardLook kResultCard{0.5f, -120, 50, {560, 120}, true, false, {500, 90}, 54, {}, 0, 0};
+  Node* card = BuildCard(game, result, kResultCard, {760, 760}, "恭喜获得", {}).card;
   Node* effect = Box(card, "effect", {0, -110}, {320, 320});
   effect->AddParticle("shine", Rgb(0xffe680, 0.9f));
   Node* prize = Panel(card, "prize", {0, -110}, {230, 230}, "glyph:💎", theme::Dia());
@@ -108,7 +105,7 @@ void BuildResultPanel(Game& game, Node& screen, TurnTableManager& wheel) {
 }  // namespace
 
 void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
-  RewardCard frame = BuildRewardCard(game, &screen, "转盘", {980, 1440}, [] {
+  Card frame = BuildCard(game, &screen, kRewardCard, {980, 1440}, "转盘", [] {
     if (UIManager::instance) UIManager::instance->ReturnFormerUI();
   });
   Node* card = frame.card;
@@ -118,13 +115,16 @@ void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
   lastTime->SetActive(false);
   wheel.lastTime = lastTime;
 
-  IconButton(game, card, "diaSpin", {-225, 390}, {420, 140}, Rgb(0x7b61ff), "💎", "5钻石转一次", true,
-             [&wheel] { wheel.DiaButtonClick(); });
-  IconButton(game, card, "videoSpin", {225, 390}, {420, 140}, theme::Green(), "▶", "免费转一次", true,
-             [&wheel] { wheel.VideoButtonClick(); });
+  IconButton(
+      game, card, "diaSpin", {-225, 390}, {420, 140}, Rgb(0x7b61ff), "💎", Key("5钻石转一次"),
+      [&wheel] { wheel.DiaButtonClick(); }, kCardButton);
+  IconButton(
+      game, card, "videoSpin", {225, 390}, {420, 140}, theme::Green(), "▶", Key("免费转一次"),
+      [&wheel] { wheel.VideoButtonClick(); }, kCardButton);
   // Covers the video spin while it cools down, and says so when tapped.
-  Node* cooling = IconButton(game, card, "cooling", {225, 390}, {420, 140}, Rgb(0x9a9a9a), "⏳", "冷却中", true,
-                             [] { ShowToastKey("免费转盘冷却中"); });
+  Node* cooling = IconButton(
+      game, card, "cooling", {225, 390}, {420, 140}, Rgb(0x9a9a9a), "⏳", Key("冷却中"),
+      [] { ShowToastKey("免费转盘冷却中"); }, kCardButton);
   cooling->SetActive(false);
   wheel.ADTurnBtn = cooling;
   LocalizedText(game, card, "odds", {0, 540}, {860, 60}, "每次转动都有奖励", 36, Rgb(0x8a7a65));
@@ -135,6 +135,5 @@ void BuildTurnTableScreen(Game& game, Node& screen, TurnTableManager& wheel) {
   wheel.moneyBox = Picture("🐷", Rgb(0xff9eb5));
   wheel.timeMoney = Picture("💰", theme::Gold());
 
-  if (Node* slot = WireEntrySlot(game, "main/side/turntable", [&wheel] { wheel.ShowTurnTable(); }))
-    HintDot(slot, "tips");
+  if (Node* slot = WireSlot(game, "main/side/turntable", [&wheel] { wheel.ShowTurnTable(); })) HintDot(slot, "tips");
 }

@@ -6,7 +6,6 @@
 #include "boosters/UFOManager.h"
 #include "scene/Game.h"
 #include "scene/Theme.h"
-#include "scene/kit/RewardFrame.h"
 #include "scene/kit/SceneKit.h"
 #include "shell/CloseAnim.h"
 #include "shell/UIManager.h"
@@ -46,28 +45,25 @@ Node* BuildUFO(Game& game, Node& main, const Kind& k, CloseUFO*& timer) {
 }
 
 void BuildPanel(Game& game, Node& screen, UIManager& ui, UFOManager& ufo) {
-  Dimmer(&screen, 0.55f);
-  Node* card = Panel(&screen, "card", {0, -60}, {800, 860}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -370}, {580, 120}, "round:60", theme::Gold());
-  LocalizedText(game, card, "title", {0, -370}, {520, 90}, "神秘飞碟", 52, theme::Ink())->label()->bold = true;
-  Node* close =
-      ButtonNode(card, "close", {360, -380}, {100, 100}, "circle", theme::Red(), [&ufo] { ufo.ClosePanel(); });
-  Glyph(close, "icon", {0, 0}, 52, "✖", theme::White());
+  Node* card = BuildCard(game, &screen, kOfferCard, {800, 860}, "神秘飞碟", [&ufo] { ufo.ClosePanel(); }).card;
   Glyph(card, "ship", {0, -170}, 240, "🛸", Rgb(0x7b61ff));
 
   ufo.moneyNumText = Text(card, "money", {0, 30}, {700, 110}, "", 84, theme::Green());
   ufo.moneyNumText->label()->bold = true;
-  Node* video = IconButton(game, card, "videoMoney", {0, 190}, {560, 130}, theme::Green(), "▶", "看视频双倍领取", true,
-                           [] { WatchRewardVideo("UFO,0"); });
-  Node* dia = IconButton(game, card, "diaMoney", {0, 340}, {560, 130}, Rgb(0x7b61ff), "💎", "2钻石双倍领取", true,
-                         [&ufo] { ufo.UseDia(); });
+  Node* video = IconButton(
+      game, card, "videoMoney", {0, 190}, {560, 130}, theme::Green(), "▶", Key("看视频双倍领取"),
+      [] { WatchRewardVideo("UFO,0"); }, kCardButton);
+  Node* dia = IconButton(
+      game, card, "diaMoney", {0, 340}, {560, 130}, Rgb(0x7b61ff), "💎", Key("2钻石双倍领取"), [&ufo] { ufo.UseDia(); },
+      kCardButton);
   ufo.getMoneyButton = {video, dia};
 
   ufo.diaNumText = Text(card, "dia", {40, 30}, {300, 110}, "x2", 84, theme::Dia());
   ufo.diaNumText->label()->bold = true;
   Glyph(ufo.diaNumText, "icon", {-140, 0}, 100, "💎", theme::Dia());
-  Node* videoDia = IconButton(game, card, "videoDia", {0, 220}, {560, 130}, theme::Green(), "▶", "看视频领取", true,
-                              [] { WatchRewardVideo("UFO,1"); });
+  Node* videoDia = IconButton(
+      game, card, "videoDia", {0, 220}, {560, 130}, theme::Green(), "▶", Key("看视频领取"),
+      [] { WatchRewardVideo("UFO,1"); }, kCardButton);
   ufo.getDiaButton = {videoDia};
   ufo.UFOPanel = &screen;
   ui.mainPanelChildPanel.push_back(&screen);

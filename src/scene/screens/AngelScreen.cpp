@@ -7,7 +7,6 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/kit/SceneKit.h"
-#include "scene/kit/ScreenChrome.h"
 #include "shell/CloseAnim.h"
 #include "shell/LanguageManager.h"
 #include "shell/PopTextTipsManager.h"

@@ -19,10 +19,8 @@ constexpr float kCollectedSeconds = 1.2f;
 }  // namespace
 
 void BuildOfflinePanel(Game& game, Node& root, Node& screen, OffLineManager& offline) {
-  Dimmer(&screen, 0.6f);
-  Node* card = Panel(&screen, "card", {0, -20}, {900, 1020}, "round:48", theme::Card());
-  Panel(card, "ribbon", {0, -440}, {700, 130}, "round:65", theme::Gold());
-  LocalizedText(game, card, "title", {0, -440}, {640, 100}, "离线收益", 58, theme::Ink())->label()->bold = true;
+  constexpr CardLook kOfflineCard{0.6f, -20, 70, {700, 130}, true, false, {640, 100}, 58, {}, 0, 0};
+  Node* card = BuildCard(game, &screen, kOfflineCard, {900, 1020}, "离线收益", {}).card;
   Glyph(card, "icon", {0, -250}, 220, "💰", theme::Gold());
   offline.offLineTimeText = Text(card, "time", {0, -90}, {820, 80}, "", 40, Rgb(0x6b5a45));
   Glyph(card, "cash", {-230, 10}, 100, "💰", theme::Gold());

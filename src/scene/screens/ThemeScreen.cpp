@@ -6,7 +6,6 @@
 #include "scene/Game.h"
 #include "scene/Theme.h"
 #include "scene/kit/SceneKit.h"
-#include "scene/kit/ScreenChrome.h"
 #include "shell/UIManager.h"
 
 using namespace scene;
