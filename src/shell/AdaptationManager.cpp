@@ -117,7 +117,7 @@ void AdaptationManager::LayRows(bool two) {
     const float pitch = list.rows[1].y - list.rows[0].y;
     // Line l of two columns stands as far below the content's top as row l did; the content
     // is shorter by the lines it no longer needs.
-    const float saved = two ? static_cast<float>(n / 2) * pitch : 0;
+    const float saved = two ? std::floor(static_cast<float>(n) / 2) * pitch : 0;
     if (listContentHeight > 0) scroll.contentHeight = listContentHeight - saved;
     view.size.x = two ? 2 * design : design;
     scroll.content->size.x = view.size.x;
