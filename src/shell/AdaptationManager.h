@@ -52,6 +52,11 @@ class AdaptationManager : public platform::Behaviour {
   // never over them. Where the canvas has no room at the list's side, the list gives it room.
   platform::Node* side = nullptr;
   static constexpr float kSideRoom = 150;
+  // A landscape canvas of 3:2 or wider (1280 × 720, 1920 × 1080) lays each list's rows out in
+  // two columns (row n in column n % 2, rows 0 and 1 on the first line): a wide window shows
+  // twice the rows at their own size. It leaves room for both and the column beside them;
+  // narrower canvases, a 4:3 tablet on its side among them, keep the single column.
+  static constexpr float kTwoColumnsWidth = 1.5f * 1920;
   // Every layer drawn larger than the design to cover the screen whatever its shape (dimmers,
   // veils, the tutorial's shade, screen backdrops) is found under `root` at the first fit and
   // keeps that many canvases' size at every fit.
@@ -72,6 +77,23 @@ class AdaptationManager : public platform::Behaviour {
     float widths, heights;  // of the canvas
   };
   void FindCovers(platform::Node& n);
+
+  // A list's rows (the content's children named by number) and what rides on them (the
+  // decorations and sparkles, each with the row nearest it), where the builder put them.
+  struct Rider {
+    platform::Node* node;
+    platform::Vec2 design;
+    std::size_t row;
+  };
+  struct ListRows {
+    platform::Node* view;
+    std::vector<platform::Vec2> rows;  // each row's design place, in list order
+    std::vector<Rider> riders;         // the rows themselves first
+  };
+  void FindRows();
+  void LayRows(bool two);
+  std::vector<ListRows> listRows_;
+  bool twoColumns_ = false;
 
   std::vector<Cover> covers_;
   std::vector<Anchored> top_;

@@ -10,6 +10,7 @@
 
 #include "AppTestSupport.h"
 #include "bridge/VexPlatform.h"
+#include "persistence/SaveData.h"
 #include "platform/Layout.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -24,8 +25,10 @@ struct Quiet {
   ~Quiet() { VexPlatform::SetLogSink({}); }
 };
 
-std::unique_ptr<Game> NewGame(int w, int h, bool tutorialDone = false) {
+std::unique_ptr<Game> NewGame(int w, int h, bool tutorialDone = false,
+                              const std::function<void(platform::MemoryPreferenceStore&)>& save = {}) {
   auto store = std::make_shared<platform::MemoryPreferenceStore>();
+  if (save) save(*store);
   if (tutorialDone) {
     // Past the tutorial, today's gift already offered: nothing covers the main screen.
     for (int step = 0; step <= 30; ++step) store->SetInt("GuideStepSituation" + std::to_string(step), 1);
@@ -155,6 +158,61 @@ TEST(WindowShape, AScreenOpenWhileTheWindowIsResizedIsLaidOutAsIfOpenedAtTheNewS
         EXPECT_NEAR(a[i].h, b[i].h, 0.5f) << "node " << i;
       }
     }
+}
+
+// A landscape window lays the rows out in two columns, each row at its own size and inside
+// the list; going back to a phone's shape lays them out as a phone opened there does.
+TEST(WindowShape, AWideWindowShowsTheRowsInTwoColumns) {
+  Quiet quiet;
+  auto opened = [](platform::MemoryPreferenceStore& store) {
+    for (int b = 0; b < 10; ++b) store.SetInt("business" + std::to_string(b), 1);
+    store.SetString("PlayerMoney0", "1" + std::string(60, '0'));
+  };
+  auto game = NewGame(540, 960, true, opened);
+  const auto row = [](int b, const char* child) { return "main/list/0/business/" + std::to_string(b) + "/" + child; };
+  game->Resize(1280, 720);
+  game->Advance(0.1);
+  const platform::Rect r0 = Placed(*game, row(0, "panel")), r1 = Placed(*game, row(1, "panel"));
+  EXPECT_NEAR(r0.y, r1.y, 0.5f);
+  EXPECT_LE(r0.x + r0.w, r1.x);
+  // At the card's design size: not narrowed to make room.
+  EXPECT_NEAR(r0.w, 1020, 0.5f);
+  EXPECT_NEAR(r0.h, 410, 0.5f);
+  EXPECT_GT(Placed(*game, row(2, "panel")).y, r0.y + r0.h);
+
+  platform::Node* view = game->Find("main/list/0");
+  ASSERT_NE(view, nullptr);
+  for (int b = 0; b < 10; ++b) {
+    SCOPED_TRACE(b);
+    const platform::Rect list = Placed(*game, "main/list/0"), card = Placed(*game, row(b, "panel"));
+    EXPECT_GE(card.x, list.x);
+    EXPECT_LE(card.x + card.w, list.x + list.w);
+    // Scrolled into view, a tap on its level-up button levels that row and no other.
+    platform::Rect button = Placed(*game, row(b, "levelUp"));
+    platform::ScrollBy(*view, (button.y + button.h / 2) - (list.y + list.h / 2));
+    button = Placed(*game, row(b, "levelUp"));
+    ASSERT_GE(button.y, list.y);
+    ASSERT_LE(button.y + button.h, list.y + list.h);
+    EXPECT_TRUE(game->Tap(button.x + button.w / 2, button.y + button.h / 2));
+    for (int other = 0; other < 10; ++other)
+      EXPECT_EQ(SaveData::GetBusinessLevel(other), other <= b ? 2 : 1) << "row " << other;
+  }
+
+  game->Resize(540, 960);
+  game->Advance(0.1);
+  auto fresh = NewGame(540, 960, true, opened);
+  for (platform::Node* v : {view, fresh->Find("main/list/0")}) {
+    v->scrollView()->verticalPosition = 1;
+    platform::ApplyScroll(*v);
+    v->scrollView()->onValueChanged(1);
+  }
+  const std::vector<platform::Rect> a = Layout(*game, "main/list/0"), b = Layout(*fresh, "main/list/0");
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_NEAR(a[i].x, b[i].x, 0.5f) << "node " << i;
+    EXPECT_NEAR(a[i].y, b[i].y, 0.5f) << "node " << i;
+    EXPECT_NEAR(a[i].w, b[i].w, 0.5f) << "node " << i;
+  }
 }
 
 }  // namespace
