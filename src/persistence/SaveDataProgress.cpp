@@ -66,7 +66,7 @@ namespace {
 // The bought flags of both maps' upgrade rows, which every press's statistics read. Their keys
 // empty every slot when written (WriteEmptiesSlots), so the kept flags cannot go stale.
 constexpr int kUpgradeRows = 15;
-savedata::Slots<int, 2 * kUpgradeRows> moneyUpgradeBought, angelUpgradeBought;
+savedata::Slots<int, std::size_t{2} * kUpgradeRows> moneyUpgradeBought, angelUpgradeBought;
 int UpgradeSlot(int i, int t) { return i >= 0 && i < kUpgradeRows && t >= 0 && t < 2 ? t * kUpgradeRows + i : -1; }
 }  // namespace
 

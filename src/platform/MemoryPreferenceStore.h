@@ -7,7 +7,7 @@ namespace platform {
 // A store that lives only in memory; Save() counts flushes so tests can see them.
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
-  MemoryPreferenceStore() : PreferenceStore(values_.versionCounter()) {}
+  MemoryPreferenceStore() { CountVersionsBy(values_.versionCounter()); }
   bool HasKey(std::string_view key) const override { return values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
     const auto* v = values_.Get<int32_t>(key);

@@ -45,7 +45,8 @@ class PreferenceStore {
  protected:
   PreferenceStore() = default;
   // version: the implementation's counter, bumped on every change (PreferenceValues keeps one).
-  explicit PreferenceStore(const uint64_t& version) : version_(&version) {}
+  // Set from the implementation's constructor body, once the counter's owner is built.
+  void CountVersionsBy(const uint64_t& version) { version_ = &version; }
 
  private:
   const uint64_t* version_ = nullptr;

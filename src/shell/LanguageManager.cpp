@@ -11,7 +11,7 @@ namespace {
 
 // Keyed by the embedded text's address: a file of an override directory is never kept.
 std::shared_ptr<const LanguageManager> ShippedDictionary(std::string language, std::string_view path,
-                                                          std::string_view shipped) {
+                                                         std::string_view shipped) {
   static std::mutex mutex;
   static std::map<const char*, std::shared_ptr<const LanguageManager>> parsed;
   const std::lock_guard lock(mutex);

@@ -16,7 +16,7 @@ namespace {
 // A memory store that counts how often it is read.
 class CountingStore final : public platform::PreferenceStore {
  public:
-  CountingStore() : PreferenceStore(values_.versionCounter()) {}
+  CountingStore() { CountVersionsBy(values_.versionCounter()); }
   bool HasKey(std::string_view key) const override { return ++reads, values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
     ++reads;

@@ -1,9 +1,9 @@
-#include "platform/TextResources.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "platform/TextResources.h"
 
 TEST(TextResources, EmbeddedCopiesAndDirectoryOverride) {
   platform::TextResources embedded;

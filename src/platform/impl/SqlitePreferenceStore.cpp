@@ -393,7 +393,8 @@ std::map<std::string, HeldLock>& HeldLocks() {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
-    : PreferenceStore(values_.versionCounter()), file_(std::move(file)), compactAt_(kMinCompact) {
+    : file_(std::move(file)), compactAt_(kMinCompact) {
+  CountVersionsBy(values_.versionCounter());
   staged_.reserve(kMinCompact);
   if (file_.has_parent_path()) {
     std::error_code ec;

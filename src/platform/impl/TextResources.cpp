@@ -49,8 +49,7 @@ std::string TextResources::Require(std::string_view path) const {
 }
 
 void ThrowResourceError(std::string_view path, int line, std::string_view what) {
-  throw ResourceError("resource \"" + std::string(path) + "\" line " + std::to_string(line) + ": " +
-                      std::string(what));
+  throw ResourceError("resource \"" + std::string(path) + "\" line " + std::to_string(line) + ": " + std::string(what));
 }
 
 }  // namespace platform
