@@ -392,8 +392,7 @@ std::map<std::string, HeldLock>& HeldLocks() {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file)
-    : file_(std::move(file)), compactAt_(kMinCompact) {
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)), compactAt_(kMinCompact) {
   CountVersionsBy(values_.versionCounter());
   staged_.reserve(kMinCompact);
   if (file_.has_parent_path()) {
