@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   gnuplot-nox
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

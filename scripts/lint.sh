@@ -3,7 +3,7 @@
 # .clang-tidy) on the game's sources, shellcheck on every script. Fails on the first finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh clang-format clang-tidy shellcheck
 
 status=0
 mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
