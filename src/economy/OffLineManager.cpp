@@ -1,5 +1,6 @@
 #include "economy/OffLineManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "boosters/GiftManager.h"
@@ -8,6 +9,7 @@
 #include "economy/NumberManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveSettings.h"
 #include "platform/Engine.h"
 #include "shell/GuideManager.h"
 #include "shell/LanguageManager.h"
@@ -118,6 +120,10 @@ void OffLineManager::GetGatherMoney(int multiple) {
     SaveData::FlushGroup collect;
     if (CalculationManager::instance)
       CalculationManager::instance->CalculateMoney(gatherMoney * BigInteger(multiple), theme);
+    const float away = SaveData::GetOffLineTime(theme);
+    if (away >= 1 &&
+        std::min(away, 2.0e9f) > static_cast<float>(SaveSettings::GetCount(SaveSettings::Count::longestAbsence)))
+      SaveSettings::SaveCount(SaveSettings::Count::longestAbsence, static_cast<int>(std::min(away, 2.0e9f)));
     SaveData::SaveOffLineMoney("0", theme);
     SaveData::SaveOffLineTime(0, theme);
   }

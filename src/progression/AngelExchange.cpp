@@ -8,6 +8,7 @@
 #include "economy/NumberManager.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveSettings.h"
 #include "platform/Engine.h"
 #include "progression/AngelManager.h"
 #include "progression/UpgradeManager.h"
@@ -178,6 +179,9 @@ void AngelManager::GetAngel(bool pay) {
     angelCanGetNum /= BigInteger(10);
   }
   const int t = SaveData::GetNowType();
+  SaveSettings::AddCount(SaveSettings::Count::exchanges, 1);
+  SaveSettings::SaveAmount(SaveSettings::Amount::angels,
+                           SaveSettings::GetAmount(SaveSettings::Amount::angels) + angelCanGetNum);
   if (reset) {
     ResetTheme(t);
     if (wallet) {

@@ -5,14 +5,11 @@
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 
-// Keeps the player's statistics (SaveSettings) from what the game stores anyway, so no feature
-// has to report to it. Before every press of a control (and when the game leaves or the
-// statistics are shown) it compares the exchanges, angels, managers, upgrades and banked
-// absences with what it saw last: whatever raised them is seen before the next reset, which
-// always comes from a press. Every few seconds it adds the time played, the cash earned (from
-// the career totals, kept in memory) and the best income, reading nothing from the store. Taps and videos are counted
-// as they happen. Counting starts with the first game that has it: what a save held before is the starting point, not a
-// gain.
+// Keeps the player's statistics (SaveSettings). Hires, upgrades, exchanges (and the angels they
+// paid) and paid absences are counted by the features where they happen, in the commit of the
+// purchase; taps and videos as they come. Every few seconds this adds the time played, the cash
+// earned (from the career totals, kept in memory) and the best income. Counting starts with the
+// first game that has it: what a save held before is the starting point, not a gain.
 class StatsManager : public platform::Behaviour {
  public:
   static inline StatsManager* instance = nullptr;
@@ -29,26 +26,18 @@ class StatsManager : public platform::Behaviour {
 
   // A tap on a business.
   void CountTap();
-  // Before a control's handler.
-  void Sample();
   // Another save replaced the one played: nothing more is counted into it.
   void Freeze() { frozen_ = true; }
-  // Brings the stored figures up to this moment (the played time, the changes since the
-  // last look).
+  // Brings the stored figures up to this moment (the played time, the cash earned since the
+  // last tick). Purchases, exchanges and paid absences are counted where they happen, in their
+  // own commit.
   void WriteCounts();
 
  private:
-  struct Seen {
-    std::array<platform::BigInteger, 2> career, angels;
-    std::array<int, 2> revives{}, upgrades{};
-    std::array<float, 2> absence{};
-    int managers = 0;
-  };
-  static Seen Look();
   // The figures that move without the player: time, earnings, income.
   void Tick();
 
-  Seen seen_;
+  std::array<platform::BigInteger, 2> seenCareer_;  // career cash at the last tick
   float sinceTick_ = 0;
   double unsavedPlay_ = 0;
   int played_ = 0;

@@ -5,6 +5,7 @@
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveSettings.h"
 #include "platform/Engine.h"
 #include "platform/ListLayout.h"
 #include "progression/UpgradeList.h"
@@ -162,6 +163,7 @@ void UpgradeManager::Buy(const List& list, int index, int t) {
   else
     wallet->CalculateMoney(-price, t);
   saveBought(index, 1);
+  SaveSettings::AddCount(SaveSettings::Count::upgrades, 1);
   list.bought[i] = true;
   if (platform::Node* stamp = upgradeBought[i]) {
     // The row says "bought" for a moment, then the list is built again without it (if the
@@ -265,5 +267,6 @@ void UpgradeManager::DiaUpgrade() {
   wallet->CalculateDia(-kDiaPrice);
   wallet->CalculateBoost(kDiaBoost, t);
   SaveData::SaveDiaUpgradeSituation(1, t);
+  SaveSettings::AddCount(SaveSettings::Count::upgrades, 1);
   ShowDiaUpgrade();
 }

@@ -11,6 +11,7 @@
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveSettings.h"
 #include "platform/Engine.h"
 #include "platform/ListLayout.h"
 #include "platform/TextResources.h"
@@ -218,6 +219,7 @@ void WorkerManager::BuyManager(int index) {
     }
   }
   SaveData::SaveManagerState(b, f, 1);
+  SaveSettings::AddCount(SaveSettings::Count::managers, 1);
   if (rows[i].bought) {
     // The row says "hired" for a moment, then leaves; a screen rebuilt meanwhile has hidden it.
     platform::SetActive(rows[i].bought, true);

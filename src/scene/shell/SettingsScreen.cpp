@@ -106,18 +106,6 @@ void BuildCodePanels(Game& game, Node* screen, SettingsManager& settings) {
   WideButton(game, message, "ok", {0, 220}, theme::Accent(0), "好的", [&settings] { settings.CloseMessage(); });
 }
 
-void WrapEveryButton(Node& node, StatsManager& stats) {
-  if (platform::Button* button = node.button(); button && button->onClick) {
-    // Before, not after: what the press changes goes to the store in the press's own commit,
-    // and the statistics' notes of it ride along with the next one.
-    button->onClick = [&stats, inner = std::move(button->onClick)] {
-      stats.Sample();
-      inner();
-    };
-  }
-  for (std::size_t i = 0; i < node.childCount(); ++i) WrapEveryButton(*node.child(i), stats);
-}
-
 }  // namespace
 
 void BuildSettingsScreen(Game& game, UIManager& ui, TipsManager& tips, MusicManager& music, SettingsManager& settings,
@@ -177,9 +165,6 @@ void BuildSettingsScreen(Game& game, UIManager& ui, TipsManager& tips, MusicMana
     entry->SetActive(true);
   }
 
-  // The statistics look at the game before every press of a control built so far (the
-  // tutorial, built last, wraps these handlers in turn).
-  WrapEveryButton(game.root(), stats);
   // Every tap on a business counts, whatever the tap then does.
   for (int b = 0; b < 20; ++b) {
     Node* tap = game.Find("main/list/" + std::to_string(b / 10) + "/business/" + std::to_string(b) + "/tap");
