@@ -14,31 +14,15 @@
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "shell/UIManager.h"
+#include "support/ManagerTable.h"
 
 namespace {
 
 using platform::BigInteger;
 
-// The manager table in the shipped layout with every price 1000, but the city's angel rows
-// 10, 11 and 12 (the price cuts of businesses 0, 1 and 2) at 40 angels each.
-std::string ManagerTableWithAngelRowsAt40() {
-  std::string text;
-  for (int row = 0; row < 50; ++row) {
-    int f, b, currency = 0;
-    if (row < 30) {
-      f = row / 10;
-      b = row % 10;
-      currency = f == 1 ? 1 : 0;
-    } else {
-      f = (row - 30) / 10;
-      b = 10 + row % 10;
-    }
-    if (row > 0) text += '\n';
-    text += std::to_string(f) + "=" + std::to_string(b) + "=" + std::to_string(currency) + "=" +
-            (row >= 10 && row <= 12 ? "40" : "1000");
-  }
-  return text;
-}
+// The shipped layout with every price 1000, but the city's angel rows 10, 11 and 12 (the price
+// cuts of businesses 0, 1 and 2) at 40 angels each.
+std::string ManagerTableWithAngelRowsAt40() { return ManagerTable({{10, "40"}, {11, "40"}, {12, "40"}}); }
 
 std::string ManagerRow(int row, const std::string& child) {
   return "manager/" + std::to_string(row < 30 ? 0 : 1) + "/list/content/" + std::to_string(row) + "/" + child;
