@@ -1,0 +1,27 @@
+#include "model/Commit.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/MemoryPreferenceStore.h"
+
+namespace {
+
+TEST(Commits, AGroupCommitsOnceWhenTheOutermostCloses) {
+  platform::MemoryPreferenceStore store;
+  model::Commits commits(store);
+  commits.BeginGroup();
+  commits.BeginGroup();
+  EXPECT_TRUE(commits.Commit());
+  EXPECT_EQ(store.saves(), 0) << "inside a group nothing reaches the disk";
+  commits.EndGroup();
+  EXPECT_EQ(store.saves(), 0);
+  commits.EndGroup();
+  EXPECT_EQ(store.saves(), 1);
+  EXPECT_FALSE(commits.InGroup());
+  commits.EndGroup();
+  EXPECT_EQ(store.saves(), 1) << "closing a group that is not open commits nothing";
+  commits.Commit();
+  EXPECT_EQ(store.saves(), 2);
+}
+
+}  // namespace
