@@ -30,7 +30,10 @@ class BusinessManager : public platform::Behaviour {
   static constexpr int kTrackCount = 22;
   static inline BusinessManager* instance = nullptr;
 
+  BusinessManager();
   ~BusinessManager() override;
+  BusinessManager(const BusinessManager&) = delete;
+  BusinessManager& operator=(const BusinessManager&) = delete;
   void Awake() override;
   void Start() override;
   void Update(float dt) override;
@@ -304,13 +307,10 @@ class BusinessManager : public platform::Behaviour {
     platform::BigInteger permanent, temporary, profit;
   };
   mutable std::array<KeptProfit, kBusinessCount> keptProfit_;
-  // What the frame reads of the store, kept while the moment and the store's version stay:
-  // the six boost times left, and which businesses are automated.
+  // What the frame reads of the save: the six boost times left, and which businesses are automated.
+  int taskHintSubscription_ = 0, speedSubscription_ = 0;  // to SaveData::events()
   std::array<double, 6> boostLeft_{};
-  platform::LocalDateTime boostLeftAt_{};
-  uint64_t boostLeftVersion_ = 0;
   std::array<bool, kBusinessCount> automated_{};
-  uint64_t automatedVersion_ = 0;
   // The top bar's income a second, worked out again once a second, not every frame.
   float incomeClock_ = 0;
   int incomeTheme_ = -1;

@@ -36,23 +36,16 @@ const BigInteger& PerSecondThreshold() {
 }  // namespace
 
 void BusinessManager::RefreshBoostTimes() {
-  // Every frame: the end moments come kept in civil seconds; one that is not stored reads as
-  // the present moment, nothing left. They change only with the second or the store.
-  const platform::Engine& engine = platform::Engine::Get();
-  const platform::LocalDateTime at = engine.clock.Now();
-  const uint64_t version = engine.store.Version();
-  if (at != boostLeftAt_ || version != boostLeftVersion_ || boostLeftVersion_ == 0) {
-    const int64_t now = platform::CivilSeconds(at);
-    const auto left = [now](SaveData::BoostEnd which, int t) {
-      const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
-      return end ? static_cast<double>(*end - now) : 0.0;
-    };
-    boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),     left(SaveData::BoostEnd::kSpeed, 1),
-                  left(SaveData::BoostEnd::kProfit, 0),    left(SaveData::BoostEnd::kProfit, 1),
-                  left(SaveData::BoostEnd::kHalfPrice, 0), left(SaveData::BoostEnd::kHalfPrice, 1)};
-    boostLeftAt_ = at;
-    boostLeftVersion_ = engine.store.Version();
-  }
+  // Every frame: the end moments are kept typed in civil seconds; one that is not stored reads
+  // as the present moment, nothing left.
+  const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
+  const auto left = [now](SaveData::BoostEnd which, int t) {
+    const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
+    return end ? static_cast<double>(*end - now) : 0.0;
+  };
+  boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),     left(SaveData::BoostEnd::kSpeed, 1),
+                left(SaveData::BoostEnd::kProfit, 0),    left(SaveData::BoostEnd::kProfit, 1),
+                left(SaveData::BoostEnd::kHalfPrice, 0), left(SaveData::BoostEnd::kHalfPrice, 1)};
   // Set every frame all the same: the label's last second clears a time for the rest of it.
   speedTimeTheme1 = boostLeft_[0];
   speedTimeTheme2 = boostLeft_[1];
@@ -111,12 +104,7 @@ void BusinessManager::Update(float dt) {
     RefreshBoostLabel(doubleTimeText, profitTimeTheme2, doubleShown_);
   }
 
-  const uint64_t version = platform::Engine::Get().store.Version();
-  if (version != automatedVersion_ || automatedVersion_ == 0) {
-    for (int b = 0; b < businessNum; ++b)
-      automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
-    automatedVersion_ = platform::Engine::Get().store.Version();
-  }
+  for (int b = 0; b < businessNum; ++b) automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
   for (int b = 0; b < businessNum; ++b) {
     const auto i = static_cast<std::size_t>(b);
     BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;

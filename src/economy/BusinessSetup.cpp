@@ -28,7 +28,21 @@ bool NearAspect(float aspect, float target) { return std::fabs(aspect - target) 
 
 }  // namespace
 
+BusinessManager::BusinessManager() {
+  // Progress that may complete a task lights the task hint; faster businesses animate faster,
+  // up to the quickest of the seven speeds.
+  taskHintSubscription_ = SaveData::events().taskProgress.Subscribe([this] { ShowTaskTips(); });
+  speedSubscription_ = SaveData::events().speedChanged.Subscribe([this](int b, int multiple) {
+    if (b < 0 || b >= kBusinessCount) return;
+    const int index = std::clamp(multiple / 2, 0, 6);
+    productAnimIndexNow[static_cast<std::size_t>(b)] = index;
+    conveyorAnimIndexNow[static_cast<std::size_t>(b)] = index;
+  });
+}
+
 BusinessManager::~BusinessManager() {
+  SaveData::events().taskProgress.Unsubscribe(taskHintSubscription_);
+  SaveData::events().speedChanged.Unsubscribe(speedSubscription_);
   if (instance == this) instance = nullptr;
 }
 

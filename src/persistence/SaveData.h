@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Signal.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
 
@@ -25,6 +26,13 @@ class SaveData {
     FlushGroup(const FlushGroup&) = delete;
     FlushGroup& operator=(const FlushGroup&) = delete;
   };
+
+  // What changed in the save, for whoever shows it; the subscriptions outlast any one store.
+  struct Events {
+    model::Signal<> taskProgress;          // progress that may have completed a task
+    model::Signal<int, int> speedChanged;  // business, its temporary speed multiple
+  };
+  static Events& events();
 
   // The highest level a business can have: every price, profit and level sum stays in range.
   static constexpr int kMaxBusinessLevel = 1'000'000;

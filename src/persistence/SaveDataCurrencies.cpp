@@ -17,101 +17,49 @@ std::string NotNegative(const std::string& text) { return !text.empty() && text[
 // A count is never stored below zero.
 int32_t NotNegative(int32_t count) { return count < 0 ? 0 : count; }
 
-// A holding as its stored text and its value, kept while the store is unchanged.
-struct Holding {
-  std::string text;
-  BigInteger value;
-  bool plain = false;  // the text is as BigInteger writes it, so decimals can be added to it
-};
-using Holdings = savedata::Slots<Holding, 2>;
-Holdings money, careerMoney, angelMoney, angels;
+using model::HoldingOf;
 
-// `last` is what the slot held before: the store changes under other keys far more often than
-// under this one, and a text equal to the one last read needs no parse. Its text is always one
-// already checked (a damaged one was kept as "0"), so an empty one never matches.
-Holding ReadHolding(const char* base, int t, const Holding* last) {
-  const std::string key = Key(base, t);
-  if (last && !last->text.empty() && Store().GetString(key, "0") == last->text) return *last;
-  Holding h{savedata::ReadHoldingText(key), {}};
-  h.value = BigInteger::Parse(h.text).value_or(BigInteger());
-  h.plain = platform::IsPlainDecimal(h.text);
-  return h;
+const model::Holding& Read(HoldingOf which, int t) {
+  if (const model::MapState* m = savedata::State().map(t)) return m->holdings[static_cast<std::size_t>(which)];
+  // Out of range: read afresh each time.
+  static model::Holding spare;
+  spare.text = savedata::ReadHoldingText(model::GameState::HoldingKey(which, t));
+  spare.value = BigInteger::Parse(spare.text).value_or(BigInteger());
+  return spare;
 }
 
-const Holding& Read(Holdings& slots, const char* base, int t) {
-  return slots.Get(t, [&slots, base, t] { return ReadHolding(base, t, slots.Last(t)); });
-}
-
-// Writes the text through; the slot keeps the value, which then needs no parse. A holding is
-// never stored below zero, whatever the caller worked out.
-void Write(Holdings& slots, const char* base, int t, const BigInteger& value, bool flush) {
-  Holding h;
-  if (value.Sign() >= 0) {
-    value.AppendTo(h.text);
-    h.value = value;
-  } else {
-    h.text = "0";
-  }
-  h.plain = true;
-  const uint64_t before = Store().Version();
-  Store().SetString(Key(base, t), h.text);
-  savedata::Absorb(before);
-  slots.Put(t, std::move(h));
+void Write(HoldingOf which, int t, const BigInteger& value, bool flush) {
+  savedata::State().SetHolding(which, t, value);
   if (flush) savedata::Flush();
 }
 
-// A gain (> 0) added to a holding in place: its digits are added to the kept text as decimals,
-// far less work than writing the whole sum out again. A stored text not as the game writes it,
-// or a sum that could reach the capacity, is written out whole.
-void AddGain(Holdings& slots, const char* base, int t, std::string_view key, const BigInteger& gain,
-             std::string_view gainText) {
-  Holding* h = slots.Edit(t, [&slots, base, t] { return ReadHolding(base, t, slots.Last(t)); });
-  const auto fits = [](const BigInteger& v) { return v.BitLength() < BigInteger::kCapacityBits; };
-  if (!h || !h->plain || !fits(h->value) || !fits(gain)) {
-    Write(slots, base, t, Read(slots, base, t).value + gain, false);
-    return;
-  }
-  platform::AddDecimal(h->text, gainText);
-  h->value += gain;
-  const uint64_t before = Store().Version();
-  Store().SetString(key, h->text);
-  savedata::Absorb(before);
+void Write(HoldingOf which, int t, const std::string& text, bool flush) {
+  Store().SetString(model::GameState::HoldingKey(which, t), NotNegative(text));
+  if (flush) savedata::Flush();
 }
 
 // Late in the game a map's gains repeat (the same businesses finish the same cycles between
 // credits), so the decimal text of the last few is kept.
 using RecentGainTexts = platform::RecentValues<BigInteger, std::string, 16>;
 
-void Write(Holdings& slots, const char* base, int t, const std::string& text, bool flush) {
-  slots.Forget(t);
-  Store().SetString(Key(base, t), NotNegative(text));
-  if (flush) savedata::Flush();
-}
-
 }  // namespace
 
-std::string SaveData::GetPlayerMoney(int t) { return Read(money, "PlayerMoney", t).text; }
-const BigInteger& SaveData::GetPlayerMoneyValue(int t) { return Read(money, "PlayerMoney", t).value; }
+std::string SaveData::GetPlayerMoney(int t) { return Read(HoldingOf::kMoney, t).text; }
+const BigInteger& SaveData::GetPlayerMoneyValue(int t) { return Read(HoldingOf::kMoney, t).value; }
 // Runs on every credit tick; the career and angel totals written right after a gain flush it.
-void SaveData::SavePlayerMoney(const std::string& text, int t) { Write(money, "PlayerMoney", t, text, false); }
-void SaveData::SavePlayerMoneyValue(const BigInteger& value, int t) { Write(money, "PlayerMoney", t, value, false); }
+void SaveData::SavePlayerMoney(const std::string& text, int t) { Write(HoldingOf::kMoney, t, text, false); }
+void SaveData::SavePlayerMoneyValue(const BigInteger& value, int t) { Write(HoldingOf::kMoney, t, value, false); }
 
-std::string SaveData::GetPlayerCareerMoney(int t) { return Read(careerMoney, "PlayerCareerMoney", t).text; }
-const BigInteger& SaveData::GetPlayerCareerMoneyValue(int t) { return Read(careerMoney, "PlayerCareerMoney", t).value; }
-void SaveData::SavePlayerCareerMoney(const std::string& text, int t) {
-  Write(careerMoney, "PlayerCareerMoney", t, text, true);
-}
-void SaveData::SavePlayerCareerMoneyValue(const BigInteger& value, int t) {
-  Write(careerMoney, "PlayerCareerMoney", t, value, true);
-}
+std::string SaveData::GetPlayerCareerMoney(int t) { return Read(HoldingOf::kCareer, t).text; }
+const BigInteger& SaveData::GetPlayerCareerMoneyValue(int t) { return Read(HoldingOf::kCareer, t).value; }
+void SaveData::SavePlayerCareerMoney(const std::string& text, int t) { Write(HoldingOf::kCareer, t, text, true); }
+void SaveData::SavePlayerCareerMoneyValue(const BigInteger& value, int t) { Write(HoldingOf::kCareer, t, value, true); }
 
-std::string SaveData::GetPlayerAngelMoney(int t) { return Read(angelMoney, "PlayerAngelMoney", t).text; }
-const BigInteger& SaveData::GetPlayerAngelMoneyValue(int t) { return Read(angelMoney, "PlayerAngelMoney", t).value; }
-void SaveData::SavePlayerAngelMoney(const std::string& text, int t) {
-  Write(angelMoney, "PlayerAngelMoney", t, text, true);
-}
+std::string SaveData::GetPlayerAngelMoney(int t) { return Read(HoldingOf::kAngelMoney, t).text; }
+const BigInteger& SaveData::GetPlayerAngelMoneyValue(int t) { return Read(HoldingOf::kAngelMoney, t).value; }
+void SaveData::SavePlayerAngelMoney(const std::string& text, int t) { Write(HoldingOf::kAngelMoney, t, text, true); }
 void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
-  Write(angelMoney, "PlayerAngelMoney", t, value, true);
+  Write(HoldingOf::kAngelMoney, t, value, true);
 }
 
 void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
@@ -123,21 +71,15 @@ void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
         text.clear();
         g.AppendTo(text);
       });
-  static const std::array<std::array<std::string, 2>, 3> keys = {{
-      {Key("PlayerMoney", 0), Key("PlayerMoney", 1)},
-      {Key("PlayerCareerMoney", 0), Key("PlayerCareerMoney", 1)},
-      {Key("PlayerAngelMoney", 0), Key("PlayerAngelMoney", 1)},
-  }};
-  const auto at = static_cast<std::size_t>(t);
-  AddGain(money, "PlayerMoney", t, keys[0][at], gain, gainText);
-  AddGain(careerMoney, "PlayerCareerMoney", t, keys[1][at], gain, gainText);
-  AddGain(angelMoney, "PlayerAngelMoney", t, keys[2][at], gain, gainText);
+  model::GameState& state = savedata::State();
+  for (HoldingOf which : {HoldingOf::kMoney, HoldingOf::kCareer, HoldingOf::kAngelMoney})
+    state.AddToHolding(which, t, gain, gainText);
   savedata::Flush();
 }
 
-std::string SaveData::GetPlayerAngel(int t) { return Read(angels, "PlayerAngel", t).text; }
-const BigInteger& SaveData::GetPlayerAngelValue(int t) { return Read(angels, "PlayerAngel", t).value; }
-void SaveData::SavePlayerAngel(const std::string& text, int t) { Write(angels, "PlayerAngel", t, text, true); }
+std::string SaveData::GetPlayerAngel(int t) { return Read(HoldingOf::kAngels, t).text; }
+const BigInteger& SaveData::GetPlayerAngelValue(int t) { return Read(HoldingOf::kAngels, t).value; }
+void SaveData::SavePlayerAngel(const std::string& text, int t) { Write(HoldingOf::kAngels, t, text, true); }
 
 std::string SaveData::GetPlayerBoost(int t) { return savedata::ReadMultiple(Key("PlayerBoost", t)).ToString(); }
 void SaveData::SavePlayerBoost(const platform::BigInteger& factor, int t) {

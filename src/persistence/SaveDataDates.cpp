@@ -17,15 +17,6 @@ platform::LocalDateTime ReadDateOrNow(std::string_view prefix) {
   return platform::FromArray(DateTimeScript::GetDateTime_Now());
 }
 
-// The boost end moments, read every frame: the stored date is kept typed (see SaveDataStore.h);
-// an absent one still reads as the present moment each time.
-struct KeptDate {
-  savedata::StoredDate state = savedata::StoredDate::kAbsent;
-  platform::LocalDateTime t{};
-  int64_t seconds = 0;  // civil seconds of t
-};
-savedata::Slots<KeptDate, 2> profitEnds, speedEnds, halfPriceEnds;
-
 // How far ahead each timer can end when set: the wheel's free spin, the time box and the daily
 // chain 10 hours, the sign-in gift a day, rocket and double profit at most a day, half price
 // three minutes, the angel exchange two hours, the rate prompt eight hours.
@@ -49,31 +40,27 @@ platform::LocalDateTime ReadTimerEnd(std::string_view prefix, int64_t period) {
   return WithinPeriod(prefix, ReadDateOrNow(prefix), period);
 }
 
-// Read once a second by the production loop; an end beyond its period is stored anew and read back.
-const KeptDate& ReadKept(savedata::Slots<KeptDate, 2>& slots, const char* base, int t, int64_t period) {
-  const auto read = [base, t] {
-    KeptDate r;
-    r.state = savedata::ReadDate(Key(base, t), r.t);
-    r.seconds = platform::CivilSeconds(r.t);
-    return r;
-  };
-  const KeptDate* d = &slots.Get(t, read);
+// Read every frame by the production loop; an end beyond its period is stored anew and read back.
+const model::StoredMoment& ReadKept(model::BoostEnd which, int t, int64_t period) {
+  const model::StoredMoment* d = &savedata::State().map(t)->boostEnds[static_cast<std::size_t>(which)];
+  const std::string_view base = model::GameState::BoostEndBase(which);
   if (d->state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
   if (d->state == savedata::StoredDate::kValid) {
     const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
-    if (d->seconds - now > period) {
+    // Written through the store, which the state observes.
+    if (d->seconds - now > period)
       savedata::WriteDate(Key(base, t), platform::ToArray(platform::FromCivilSeconds(now + period)));
-      d = &slots.Get(t, read);
-    }
   }
   return *d;
 }
 
-platform::LocalDateTime ReadKeptDateOrNow(savedata::Slots<KeptDate, 2>& slots, const char* base, int t,
-                                          int64_t period) {
-  const KeptDate& d = ReadKept(slots, base, t, period);
-  if (d.state == savedata::StoredDate::kValid) return d.t;
-  return platform::FromArray(DateTimeScript::GetDateTime_Now());
+platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t, int64_t period) {
+  if (t >= 0 && t < model::GameState::kMaps) {
+    const model::StoredMoment& d = ReadKept(which, t, period);
+    if (d.state == savedata::StoredDate::kValid) return d.t;
+    return platform::FromArray(DateTimeScript::GetDateTime_Now());
+  }
+  return ReadTimerEnd(Key(model::GameState::BoostEndBase(which), t), period);
 }
 
 }  // namespace
@@ -83,54 +70,38 @@ void SaveData::SaveGatherTime(const platform::DateArray& a) { savedata::WriteDat
 
 bool SaveData::HasGatherTime() { return savedata::Store().HasKey("GatherNameStrnowyear"); }
 
-namespace {
-savedata::Slots<platform::LocalDateTime, 1> playedUntil;  // what the getter returns
-}  // namespace
-
-platform::LocalDateTime SaveData::GetPlayedUntil() {
-  return playedUntil.Get(0, [] {
-    platform::LocalDateTime t;
-    return savedata::ReadDate("PlayedUntil", t) == savedata::StoredDate::kValid ? t : platform::LocalDateTime{};
-  });
-}
-void SaveData::SavePlayedUntil(const platform::DateArray& a) {
-  // Written and read every second of play: the slot takes the new moment, the others stay.
-  const uint64_t before = savedata::Store().Version();
-  savedata::WriteDate("PlayedUntil", a, false);
-  savedata::Absorb(before);
-  const platform::LocalDateTime t = platform::FromArray(a);
-  playedUntil.Put(0, savedata::IsValid(t) ? t : platform::LocalDateTime{});
-}
+platform::LocalDateTime SaveData::GetPlayedUntil() { return savedata::State().playedUntil(); }
+// Written and read every second of play, without a flush.
+void SaveData::SavePlayedUntil(const platform::DateArray& a) { savedata::State().SetPlayedUntil(a); }
 
 platform::LocalDateTime SaveData::GetPraiseTime() { return ReadTimerEnd("PraiseTime", kPraisePeriod); }
 void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
 
 platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) {
-  return ReadKeptDateOrNow(profitEnds, "BusinessProfitTime", t, kBoostPeriod);
+  return ReadKeptDateOrNow(model::BoostEnd::kProfit, t, kBoostPeriod);
 }
 void SaveData::SaveBusinessProfitTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessProfitTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) {
-  return ReadKeptDateOrNow(speedEnds, "BusinessSpeedTime", t, kBoostPeriod);
+  return ReadKeptDateOrNow(model::BoostEnd::kSpeed, t, kBoostPeriod);
 }
 void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessSpeedTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
-  return ReadKeptDateOrNow(halfPriceEnds, "BusinessHalfPriceTime", t, kHalfPricePeriod);
+  return ReadKeptDateOrNow(model::BoostEnd::kHalfPrice, t, kHalfPricePeriod);
 }
 
 std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
-  static constexpr std::array<const char*, 3> kBases{"BusinessProfitTime", "BusinessSpeedTime",
-                                                     "BusinessHalfPriceTime"};
-  static const std::array<savedata::Slots<KeptDate, 2>*, 3> slots{&profitEnds, &speedEnds, &halfPriceEnds};
+  static constexpr std::array<model::BoostEnd, 3> kEnds{model::BoostEnd::kProfit, model::BoostEnd::kSpeed,
+                                                        model::BoostEnd::kHalfPrice};
   static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
   const auto w = static_cast<std::size_t>(which);
   if (w >= 3 || t < 0 || t > 1) return std::nullopt;
-  const KeptDate& d = ReadKept(*slots[w], kBases[w], t, kPeriods[w]);
+  const model::StoredMoment& d = ReadKept(kEnds[w], t, kPeriods[w]);
   if (d.state == savedata::StoredDate::kValid) return d.seconds;
   return std::nullopt;
 }

@@ -31,21 +31,19 @@ void SaveDailyProgress(const char* base, int kind, int num, int t) {
 
 // Themes, angels and resets.
 
-namespace {
-savedata::Slots<int, 1> nowType;
-savedata::Slots<int, 2> angelMultiples;
-}  // namespace
-
-int SaveData::GetNowType() {
-  return nowType.Get(0, [] { return savedata::ReadFlag("NowType", 0); });
+int SaveData::GetNowType() { return savedata::State().nowType(); }
+void SaveData::SaveNowType(int a) {
+  savedata::State().SetNowType(a);
+  savedata::Flush();
 }
-void SaveData::SaveNowType(int a) { savedata::WriteKept(nowType, 0, "NowType", a); }
 
 int SaveData::GetAngelMultiple(int t) {
-  return angelMultiples.Get(t, [t] { return savedata::ReadCount(Key("AngelMultiple", t), 2); });
+  if (const model::MapState* m = savedata::State().map(t)) return m->angelMultiple;
+  return savedata::ReadCount(Key("AngelMultiple", t), 2);
 }
 void SaveData::SaveAngelMultiple(int multiple, int t) {
-  savedata::WriteKept(angelMultiples, t, Key("AngelMultiple", t), multiple);
+  savedata::State().SetAngelMultiple(t, multiple);
+  savedata::Flush();
 }
 
 int SaveData::GetReviveTimes(int t) { return savedata::ReadCount(Key("ReviveTimes", t), 0); }
@@ -62,17 +60,11 @@ void SaveData::SaveAngelUpMultiple(int done, int t) { savedata::WriteInt(Key("An
 int SaveData::GetMoneyUpgradeLayer(int t) { return savedata::ReadCount(Key("MoneyUpgradeLayer", t), 0); }
 void SaveData::SaveMoneyUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("MoneyUpgradeLayer", t), layer); }
 
-namespace {
-// The bought flags of both maps' upgrade rows, which every press's statistics read. Their keys
-// empty every slot when written (WriteEmptiesSlots), so the kept flags cannot go stale.
-constexpr int kUpgradeRows = 15;
-savedata::Slots<int, std::size_t{2} * kUpgradeRows> moneyUpgradeBought, angelUpgradeBought;
-int UpgradeSlot(int i, int t) { return i >= 0 && i < kUpgradeRows && t >= 0 && t < 2 ? t * kUpgradeRows + i : -1; }
-}  // namespace
-
+// The bought flags are written through the store, which the state observes.
 int SaveData::GetMoneyUpgradeUnlockSituation(int i, int t) {
-  return moneyUpgradeBought.Get(UpgradeSlot(i, t),
-                                [i, t] { return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0); });
+  const model::MapState* m = savedata::State().map(t);
+  if (m && i >= 0 && i < model::GameState::kUpgradeRows) return m->moneyUpgradeBought[static_cast<std::size_t>(i)];
+  return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0);
 }
 void SaveData::SaveMoneyUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("MoneyUpgradeUnlockSituation", i, t), situation);
@@ -82,8 +74,9 @@ int SaveData::GetAngelUpgradeLayer(int t) { return savedata::ReadCount(Key("Ange
 void SaveData::SaveAngelUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("AngelUpgradeLayer", t), layer); }
 
 int SaveData::GetAngelUpgradeUnlockSituation(int i, int t) {
-  return angelUpgradeBought.Get(UpgradeSlot(i, t),
-                                [i, t] { return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0); });
+  const model::MapState* m = savedata::State().map(t);
+  if (m && i >= 0 && i < model::GameState::kUpgradeRows) return m->angelUpgradeBought[static_cast<std::size_t>(i)];
+  return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0);
 }
 void SaveData::SaveAngelUpgradeUnlockSituation(int i, int situation, int t) {
   savedata::WriteInt(Key("AngelUpgradeUnlockSituation", i, t), situation);

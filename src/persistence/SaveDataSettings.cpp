@@ -33,15 +33,13 @@ void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffect
 int SaveData::GetLevelUpMode() { return savedata::ReadInt("LevelUpMode", 0, 0, 3); }
 void SaveData::SaveLevelUpMode(int mode) { savedata::WriteInt("LevelUpMode", std::clamp(mode, 0, 3)); }
 
-namespace {
-savedata::Slots<int, 32> guideSteps;
-}  // namespace
-
 int SaveData::GetGuideStepSituation(int step) {
-  return guideSteps.Get(step, [step] { return savedata::ReadFlag(Key("GuideStepSituation", step), 0); });
+  if (step >= 0 && step < model::GameState::kGuideSteps) return savedata::State().guideStep(step);
+  return savedata::ReadFlag(Key("GuideStepSituation", step), 0);
 }
 void SaveData::SaveGuideStepSituation(int step, int situation) {
-  savedata::WriteKept(guideSteps, step, Key("GuideStepSituation", step), situation);
+  savedata::State().SetGuideStep(step, situation);
+  savedata::Flush();
 }
 
 // Prize wheel.

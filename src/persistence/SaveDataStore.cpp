@@ -1,89 +1,34 @@
 #include "persistence/SaveDataStore.h"
 
-#include <chrono>
-#include <climits>
+#include <memory>
 
-#include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 
 namespace savedata {
 
 namespace {
-
-// Text built only on the rare damaged path.
-void LogDamaged(std::string_view key, std::string_view stored, std::string_view def) {
-  std::string message = "save data: ";
-  message.append(key).append(" holds \"").append(stored).append("\", not a whole number; reading ").append(def);
-  platform::LogOnce(Key("SaveData amount ", key), message);
-}
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
+std::unique_ptr<model::GameState> made;
 }  // namespace
 
-bool IsValid(const platform::LocalDateTime& t) {
-  using namespace std::chrono;
-  // Ranges first: chrono's year and month keep only what fits their small storage.
-  if (!InRange(t.year, -32767, 32767) || !InRange(t.month, 1, 12) || !InRange(t.day, 1, 31)) return false;
-  const year_month_day ymd{year{t.year}, month{static_cast<unsigned>(t.month)}, day{static_cast<unsigned>(t.day)}};
-  return ymd.ok() && InRange(t.hour, 0, 23) && InRange(t.minute, 0, 59) && InRange(t.second, 0, 59);
+model::GameState& MakeState() {
+  // The old state stops observing its store, if that is still there.
+  state = nullptr;
+  made.reset();
+  made = std::make_unique<model::GameState>(Store());
+  made->speedChanged.Subscribe([](int b, int multiple) { SaveData::events().speedChanged.Emit(b, multiple); });
+  state = made.get();
+  return *state;
 }
-
-namespace {
-// Open write groups; writes inside one are flushed once, when the outermost group closes.
-int openGroups = 0;
-}  // namespace
 
 void Flush() {
-  if (openGroups > 0) return;
-  if (!Store().Save()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
+  if (!State().commits().Commit()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
 }
 
-void BeginGroup() { ++openGroups; }
+void BeginGroup() { State().commits().BeginGroup(); }
 
-void Absorb(uint64_t versionBefore) {
-  if (versionBefore == seenVersion) seenVersion = Store().Version();
-}
-
-// The outermost group always flushes: cash written inside it carries no flush of its own.
 void EndGroup() {
-  if (openGroups == 0) return;
-  if (--openGroups == 0) {
-    Flush();
-  }
-}
-
-std::string ReadAmountText(std::string_view key, std::string_view def) {
-  std::string text = Store().GetString(key, def);
-  if (platform::BigInteger::Parse(text)) return text;
-  LogDamaged(key, text, def);
-  return std::string(def);
-}
-
-std::string ReadHoldingText(std::string_view key) {
-  std::string text = Store().GetString(key, "0");
-  if (auto v = platform::BigInteger::Parse(text)) {
-    if (v->Sign() >= 0) return text;
-    platform::LogOnce(Key("SaveData amount ", key), Key("save data: ", key, " is negative; reading 0"));
-    return "0";
-  }
-  LogDamaged(key, text, "0");
-  return "0";
-}
-
-platform::BigInteger ReadAmount(std::string_view key, const platform::BigInteger& def) {
-  if (!Store().HasKey(key)) return def;
-  const std::string text = Store().GetString(key, "");
-  if (auto v = platform::BigInteger::Parse(text)) return *std::move(v);
-  LogDamaged(key, text, def.ToString());
-  return def;
-}
-
-platform::BigInteger ReadMultiple(std::string_view key) {
-  platform::BigInteger v = ReadAmount(key, 1).Abs();
-  if (v.IsZero()) v = 1;
-  return v;
+  if (!State().commits().EndGroup()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
 }
 
 void WriteAmount(std::string_view key, const platform::BigInteger& value) {
@@ -93,45 +38,14 @@ void WriteAmount(std::string_view key, const platform::BigInteger& value) {
   Flush();
 }
 
-StoredDate ReadDate(std::string_view prefix, platform::LocalDateTime& out) {
-  std::string key;
-  key.reserve(prefix.size() + 9);
-  key.append(prefix).append(SaveData::datetime[0]);
-  if (!Store().HasKey(key)) return StoredDate::kAbsent;
-  // A missing or mistyped component reads as INT_MIN, which no component can hold.
-  int32_t c[6];
-  for (std::size_t i = 0; i < 6; ++i) {
-    key.resize(prefix.size());
-    key.append(SaveData::datetime[i]);
-    c[i] = Store().GetInt(key, INT32_MIN);
-  }
-  const platform::LocalDateTime t{c[0], c[1], c[2], c[3], c[4], c[5]};
-  if (!IsValid(t)) return StoredDate::kDamaged;
-  out = t;
-  return StoredDate::kValid;
-}
-
-void WriteDate(std::string_view prefix, const platform::DateArray& a, bool flush) {
-  std::string key;
-  key.reserve(prefix.size() + 9);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    key.assign(prefix).append(SaveData::datetime[i]);
-    Store().SetInt(key, a[i]);
-  }
-  if (flush) Flush();
-}
-
-void LogDamagedDate(std::string_view prefix) {
-  std::string message = "save data: date ";
-  message.append(prefix).append(" is incomplete or out of range; reading its default");
-  platform::LogOnce(Key("SaveData date ", prefix), message);
-}
-
-void ShowTaskHint() {
-  if (BusinessManager::instance) BusinessManager::instance->ShowTaskTips();
-}
+void ShowTaskHint() { SaveData::events().taskProgress.Emit(); }
 
 }  // namespace savedata
+
+SaveData::Events& SaveData::events() {
+  static Events e;
+  return e;
+}
 
 SaveData::FlushGroup::FlushGroup() { savedata::BeginGroup(); }
 SaveData::FlushGroup::~FlushGroup() { savedata::EndGroup(); }

@@ -9,13 +9,8 @@ using savedata::Store;
 
 namespace {
 
-// The statistics are written without a flush; the write is SaveData's own, so what is kept
-// of other values stays current.
-void WriteQuietly(std::string_view key, int value) {
-  const uint64_t before = Store().Version();
-  Store().SetInt(key, value);
-  savedata::Absorb(before);
-}
+// The statistics are written without a flush.
+void WriteQuietly(std::string_view key, int value) { Store().SetInt(key, value); }
 
 }  // namespace
 
@@ -74,9 +69,7 @@ platform::BigInteger SaveSettings::GetAmount(Amount which) {
 }
 
 void SaveSettings::SaveAmount(Amount which, const platform::BigInteger& value) {
-  const uint64_t before = Store().Version();
   std::string text;
   value.AppendTo(text);
   Store().SetString(KeyOf(which), text);
-  savedata::Absorb(before);
 }

@@ -7,7 +7,7 @@ namespace platform {
 // A store that lives only in memory; Save() counts flushes so tests can see them.
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
-  MemoryPreferenceStore() { CountVersionsBy(values_.versionCounter()); }
+  MemoryPreferenceStore() = default;
   bool HasKey(std::string_view key) const override { return values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
     const auto* v = values_.Get<int32_t>(key);
@@ -21,18 +21,6 @@ class MemoryPreferenceStore final : public PreferenceStore {
     const auto* v = values_.Get<std::string>(key);
     return v ? *v : std::string(def);
   }
-  void SetInt(std::string_view key, int32_t value) override {
-    values_.Set(key, value);
-    ++unflushedWrites_;
-  }
-  void SetFloat(std::string_view key, float value) override {
-    values_.Set(key, value);
-    ++unflushedWrites_;
-  }
-  void SetString(std::string_view key, std::string_view value) override {
-    values_.SetText(key, value);
-    ++unflushedWrites_;
-  }
   bool Save() override {
     ++saves_;
     unflushedWrites_ = 0;
@@ -40,7 +28,24 @@ class MemoryPreferenceStore final : public PreferenceStore {
   }
 
   const PreferenceMap* AllValues() const override { return &values_.All(); }
-  bool ReplaceAll(const PreferenceMap& values, std::string& keptAs) override {
+
+  int saves() const { return saves_; }
+  int unflushedWrites() const { return unflushedWrites_; }
+
+ protected:
+  void PutInt(std::string_view key, int32_t value) override {
+    values_.Set(key, value);
+    ++unflushedWrites_;
+  }
+  void PutFloat(std::string_view key, float value) override {
+    values_.Set(key, value);
+    ++unflushedWrites_;
+  }
+  void PutString(std::string_view key, std::string_view value) override {
+    values_.SetText(key, value);
+    ++unflushedWrites_;
+  }
+  bool PutAll(const PreferenceMap& values, std::string& keptAs) override {
     keptAs.clear();
     values_ = PreferenceValues();
     for (const auto& [key, value] : values) values_.Set(key, value);
@@ -48,9 +53,6 @@ class MemoryPreferenceStore final : public PreferenceStore {
     unflushedWrites_ = 0;
     return true;
   }
-
-  int saves() const { return saves_; }
-  int unflushedWrites() const { return unflushedWrites_; }
 
  private:
   PreferenceValues values_;

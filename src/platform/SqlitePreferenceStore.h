@@ -39,10 +39,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
   int32_t GetInt(std::string_view key, int32_t def) const override;
   float GetFloat(std::string_view key, float def) const override;
   std::string GetString(std::string_view key, std::string_view def) const override;
-  void SetInt(std::string_view key, int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-
   bool Save() override;  // commits every staged write in one transaction; false if that failed
   bool Checkpoint();     // folds the WAL into the main file durably (for entering the background / power loss)
   // Copies the save, once it passes SQLite's quick check, to "<file>.backup" with the online
@@ -50,8 +46,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool Backup();
   SaveProblem saveProblem() const override { return problem_; }
   const PreferenceMap* AllValues() const override { return &values_.All(); }
-  // The save as it was is copied with the online backup API to "<file>.replaced-<YYYYMMDD-HHMMSS>".
-  bool ReplaceAll(const PreferenceMap& values, std::string& keptAs) override;
 
   // Non-empty when a damaged file was moved aside: a sentence for the player naming where it went.
   const std::string& startupMessage() const { return startupMessage_; }
@@ -60,6 +54,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
   bool restoredFromBackup() const { return restoredFromBackup_; }
   const std::filesystem::path& path() const { return file_; }
   std::filesystem::path backupPath() const;
+
+ protected:
+  void PutInt(std::string_view key, int32_t value) override;
+  void PutFloat(std::string_view key, float value) override;
+  void PutString(std::string_view key, std::string_view value) override;
+  // The save as it was is copied with the online backup API to "<file>.replaced-<YYYYMMDD-HHMMSS>".
+  bool PutAll(const PreferenceMap& values, std::string& keptAs) override;
 
  private:
   struct Connection;

@@ -308,13 +308,7 @@ bool PlayerBot::Buy(const Offer& o) {
   }
   const auto i = static_cast<std::size_t>(o.index);
   if (o.kind == kUnlock) return Press(game_, rowPaths_[i].unlock);
-  if (o.kind == kLevelUp) {
-    const int theme = o.index / 10;
-    const bool current = book_.UpgradesCurrent(theme);
-    const bool bought = BuyLevels(o);
-    if (current) book_.KeepUpgrades(theme);
-    return bought;
-  }
+  if (o.kind == kLevelUp) return BuyLevels(o);
   if (o.kind == kManager) {
     WorkerManager& w = *WorkerManager::instance;
     const auto& row = w.rows[i];

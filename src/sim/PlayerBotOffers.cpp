@@ -5,7 +5,6 @@
 
 #include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
-#include "persistence/SaveDataStore.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "sim/BotSources.h"
@@ -89,23 +88,9 @@ double OfferBook::ThemeIncome(int theme) {
   return sum;
 }
 
-bool OfferBook::UpgradesCurrent(int theme) const {
-  return boughtEpoch_[static_cast<std::size_t>(theme)] == savedata::SlotEpoch();
-}
-
-void OfferBook::KeepUpgrades(int theme) { boughtEpoch_[static_cast<std::size_t>(theme)] = savedata::SlotEpoch(); }
-
 bool OfferBook::UpgradeBought(int theme, int list, int slot) {
-  const auto t = static_cast<std::size_t>(theme);
-  const uint64_t epoch = savedata::SlotEpoch();
-  if (boughtEpoch_[t] != epoch) {
-    for (int k = 0; k < UpgradeManager::kRowSlots; ++k) {
-      bought_[t][0][static_cast<std::size_t>(k)] = SaveData::GetMoneyUpgradeUnlockSituation(k, theme) >= 1;
-      bought_[t][1][static_cast<std::size_t>(k)] = SaveData::GetAngelUpgradeUnlockSituation(k, theme) >= 1;
-    }
-    boughtEpoch_[t] = epoch;
-  }
-  return bought_[t][static_cast<std::size_t>(list)][static_cast<std::size_t>(slot)];
+  return (list == 0 ? SaveData::GetMoneyUpgradeUnlockSituation(slot, theme)
+                    : SaveData::GetAngelUpgradeUnlockSituation(slot, theme)) >= 1;
 }
 
 const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log10) {

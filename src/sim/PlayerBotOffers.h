@@ -43,11 +43,6 @@ class OfferBook {
   // BusinessManager::ShowBusinessLvUpPrice gives it; `slot` 0 keeps one level, 1 the milestone.
   const platform::BigInteger& LevelPrice(int b, int count, int slot, double& log10);
 
-  // Buying levels writes no upgrade's bought state: around a level purchase the states read
-  // before it stay current. True when they were current before.
-  bool UpgradesCurrent(int theme) const;
-  void KeepUpgrades(int theme);
-
   // What share of the angel bonus is left after spending the offer's price in the theme's angels.
   double AngelFactorLeft(int theme, const Offer& offer);
 
@@ -90,17 +85,14 @@ class OfferBook {
   void CollectManagers(int theme, std::vector<Offer>& out);
   void CollectUpgrades(int theme, std::vector<Offer>& out);
 
-  // Whether an upgrade of the theme's list was bought, read again only after a store write
-  // that SaveData did not keep track of itself (those writes include every upgrade bought).
-  bool UpgradeBought(int theme, int list, int slot);
+  // Whether an upgrade of the theme's list was bought.
+  static bool UpgradeBought(int theme, int list, int slot);
 
   std::array<RowIncomeEntry, 20> incomes_{};
   uint64_t pass_ = 1;  // one Collect and the weighing after it
   std::array<uint64_t, 20> incomePass_{};
   std::array<uint64_t, 2> themeIncomePass_{};
   std::array<double, 2> themeIncome_{};
-  std::array<uint64_t, 2> boughtEpoch_{};
-  std::array<std::array<std::array<bool, 15>, 2>, 2> bought_{};  // theme, list, slot
   std::array<std::array<LevelPriceEntry, 2>, 20> levelPrices_{};
   std::array<platform::BigInteger, 20> unlockPrices_{};
   std::vector<TablePrice> managerPrices_;

@@ -40,15 +40,15 @@ class KillingStore final : public platform::PreferenceStore {
   std::string GetString(std::string_view key, std::string_view def) const override {
     return inner_.GetString(key, def);
   }
-  void SetInt(std::string_view key, int32_t value) override {
+  void PutInt(std::string_view key, int32_t value) override {
     Step();
     inner_.SetInt(key, value);
   }
-  void SetFloat(std::string_view key, float value) override {
+  void PutFloat(std::string_view key, float value) override {
     Step();
     inner_.SetFloat(key, value);
   }
-  void SetString(std::string_view key, std::string_view value) override {
+  void PutString(std::string_view key, std::string_view value) override {
     Step();
     inner_.SetString(key, value);
   }

@@ -22,9 +22,9 @@ class FlakyStore final : public platform::PreferenceStore {
   std::string GetString(std::string_view key, std::string_view def) const override {
     return values.GetString(key, def);
   }
-  void SetInt(std::string_view key, int32_t value) override { values.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { values.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override { values.SetString(key, value); }
+  void PutInt(std::string_view key, int32_t value) override { values.SetInt(key, value); }
+  void PutFloat(std::string_view key, float value) override { values.SetFloat(key, value); }
+  void PutString(std::string_view key, std::string_view value) override { values.SetString(key, value); }
   bool Save() override {
     ++saves;
     problem = failing;

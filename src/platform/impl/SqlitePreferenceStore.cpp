@@ -393,7 +393,6 @@ std::map<std::string, HeldLock>& HeldLocks() {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)), compactAt_(kMinCompact) {
-  CountVersionsBy(values_.versionCounter());
   staged_.reserve(kMinCompact);
   if (file_.has_parent_path()) {
     std::error_code ec;
@@ -585,11 +584,11 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
   return v ? *v : std::string(def);
 }
 
-void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) { Stage(values_.Set(key, value)); }
+void SqlitePreferenceStore::PutInt(std::string_view key, int32_t value) { Stage(values_.Set(key, value)); }
 
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { Stage(values_.Set(key, value)); }
+void SqlitePreferenceStore::PutFloat(std::string_view key, float value) { Stage(values_.Set(key, value)); }
 
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+void SqlitePreferenceStore::PutString(std::string_view key, std::string_view value) {
   Stage(values_.SetText(key, value));
 }
 
@@ -666,7 +665,7 @@ bool SqlitePreferenceStore::Backup() {
   return true;
 }
 
-bool SqlitePreferenceStore::ReplaceAll(const PreferenceMap& values, std::string& keptAs) {
+bool SqlitePreferenceStore::PutAll(const PreferenceMap& values, std::string& keptAs) {
   keptAs.clear();
   if (!Save()) return false;
   std::string error;

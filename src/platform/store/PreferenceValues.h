@@ -11,14 +11,9 @@ namespace platform {
 using PreferenceValue = std::variant<int32_t, float, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
-// The in-memory map both stores read from. Every change gives it a new version, unique across
-// all maps of the process, so a reader holding values it read can tell at a glance whether it
-// may still use them.
+// The in-memory map both stores read from.
 class PreferenceValues {
  public:
-  uint64_t version() const { return version_; }
-  const uint64_t& versionCounter() const { return version_; }
-
   bool Has(std::string_view key) const { return recent_.Find(values_, key) != nullptr; }
 
   template <class T>
@@ -34,7 +29,6 @@ class PreferenceValues {
       entry = recent_.Remember(key, *values_.emplace(std::string(key), std::move(value)).first);
     else
       entry->second = std::move(value);
-    version_ = NextVersion();
     return entry->first;
   }
 
@@ -48,7 +42,6 @@ class PreferenceValues {
       old->assign(text);
     else
       entry->second = std::string(text);
-    version_ = NextVersion();
     return entry->first;
   }
 
@@ -60,11 +53,6 @@ class PreferenceValues {
   const PreferenceMap& All() const { return values_; }
 
  private:
-  static uint64_t NextVersion() {
-    static uint64_t last = 0;
-    return ++last;
-  }
-
   using Map = PreferenceMap;
 
   // The entries last read or written, by a hash of their key: the game reads and writes the
@@ -106,7 +94,6 @@ class PreferenceValues {
 
   Map values_;
   mutable RecentEntries recent_;
-  uint64_t version_ = NextVersion();
 };
 
 }  // namespace platform

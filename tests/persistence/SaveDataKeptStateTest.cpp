@@ -1,4 +1,5 @@
-// SaveData keeps the values the frame reads typed in memory; the store stays the truth.
+// SaveData keeps the game's state typed in memory; the store stays the truth, and a write made
+// straight to it is seen at once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace {
 // A memory store that counts how often it is read.
 class CountingStore final : public platform::PreferenceStore {
  public:
-  CountingStore() { CountVersionsBy(values_.versionCounter()); }
+  CountingStore() = default;
   bool HasKey(std::string_view key) const override { return ++reads, values_.Has(key); }
   int32_t GetInt(std::string_view key, int32_t def) const override {
     ++reads;
@@ -33,9 +34,9 @@ class CountingStore final : public platform::PreferenceStore {
     const std::string* v = values_.Get<std::string>(key);
     return v ? *v : std::string(def);
   }
-  void SetInt(std::string_view key, int32_t value) override { values_.Set(key, value); }
-  void SetFloat(std::string_view key, float value) override { values_.Set(key, value); }
-  void SetString(std::string_view key, std::string_view value) override { values_.Set(key, std::string(value)); }
+  void PutInt(std::string_view key, int32_t value) override { values_.Set(key, value); }
+  void PutFloat(std::string_view key, float value) override { values_.Set(key, value); }
+  void PutString(std::string_view key, std::string_view value) override { values_.Set(key, std::string(value)); }
   bool Save() override { return true; }
 
   mutable long reads = 0;
@@ -44,7 +45,7 @@ class CountingStore final : public platform::PreferenceStore {
   platform::PreferenceValues values_;
 };
 
-class SaveDataSlots : public ::testing::Test {
+class SaveDataKeptState : public ::testing::Test {
  protected:
   void Start() {
     GameOptions o;
@@ -56,7 +57,7 @@ class SaveDataSlots : public ::testing::Test {
   std::unique_ptr<Game> game;
 };
 
-TEST_F(SaveDataSlots, SteadyLateGameFramesReadNothingFromTheStore) {
+TEST_F(SaveDataKeptState, SteadyLateGameFramesReadNothingFromTheStore) {
   WriteLateGameSave(*store);
   Start();
   game->Advance(2.5);
@@ -67,7 +68,7 @@ TEST_F(SaveDataSlots, SteadyLateGameFramesReadNothingFromTheStore) {
   EXPECT_EQ(store->reads, before);
 }
 
-TEST_F(SaveDataSlots, AWriteMadeStraightToTheStoreIsReadBack) {
+TEST_F(SaveDataKeptState, AWriteMadeStraightToTheStoreIsReadBack) {
   Start();
   EXPECT_EQ(SaveData::GetBusinessLevel(3), 0);
   EXPECT_EQ(SaveData::GetPlayerMoneyValue(0), platform::BigInteger(0));
@@ -80,7 +81,7 @@ TEST_F(SaveDataSlots, AWriteMadeStraightToTheStoreIsReadBack) {
 
 // A holding whose text is unchanged while other keys are written keeps its value; whatever is
 // stored under it next is read as such, a damaged text as 0, and the good text again after that.
-TEST_F(SaveDataSlots, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
+TEST_F(SaveDataKeptState, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
   const std::string big = "9" + std::string(299, '1');
   store->SetString("PlayerMoney0", big);
   Start();
@@ -108,7 +109,7 @@ TEST_F(SaveDataSlots, AHoldingFollowsItsOwnTextWhileOtherKeysChange) {
 
 // Every press counts the bought upgrades of both maps: reading them again reads nothing from the
 // store, and a write, through SaveData or straight to the store, is read back.
-TEST_F(SaveDataSlots, TheUpgradesBoughtFlagsAreKeptAndFollowTheirWrites) {
+TEST_F(SaveDataKeptState, TheUpgradesBoughtFlagsAreKeptAndFollowTheirWrites) {
   Start();
   const auto boughtRows = [] {
     int n = 0;
@@ -133,10 +134,9 @@ TEST_F(SaveDataSlots, TheUpgradesBoughtFlagsAreKeptAndFollowTheirWrites) {
   EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(0, 1), 0);
 }
 
-// A purchase writes counters and hints that no slot keeps: the kept values stay current and
-// are not read again. The upgrades' bought flags still mark everything kept as to be read
-// again, for whoever keeps figures made from them.
-TEST_F(SaveDataSlots, AWriteOfAKeyNoSlotKeepsLeavesTheKeptValuesCurrent) {
+// A purchase writes counters, hints and flags: each is read back as written, and the values
+// kept of everything else are not read again.
+TEST_F(SaveDataKeptState, AWriteOfOneKeyLeavesTheOtherKeptValuesAsTheyAre) {
   WriteLateGameSave(*store);
   Start();
   const auto readKept = [] {
@@ -149,26 +149,23 @@ TEST_F(SaveDataSlots, AWriteOfAKeyNoSlotKeepsLeavesTheKeptValuesCurrent) {
     SaveData::GetPlayerMoneyValue(0);
   };
   readKept();
-  const uint64_t epoch = savedata::SlotEpoch();
   SaveData::SaveUpgradeTimes(5, 0);
   SaveData::SaveLevelUpMode(2);
   SaveData::SaveTaskTipsState(1, 0);
-  EXPECT_EQ(savedata::SlotEpoch(), epoch);
+  SaveData::SaveMoneyUpgradeUnlockSituation(3, 1, 0);
   const long before = store->reads;
   readKept();
   EXPECT_EQ(store->reads, before);
   EXPECT_EQ(SaveData::GetLevelUpMode(), 2);
   EXPECT_EQ(SaveData::GetUpgradeTimes(0), 5);
-
-  SaveData::SaveMoneyUpgradeUnlockSituation(3, 1, 0);
-  EXPECT_NE(savedata::SlotEpoch(), epoch);
+  EXPECT_EQ(SaveData::GetMoneyUpgradeUnlockSituation(3, 0), 1);
   // A kept value written through its own setter reads back as written.
   SaveData::SaveBusinessLevel(4, 77);
   SaveData::SaveUpgradeTimes(6, 0);
   EXPECT_EQ(SaveData::GetBusinessLevel(4), 77);
 }
 
-TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
+TEST_F(SaveDataKeptState, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
   Start();
   SaveData::SavePlayerMoneyValue(platform::BigInteger::Pow(10, 40), 1);
   EXPECT_EQ(store->GetString("PlayerMoney1", ""), "1" + std::string(40, '0'));
@@ -185,7 +182,7 @@ TEST_F(SaveDataSlots, WritesThroughSaveDataReachTheStoreAndReadBackClamped) {
   EXPECT_EQ(SaveData::GetBusinessSpeedMultipleTemporary(4), 3);  // by its magnitude
 }
 
-TEST_F(SaveDataSlots, AnotherGameOnAnotherStoreSeesItsOwnValues) {
+TEST_F(SaveDataKeptState, AnotherGameOnAnotherStoreSeesItsOwnValues) {
   store->SetInt("business2", 9);
   Start();
   EXPECT_EQ(SaveData::GetBusinessLevel(2), 9);

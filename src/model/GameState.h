@@ -1,0 +1,154 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/Commit.h"
+#include "model/Signal.h"
+#include "model/StoredValues.h"
+#include "platform/BigInteger.h"
+#include "platform/LocalDateTime.h"
+#include "platform/PreferenceStore.h"
+
+namespace model {
+
+// A holding as its stored text and its value: the text can be added to in place.
+struct Holding {
+  std::string text = "0";
+  platform::BigInteger value;
+  bool plain = true;  // the text is as BigInteger writes it, so decimals can be added to it
+};
+
+// An end moment as stored, and in civil seconds.
+struct StoredMoment {
+  stored::StoredDate state = stored::StoredDate::kAbsent;
+  platform::LocalDateTime t{};
+  int64_t seconds = 0;
+};
+
+struct BusinessState {
+  int level = 0;                                                // 0 to kMaxLevel
+  std::array<int, 3> managers{};                                // 0 or 1: the automation manager and the two price cuts
+  platform::BigInteger profitPermanent{1}, profitTemporary{1};  // at least 1
+  int speedPermanent = 1, speedTemporary = 1;                   // at least 1
+  float countdownStored = 0;                                    // as stored, for the writer that skips an unchanged one
+};
+
+enum class HoldingOf { kMoney, kCareer, kAngelMoney, kAngels };
+enum class BoostEnd { kProfit, kSpeed, kHalfPrice };
+
+struct MapState {
+  std::array<Holding, 4> holdings;        // by HoldingOf
+  int angelMultiple = 2;                  // the angel percentage
+  std::array<StoredMoment, 3> boostEnds;  // by BoostEnd
+  std::array<int, 15> moneyUpgradeBought{}, angelUpgradeBought{};
+};
+
+// The typed state of a game over its store. Loaded once, kept in memory and written through:
+// the store stays the truth on disk, and a write made to the store by anyone else (a test, a
+// save put in place) is seen at once, since the state observes it.
+class GameState final : public platform::StoreObserver {
+ public:
+  static constexpr int kBusinesses = 20;
+  static constexpr int kTracks = 22;  // one per business and one per map
+  static constexpr int kMaps = 2;
+  static constexpr int kUpgradeRows = 15;
+  static constexpr int kGuideSteps = 32;
+  static constexpr int kMaxLevel = 1'000'000;
+
+  explicit GameState(platform::PreferenceStore& store);
+  ~GameState();
+  GameState(const GameState&) = delete;
+  GameState& operator=(const GameState&) = delete;
+
+  platform::PreferenceStore& store() { return store_; }
+  // False once the store has gone.
+  bool attached() const { return attached_; }
+  Commits& commits() { return commits_; }
+
+  // ---- Reading: null or the default out of range ----
+  const BusinessState* business(int b) const { return InRange(b, kBusinesses) ? &businesses_[Index(b)] : nullptr; }
+  const MapState* map(int t) const { return InRange(t, kMaps) ? &maps_[Index(t)] : nullptr; }
+  // Floored at zero; the milestone table caps it.
+  int trackLayer(int track) const { return InRange(track, kTracks) ? layers_[Index(track)] : 0; }
+  int nowType() const { return nowType_; }
+  int guideStep(int step) const { return InRange(step, kGuideSteps) ? guideSteps_[Index(step)] : 0; }
+  // The moment play has been settled to; a default moment when none is stored.
+  const platform::LocalDateTime& playedUntil() const { return playedUntil_; }
+  bool automated(int b) const { return InRange(b, kBusinesses) && businesses_[Index(b)].managers[0] >= 1; }
+
+  // ---- Writing through: each writes its key and keeps the value; none commits ----
+  void SetLevel(int b, int level);
+  void SetManager(int b, int id, int state);
+  void SetSpeedPermanent(int b, int multiple);
+  void SetSpeedTemporary(int b, int multiple);
+  // Skips a countdown already stored as it is.
+  void SetCountdown(int b, float seconds);
+  void SetTrackLayer(int track, int layer);
+  void SetNowType(int t);
+  void SetAngelMultiple(int t, int multiple);
+  void SetGuideStep(int step, int situation);
+  void SetHolding(HoldingOf which, int t, const platform::BigInteger& value);
+  // A gain (> 0) added to a holding, its decimal text given.
+  void AddToHolding(HoldingOf which, int t, const platform::BigInteger& gain, std::string_view gainText);
+  void SetPlayedUntil(const platform::DateArray& a);
+
+  // The store key of each kept value, as the save has always named them.
+  static std::string HoldingKey(HoldingOf which, int t);
+  static const char* BoostEndBase(BoostEnd which);
+
+  // ---- What changed, for whoever shows it ----
+  Signal<int> levelChanged;       // business
+  Signal<int, int> speedChanged;  // business, the temporary speed multiple
+  Signal<int> cashChanged;        // map
+
+ private:
+  static bool InRange(int i, int n) { return i >= 0 && i < n; }
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+  void ValueWritten(std::string_view key) override;
+  void AllValuesReplaced() override { LoadAll(); }
+  void StoreClosing() override { attached_ = false; }
+
+  // What a stored key holds of the state.
+  enum class Field : uint8_t {
+    kLevel,
+    kManager,
+    kProfitPermanent,
+    kProfitTemporary,
+    kSpeedPermanent,
+    kSpeedTemporary,
+    kCountdown,
+    kLayer,
+    kHolding,
+    kAngelMultiple,
+    kBoostEnd,
+    kMoneyUpgrade,
+    kAngelUpgrade,
+    kNowType,
+    kGuideStep,
+    kPlayedUntil,
+  };
+  struct FieldRef {
+    Field field;
+    int8_t i = 0, j = 0;  // business, track, map, step; manager id, map of an upgrade, holding
+  };
+  static const FieldRef* Find(std::string_view key);
+  void Load(const FieldRef& f);
+  void LoadAll();
+  void LoadHolding(HoldingOf which, int t);
+  void WriteInt(std::string_view key, int value);
+
+  platform::PreferenceStore& store_;
+  bool attached_ = true;
+  Commits commits_;
+  std::array<BusinessState, kBusinesses> businesses_;
+  std::array<MapState, kMaps> maps_;
+  std::array<int, kTracks> layers_{};
+  std::array<int, kGuideSteps> guideSteps_{};
+  int nowType_ = 0;
+  platform::LocalDateTime playedUntil_{};
+};
+
+}  // namespace model
