@@ -307,10 +307,9 @@ class BusinessManager : public platform::Behaviour {
     platform::BigInteger permanent, temporary, profit;
   };
   mutable std::array<KeptProfit, kBusinessCount> keptProfit_;
-  // What the frame reads of the save: the six boost times left, and which businesses are automated.
+  // The six boost times left, as the frame last read them.
   int taskHintSubscription_ = 0, speedSubscription_ = 0;  // to SaveData::events()
   std::array<double, 6> boostLeft_{};
-  std::array<bool, kBusinessCount> automated_{};
   // The top bar's income a second, worked out again once a second, not every frame.
   float incomeClock_ = 0;
   int incomeTheme_ = -1;

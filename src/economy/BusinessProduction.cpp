@@ -38,14 +38,7 @@ const BigInteger& PerSecondThreshold() {
 void BusinessManager::RefreshBoostTimes() {
   // Every frame: the end moments are kept typed in civil seconds; one that is not stored reads
   // as the present moment, nothing left.
-  const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
-  const auto left = [now](SaveData::BoostEnd which, int t) {
-    const std::optional<int64_t> end = SaveData::GetBoostEndSeconds(which, t);
-    return end ? static_cast<double>(*end - now) : 0.0;
-  };
-  boostLeft_ = {left(SaveData::BoostEnd::kSpeed, 0),     left(SaveData::BoostEnd::kSpeed, 1),
-                left(SaveData::BoostEnd::kProfit, 0),    left(SaveData::BoostEnd::kProfit, 1),
-                left(SaveData::BoostEnd::kHalfPrice, 0), left(SaveData::BoostEnd::kHalfPrice, 1)};
+  SaveData::GetBoostTimesLeft(platform::CivilSeconds(platform::Engine::Get().clock.Now()), boostLeft_);
   // Set every frame all the same: the label's last second clears a time for the rest of it.
   speedTimeTheme1 = boostLeft_[0];
   speedTimeTheme2 = boostLeft_[1];
@@ -104,12 +97,12 @@ void BusinessManager::Update(float dt) {
     RefreshBoostLabel(doubleTimeText, profitTimeTheme2, doubleShown_);
   }
 
-  for (int b = 0; b < businessNum; ++b) automated_[static_cast<std::size_t>(b)] = SaveData::GetManagerState(b, 0) >= 1;
+  const std::array<bool, kBusinessCount>& automatedRows = SaveData::GetAutomatedBusinesses();
   for (int b = 0; b < businessNum; ++b) {
     const auto i = static_cast<std::size_t>(b);
     BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
     float& countdown = businessProductLastTime[i];
-    const bool automated = automated_[i];
+    const bool automated = automatedRows[i];
     if (!automated) {
       if (countdown > 0) {
         SetRowSpeeds(i, 2.5f, 1);

@@ -44,6 +44,7 @@ BusinessManager::~BusinessManager() {
   SaveData::events().taskProgress.Unsubscribe(taskHintSubscription_);
   SaveData::events().speedChanged.Unsubscribe(speedSubscription_);
   if (instance == this) instance = nullptr;
+  if (SaveData::GetMilestoneTracks() == &achievementLevel) SaveData::SetMilestoneTracks(nullptr);
 }
 
 void BusinessManager::Awake() {
@@ -94,6 +95,7 @@ void BusinessManager::Awake() {
   theme1Manager1State.fill(false);
 
   instance = this;
+  SaveData::SetMilestoneTracks(&achievementLevel);
   LoadAchievementTables(platform::Engine::Get().resources);
 
   // All six, not only the rockets: the first rows are priced and labelled before any frame.

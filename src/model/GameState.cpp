@@ -134,6 +134,7 @@ void GameState::Load(const FieldRef& f) {
       break;
     case Field::kManager:
       b->managers[Index(j)] = stored::ReadFlag(store_, ManagerKey(i, j), 0);
+      automated_[Index(i)] = b->managers[0] >= 1;
       break;
     case Field::kProfitPermanent:
       b->profitPermanent = stored::ReadMultiple(store_, ProfitKey(i, true));
@@ -215,6 +216,7 @@ void GameState::SetManager(int b, int id, int state) {
   if (!InRange(b, kBusinesses) || !InRange(id, 3)) return store_.SetInt(ManagerKey(b, id), state);
   WriteInt(ManagerKey(b, id), state);
   businesses_[Index(b)].managers[Index(id)] = std::clamp(state, 0, 1);
+  automated_[Index(b)] = businesses_[Index(b)].managers[0] >= 1;
 }
 
 void GameState::SetSpeedPermanent(int b, int multiple) {

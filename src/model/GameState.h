@@ -76,7 +76,9 @@ class GameState final : public platform::StoreObserver {
   int guideStep(int step) const { return InRange(step, kGuideSteps) ? guideSteps_[Index(step)] : 0; }
   // The moment play has been settled to; a default moment when none is stored.
   const platform::LocalDateTime& playedUntil() const { return playedUntil_; }
-  bool automated(int b) const { return InRange(b, kBusinesses) && businesses_[Index(b)].managers[0] >= 1; }
+  bool automated(int b) const { return InRange(b, kBusinesses) && automated_[Index(b)]; }
+  // Which businesses run by themselves: kept as their automation managers are hired or stored.
+  const std::array<bool, kBusinesses>& automatedBusinesses() const { return automated_; }
 
   // ---- Writing through: each writes its key and keeps the value; none commits ----
   void SetLevel(int b, int level);
@@ -144,6 +146,7 @@ class GameState final : public platform::StoreObserver {
   bool attached_ = true;
   Commits commits_;
   std::array<BusinessState, kBusinesses> businesses_;
+  std::array<bool, kBusinesses> automated_{};
   std::array<MapState, kMaps> maps_;
   std::array<int, kTracks> layers_{};
   std::array<int, kGuideSteps> guideSteps_{};

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Signal.h"
 #include "platform/BigInteger.h"
@@ -92,6 +93,8 @@ class SaveData {
   static void SaveBusinessSpeedMultiplePermanent(int b, int Multiple);
   static int GetBusinessSpeedMultipleTemporary(int b);
   static void SaveBusinessSpeedMultipleTemporary(int b, int Multiple);
+  // Whether each of the twenty businesses has its automation manager, read every frame.
+  static const std::array<bool, 20>& GetAutomatedBusinesses();
   static float GetBusinessProductLastTime(int b);
   static void SaveBusinessProductLastTime(int b, float a);
   // The same without a flush: it rides with the next flushing write, like the cash. The credit
@@ -99,6 +102,11 @@ class SaveData {
   static void StageBusinessProductLastTime(int b, float a);
   static int GetBusinessLevelLayer(int b);
   static void SaveBusinessLevelLayer(int b, int layer);
+  // The milestone tables the layers are capped by (one row of levels per track), as the
+  // business manager shown loaded them; none: only the lower bound is checked.
+  using MilestoneTracks = std::vector<std::vector<int32_t>>;
+  static const MilestoneTracks* GetMilestoneTracks();
+  static void SetMilestoneTracks(const MilestoneTracks* tracks);
   static int GetBusinessLevelLayerMax(int b);
   static void SaveBusinessLevelLayerMax(int b, int max);
   static int GetBusinessGoldBuff(int b);
@@ -234,6 +242,9 @@ class SaveData {
   // none is stored (the getters above then read the present moment, so nothing is left).
   enum class BoostEnd { kProfit, kSpeed, kHalfPrice };
   static std::optional<int64_t> GetBoostEndSeconds(BoostEnd which, int t);
+  // Seconds left at civil second `now` of rocket (maps 0, 1), double profit (0, 1) and half
+  // price (0, 1), in that order, 0 for one not stored: what the frame reads, in one pass.
+  static void GetBoostTimesLeft(int64_t now, std::array<double, 6>& left);
   static void SaveBusinessHalfPriceTime(const platform::DateArray& a, int t);
   static platform::LocalDateTime GetDailyTaskOverTime(int t);
   static void SaveDailyTaskOverTime(const platform::DateArray& a, int t);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "economy/BusinessManager.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
 
@@ -17,11 +16,13 @@ namespace {
 // Longer than any cycle: a saved countdown beyond it is damage.
 constexpr float kLongestCountdown = 86400.0f;
 
-// Milestone levels of track b, or 0 while the business manager or that row is missing.
+const SaveData::MilestoneTracks* milestoneTracks = nullptr;
+
+// Milestone levels of track b, or 0 while the tables or that row are missing.
 std::size_t MilestoneCount(int b) {
-  const BusinessManager* bm = BusinessManager::instance;
-  if (!bm || b < 0 || static_cast<std::size_t>(b) >= bm->achievementLevel.size()) return 0;
-  return bm->achievementLevel[static_cast<std::size_t>(b)].size();
+  const SaveData::MilestoneTracks* tracks = milestoneTracks;
+  if (!tracks || b < 0 || static_cast<std::size_t>(b) >= tracks->size()) return 0;
+  return (*tracks)[static_cast<std::size_t>(b)].size();
 }
 
 void Commit() { savedata::Flush(); }
@@ -104,6 +105,8 @@ void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
   Commit();
 }
 
+const std::array<bool, 20>& SaveData::GetAutomatedBusinesses() { return savedata::State().automatedBusinesses(); }
+
 float SaveData::GetBusinessProductLastTime(int b) {
   const model::BusinessState* s = savedata::State().business(b);
   if (!s) return savedata::ReadSeconds(Key("BusinessProductLastTime", b), kLongestCountdown);
@@ -116,6 +119,9 @@ void SaveData::SaveBusinessProductLastTime(int b, float a) {
 }
 // Skips a countdown that has not moved.
 void SaveData::StageBusinessProductLastTime(int b, float a) { savedata::State().SetCountdown(b, a); }
+
+const SaveData::MilestoneTracks* SaveData::GetMilestoneTracks() { return milestoneTracks; }
+void SaveData::SetMilestoneTracks(const MilestoneTracks* tracks) { milestoneTracks = tracks; }
 
 int SaveData::GetBusinessLevelLayer(int b) {
   const int layer = b >= 0 && b < model::GameState::kTracks

@@ -41,22 +41,23 @@ platform::LocalDateTime ReadTimerEnd(std::string_view prefix, int64_t period) {
 }
 
 // Read every frame by the production loop; an end beyond its period is stored anew and read back.
-const model::StoredMoment& ReadKept(model::BoostEnd which, int t, int64_t period) {
-  const model::StoredMoment* d = &savedata::State().map(t)->boostEnds[static_cast<std::size_t>(which)];
-  const std::string_view base = model::GameState::BoostEndBase(which);
-  if (d->state == savedata::StoredDate::kDamaged) savedata::LogDamagedDate(Key(base, t));
-  if (d->state == savedata::StoredDate::kValid) {
-    const int64_t now = platform::CivilSeconds(platform::Engine::Get().clock.Now());
-    // Written through the store, which the state observes.
-    if (d->seconds - now > period)
-      savedata::WriteDate(Key(base, t), platform::ToArray(platform::FromCivilSeconds(now + period)));
-  }
-  return *d;
+const model::StoredMoment& ReadKept(const model::MapState& map, model::BoostEnd which, int t, int64_t period,
+                                    int64_t now) {
+  const model::StoredMoment& d = map.boostEnds[static_cast<std::size_t>(which)];
+  if (d.state == savedata::StoredDate::kDamaged)
+    savedata::LogDamagedDate(Key(model::GameState::BoostEndBase(which), t));
+  // Written through the store, which the state observes.
+  if (d.state == savedata::StoredDate::kValid && d.seconds - now > period)
+    savedata::WriteDate(Key(model::GameState::BoostEndBase(which), t),
+                        platform::ToArray(platform::FromCivilSeconds(now + period)));
+  return d;
 }
+
+int64_t NowSeconds() { return platform::CivilSeconds(platform::Engine::Get().clock.Now()); }
 
 platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t, int64_t period) {
   if (t >= 0 && t < model::GameState::kMaps) {
-    const model::StoredMoment& d = ReadKept(which, t, period);
+    const model::StoredMoment& d = ReadKept(*savedata::State().map(t), which, t, period, NowSeconds());
     if (d.state == savedata::StoredDate::kValid) return d.t;
     return platform::FromArray(DateTimeScript::GetDateTime_Now());
   }
@@ -101,9 +102,22 @@ std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
   static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
   const auto w = static_cast<std::size_t>(which);
   if (w >= 3 || t < 0 || t > 1) return std::nullopt;
-  const model::StoredMoment& d = ReadKept(kEnds[w], t, kPeriods[w]);
+  const model::StoredMoment& d = ReadKept(*savedata::State().map(t), kEnds[w], t, kPeriods[w], NowSeconds());
   if (d.state == savedata::StoredDate::kValid) return d.seconds;
   return std::nullopt;
+}
+
+void SaveData::GetBoostTimesLeft(int64_t now, std::array<double, 6>& left) {
+  static constexpr std::array<model::BoostEnd, 3> kEnds{model::BoostEnd::kSpeed, model::BoostEnd::kProfit,
+                                                        model::BoostEnd::kHalfPrice};
+  static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
+  model::GameState& state = savedata::State();
+  for (std::size_t w = 0; w < 3; ++w)
+    for (int t = 0; t < 2; ++t) {
+      const model::StoredMoment& d = ReadKept(*state.map(t), kEnds[w], t, kPeriods[w], now);
+      left[w * 2 + static_cast<std::size_t>(t)] =
+          d.state == savedata::StoredDate::kValid ? static_cast<double>(d.seconds - now) : 0.0;
+    }
 }
 void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessHalfPriceTime", t), a);

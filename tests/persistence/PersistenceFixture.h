@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "economy/BusinessManager.h"
+#include "persistence/SaveData.h"
 #include "platform/Engine.h"
 #include "platform/LocalDateTime.h"
 #include "platform/ManualClock.h"
@@ -39,15 +40,21 @@ class PersistenceTest : public ::testing::Test {
 // Puts `installed` in BusinessManager::instance while it lives, then the previous one back.
 class ScopedBusinessManagerInstance {
  public:
-  explicit ScopedBusinessManagerInstance(BusinessManager* installed) : previous_(BusinessManager::instance) {
+  explicit ScopedBusinessManagerInstance(BusinessManager* installed)
+      : previous_(BusinessManager::instance), previousTracks_(SaveData::GetMilestoneTracks()) {
     BusinessManager::instance = installed;
+    SaveData::SetMilestoneTracks(installed ? &installed->achievementLevel : nullptr);
   }
-  ~ScopedBusinessManagerInstance() { BusinessManager::instance = previous_; }
+  ~ScopedBusinessManagerInstance() {
+    BusinessManager::instance = previous_;
+    SaveData::SetMilestoneTracks(previousTracks_);
+  }
   ScopedBusinessManagerInstance(const ScopedBusinessManagerInstance&) = delete;
   ScopedBusinessManagerInstance& operator=(const ScopedBusinessManagerInstance&) = delete;
 
  private:
   BusinessManager* previous_;
+  const SaveData::MilestoneTracks* previousTracks_;
 };
 
 // A business manager of the test's own, standing in for the scene's.
