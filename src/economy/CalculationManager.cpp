@@ -11,7 +11,6 @@
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
 #include "progression/AngelManager.h"
-#include "progression/TipsManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
 #include "shell/GuideManager.h"
@@ -26,8 +25,6 @@ namespace {
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
 
 bool GuideDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
-
-bool MainScreenFree() { return UIManager::instance && UIManager::instance->MainPanelChildClose(); }
 
 }  // namespace
 
@@ -93,30 +90,9 @@ void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
     SaveData::SavePlayerMoneyValue(sum, theme);
   }
   if (!current) return;
-  const BigInteger now = SaveData::GetPlayerMoneyValue(theme);
-  const std::string nowText = SaveData::GetPlayerMoney(theme);
-
-  if (!GuideDone(GuideStep::kThemeMap) && GuideDone(GuideStep::kAngels) && now > mapMoney && MainScreenFree() &&
-      GuideManager::instance &&
-      !(GuideManager::instance->guidePanel && GuideManager::instance->guidePanel->activeInHierarchy())) {
-    GuideManager::instance->ShowGuide(GuideStep::kThemeMap);
-  }
-
-  moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNum(nowText));
-
-  if (!UIManager::instance) return;
-  if (UIManager::instance->nowUIType == UIType::manager) {
-    if (WorkerManager::instance) WorkerManager::instance->MoneyChange(theme);
-    return;
-  }
-  // The upgrade screen's covers follow the cash too, as the manager screen's do.
-  if (UIManager::instance->nowUIType == UIType::upgrade) {
-    if (UpgradeManager::instance) UpgradeManager::instance->MoneyChange();
-    return;
-  }
-  if (UIManager::instance->nowUIType != UIType::main) return;
-  if (BusinessManager::instance) BusinessManager::instance->MoneyChange(theme);
-  RefreshMainScreenHints(theme);
+  const BigInteger& now = SaveData::GetPlayerMoneyValue(theme);
+  moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
+  cashChanged.Emit(theme, now);
 }
 
 void CalculationManager::RefreshClaimableAngels(int theme) {
@@ -132,24 +108,8 @@ void CalculationManager::RefreshClaimableAngels(int theme) {
   if (angelNum < temp || (angelNum >= BigInteger(16) && guidePending)) {
     angelNum = temp;
     platform::SetText(angelNumInMain[theme], NumberManager::SwitchNumOf(temp, "+"));
-    if (guidePending && MainScreenFree() && angels->CanGetAngel() && GuideManager::instance)
-      GuideManager::instance->ShowGuide(GuideStep::kAngels);
+    claimableAngelsRose.Emit(theme, temp);
   }
-}
-
-void CalculationManager::RefreshMainScreenHints(int theme) {
-  WorkerManager* workers = WorkerManager::instance;
-  UpgradeManager* upgrades = UpgradeManager::instance;
-  TipsManager* tips = TipsManager::instance;
-  if (!tips) return;
-  if (workers && (workers->MoneyChangeInMainPanel(theme) || workers->AngelChangeInMainPanel(theme)))
-    tips->ShowManagerTips(theme);
-  else
-    tips->CloseManagerTips(theme);
-  if (upgrades && (upgrades->MoneyChangeInMainPanel(theme) || upgrades->AngelChangeInMainPanel(theme)))
-    tips->ShowUpgradeTips(theme);
-  else
-    tips->CloseUpgradeTips(theme);
 }
 
 void CalculationManager::ShowDiaText(const std::string& text) {

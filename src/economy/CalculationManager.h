@@ -3,13 +3,15 @@
 #include <cstdint>
 
 #include "economy/CountingAmount.h"
+#include "model/Signal.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/Node.h"
 #include "platform/Scheduler.h"
 
 // The wallet: every change of a currency goes through here, is written to the store at
-// once and refreshes the labels and hints that show it.
+// once and refreshes its own labels. Whatever else follows the cash (the screen shown, the
+// tutorial) subscribes to what it tells; the scene wires them.
 class CalculationManager : public platform::Behaviour {
  public:
   static inline CalculationManager* instance = nullptr;
@@ -26,6 +28,11 @@ class CalculationManager : public platform::Behaviour {
   void CalculateKey(int Key, int theme);
   void CalculateAngel(const platform::BigInteger& angel, int theme);
   void CalculateBoost(int boost, int theme);
+
+  // The shown map's cash changed; its amount now.
+  model::Signal<int, const platform::BigInteger&> cashChanged;
+  // The angels the shown map could claim went up, to `claimable`.
+  model::Signal<int, const platform::BigInteger&> claimableAngelsRose;
 
   bool MoneyEnough(const platform::BigInteger& money, int theme) const;
   bool AngelEnough(const platform::BigInteger& angel, int theme) const;
@@ -61,7 +68,6 @@ class CalculationManager : public platform::Behaviour {
 
  private:
   void RefreshClaimableAngels(int theme);
-  void RefreshMainScreenHints(int theme);
   void ShowDiaText(const std::string& text);
   // One step of the dia count-up; true when it has shown the final total.
   bool TimeNumber(int plusDia, float dt);

@@ -21,6 +21,7 @@
 #include "progression/TipsManager.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
+#include "scene/FollowTheWallet.h"
 #include "scene/Game.h"
 #include "scene/boosters/BoosterScreens.h"
 #include "scene/boosters/GiftScreen.h"
@@ -146,7 +147,9 @@ void BuildScene(Game& game) {
   toasts.keepClear.push_back(game.Find("getDia/card"));
 
   // The tutorial wraps the handlers of the controls it lifts: after every feature.
-  BuildGuide(game, *main, ui, wallet, game.AddManager<GuideManager>());
+  auto& guide = game.AddManager<GuideManager>();
+  BuildGuide(game, *main, ui, wallet, guide);
+  FollowTheWallet(wallet, guide);
 
   // Last, once everything it lays out exists: the screen-shape layout.
   BuildAdaptation(game, *main, ui, game.AddManager<AdaptationManager>());

@@ -429,3 +429,20 @@ void GuideManager::StopWaiting() {
   if (waiting_ != 0 && platform::Engine::Installed()) platform::Engine::Get().scheduler.StopRoutine(waiting_);
   waiting_ = 0;
 }
+
+namespace {
+bool StepDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
+bool MainScreenFree() { return UIManager::instance && UIManager::instance->MainPanelChildClose(); }
+}  // namespace
+
+void GuideManager::CashChanged(const platform::BigInteger& cash, const platform::BigInteger& mapMoney) {
+  if (!StepDone(GuideStep::kThemeMap) && StepDone(GuideStep::kAngels) && cash > mapMoney && MainScreenFree() &&
+      !PanelShown())
+    ShowGuide(GuideStep::kThemeMap);
+}
+
+void GuideManager::ClaimableAngelsRose() {
+  if (!StepDone(GuideStep::kAngels) && MainScreenFree() && AngelManager::instance &&
+      AngelManager::instance->CanGetAngel())
+    ShowGuide(GuideStep::kAngels);
+}

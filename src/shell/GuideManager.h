@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/BigInteger.h"
 #include "platform/Node.h"
 #include "platform/Scheduler.h"
 
@@ -57,6 +58,10 @@ class GuideManager : public platform::Behaviour {
   void Update(float dt) override;
 
   void ShowGuide(int step);
+  // What the wallet tells: cash past `mapMoney` opens the map step once the angels step is
+  // done; angels to claim open the angels step. Each waits for the main screen to be free.
+  void CashChanged(const platform::BigInteger& cash, const platform::BigInteger& mapMoney);
+  void ClaimableAngelsRose();
   void CloseGuide(int step);
   void LockMessage();
   // The same, saying what opens the entry that the tutorial step `step` introduces.
