@@ -55,7 +55,7 @@ const GameState::FieldRef* GameState::Find(std::string_view key) {
   static const Index index = [] {
     Index k;
     const auto add = [&k](std::string name, Field f, int i, int j = 0) {
-      k.emplace(std::move(name), FieldRef{f, static_cast<int8_t>(i), static_cast<int8_t>(j)});
+      k.emplace(std::move(name), FieldRef{f, static_cast<uint8_t>(i), static_cast<uint8_t>(j)});
     };
     const auto addDate = [&add](const std::string& prefix, Field f, int i, int j = 0) {
       for (std::string_view part : stored::kDateParts) add(prefix + std::string(part), f, i, j);
@@ -105,22 +105,22 @@ void GameState::LoadAll() {
   for (int b = 0; b < kBusinesses; ++b) {
     for (Field f : {Field::kLevel, Field::kProfitPermanent, Field::kProfitTemporary, Field::kSpeedPermanent,
                     Field::kSpeedTemporary, Field::kCountdown})
-      Load({f, static_cast<int8_t>(b)});
-    for (int id = 0; id < 3; ++id) Load({Field::kManager, static_cast<int8_t>(b), static_cast<int8_t>(id)});
+      Load({f, static_cast<uint8_t>(b)});
+    for (int id = 0; id < 3; ++id) Load({Field::kManager, static_cast<uint8_t>(b), static_cast<uint8_t>(id)});
   }
-  for (int track = 0; track < kTracks; ++track) Load({Field::kLayer, static_cast<int8_t>(track)});
+  for (int track = 0; track < kTracks; ++track) Load({Field::kLayer, static_cast<uint8_t>(track)});
   for (int t = 0; t < kMaps; ++t) {
-    const auto m = static_cast<int8_t>(t);
-    for (int h = 0; h < 4; ++h) Load({Field::kHolding, m, static_cast<int8_t>(h)});
+    const auto m = static_cast<uint8_t>(t);
+    for (int h = 0; h < 4; ++h) Load({Field::kHolding, m, static_cast<uint8_t>(h)});
     Load({Field::kAngelMultiple, m});
-    for (int w = 0; w < 3; ++w) Load({Field::kBoostEnd, m, static_cast<int8_t>(w)});
+    for (int w = 0; w < 3; ++w) Load({Field::kBoostEnd, m, static_cast<uint8_t>(w)});
     for (int i = 0; i < kUpgradeRows; ++i) {
-      Load({Field::kMoneyUpgrade, static_cast<int8_t>(i), m});
-      Load({Field::kAngelUpgrade, static_cast<int8_t>(i), m});
+      Load({Field::kMoneyUpgrade, static_cast<uint8_t>(i), m});
+      Load({Field::kAngelUpgrade, static_cast<uint8_t>(i), m});
     }
   }
   Load({Field::kNowType});
-  for (int step = 0; step < kGuideSteps; ++step) Load({Field::kGuideStep, static_cast<int8_t>(step)});
+  for (int step = 0; step < kGuideSteps; ++step) Load({Field::kGuideStep, static_cast<uint8_t>(step)});
   Load({Field::kPlayedUntil});
 }
 

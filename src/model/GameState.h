@@ -134,7 +134,7 @@ class GameState final : public platform::StoreObserver {
   };
   struct FieldRef {
     Field field;
-    int8_t i = 0, j = 0;  // business, track, map, step; manager id, map of an upgrade, holding
+    uint8_t i = 0, j = 0;  // business, track, map, step; manager id, map of an upgrade, holding
   };
   static const FieldRef* Find(std::string_view key);
   void Load(const FieldRef& f);
