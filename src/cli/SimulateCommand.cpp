@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
+#include <string>
+#include <variant>
 
 #include "bridge/VexPlatform.h"
 #include "cli/PacingReport.h"
 #include "host/launch/Setup.h"
 #include "platform/Audio.h"
 #include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "platform/TextResources.h"
 #include "scene/Game.h"
@@ -37,6 +40,27 @@ void DrawProgress(double done, double total, double elapsed) {
   std::fflush(stderr);
 }
 
+std::shared_ptr<platform::MemoryPreferenceStore> CopyInMemory(const platform::PreferenceStore& from) {
+  auto copy = std::make_shared<platform::MemoryPreferenceStore>();
+  std::string keptAs;
+  if (const platform::PreferenceMap* values = from.AllValues()) copy->ReplaceAll(*values, keptAs);
+  return copy;
+}
+
+// Every value the run holds, into the save; a store never drops a key, so nothing is to remove.
+void WriteBack(const platform::PreferenceStore& played, platform::PreferenceStore& save) {
+  const platform::PreferenceMap* values = played.AllValues();
+  if (!values) return;
+  for (const auto& [key, value] : *values) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+      save.SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+      save.SetFloat(key, *f);
+    else
+      save.SetString(key, std::get<std::string>(value));
+  }
+}
+
 }  // namespace
 
 int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
@@ -47,6 +71,14 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
   o.audio = std::make_shared<platform::SilentAudioPlayer>();
   std::shared_ptr<platform::SqlitePreferenceStore> save;
   if (!ChooseStore(cl, o, save, out, err)) return 1;
+  // The bot plays on a copy in memory: it commits after every credit and purchase as a player
+  // does, and a simulated day of commits to the file would cost more than the play. The file
+  // gets what the run left, once, at its end.
+  std::shared_ptr<platform::MemoryPreferenceStore> played;
+  if (save) {
+    played = CopyInMemory(*save);
+    o.store = played;
+  }
   const double total = cl.hours * 3600;
   // A save is left as a player would leave it: the run ends at the wall clock's now, so no
   // moment it stores lies in the future, and the tutorial is done.
@@ -104,6 +136,7 @@ int RunSimulate(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     }
     if (save) {
       game.Quit();
+      WriteBack(*played, *save);
       Persist(save.get());
     }
   } catch (const platform::ResourceError& e) {

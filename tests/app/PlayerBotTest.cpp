@@ -150,6 +150,9 @@ TEST(PlayerBot, SimulatedSaveEndsNowWithTheTutorialDone) {
     EXPECT_GE(platform::SecondsBetween(played, now), 0) << "not in the future";
     for (int step = 0; step < GuideManager::kStepCount; ++step) EXPECT_EQ(SaveData::GetGuideStepSituation(step), 1);
     EXPECT_FALSE(game.IsShown("main/guide/0")) << "no welcome";
+    // The run plays on a copy in memory; what it reached is written to the file at its end.
+    EXPECT_GT(SaveData::GetBusinessLevel(0), 10);
+    EXPECT_GE(SaveData::GetBusinessLevel(1), 1);
   }
   std::filesystem::remove_all(dir);
 }
