@@ -1,15 +1,16 @@
 // Level-up modes and prices, affordability, buying levels with their milestones, unlocks,
 // and the row's level and manager displays.
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
-#include "economy/MaxLevelWalk.h"
 #include "economy/NumberManager.h"
-#include "economy/Saturate.h"
+#include "model/MaxLevels.h"
+#include "model/Milestones.h"
+#include "model/Production.h"
+#include "model/Saturate.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
 #include "shell/GuideManager.h"
@@ -145,8 +146,6 @@ void BusinessManager::SwitchLvUpTypeBasic(int level) {
 void BusinessManager::SwitchLvUpTypeMax() {
   const int theme = SaveData::GetNowType();
   const BigInteger money = CurrentMoney(theme);
-  const bool half = HalfPriceRunning(theme);
-  const BigInteger h(half ? 2 : 1);
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
     const int level = SaveData::GetBusinessLevel(b);
     if (level < 1) continue;
@@ -160,47 +159,10 @@ void BusinessManager::SwitchLvUpTypeMax() {
     // A row never priced for a hundred levels yet has no threshold to compare with.
     if (LvUp100Money[i].IsZero()) RefreshLvUp100(b);
 
-    int n = 0;
     BigInteger cost;
-    if (money <= LvUp100Money[i] / h) {
-      // Exact count: the most levels whose price, halved while half price runs, stays
-      // strictly below the money. The cache keeps the full price of a hundred levels.
-      BigInteger total = DiscountedLevelPrice(b, level + 1);
-      BigInteger last;
-      while (money > (half ? total / h : total)) {
-        ++n;
-        last = DiscountedLevelPrice(b, level + n + 1);
-        total += last;
-        if (n == 100) {
-          LvUp100Money[i] = total - last;
-          break;
-        }
-      }
-      if (n == 0) {
-        n = 1;
-        if (money < (half ? total / h : total)) SetCantLvUp(b, true);
-      }
-      cost = total - last;
-      if (half) cost /= h;
-    } else {
-      // Fast estimate along the tripling steps of the exact price form, then exact top-up.
-      n = 100;
-      BigInteger step = DiscountedLevelPrice(b, level + 101) / h;
-      if (step.IsZero()) step = BigInteger(1);
-      BigInteger sum = step + LvUp100Money[i] / h;
-      business::TripleClock clock{parameter2[i] * static_cast<float>(level + 101), true, parameter2[i]};
-      clock.frac = clock.frac - std::floor(clock.frac);
-      n += maxWalk_[i].Walk(clock, money, sum, step, cost);
-      const BigInteger& ceiling = BigInteger::Max();
-      while (cost < ceiling) {
-        BigInteger next = ShowBusinessTempLvUpPrice(b, level + n, 1);
-        next += cost;
-        if (money < next) break;
-        cost = std::move(next);
-        ++n;
-      }
-    }
-    ApplyLevelUpLabels(b, n, cost);
+    const model::MaxOffer offer = model::MaxLevels(b, level, CachedCuts(b), money, LvUp100Money[i], maxWalk_[i], cost);
+    if (offer.shortOfMoney) SetCantLvUp(b, true);
+    ApplyLevelUpLabels(b, offer.levels, cost);
   }
 }
 
@@ -258,12 +220,12 @@ void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
   }
   const int factor = -reward;
   SaveData::SaveBusinessSpeedMultipleTemporary(b,
-                                               saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
+                                               model::saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
   if (!ownTrack) return;
   const auto i = static_cast<std::size_t>(b);
   // The running cycle speeds up at once, not only from the next one on.
-  businessProductTime[i] = productTime[i] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b)) /
-                           static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
+  businessProductTime[i] = model::UnboostedCycleTime(productTime[i], SaveData::GetBusinessSpeedMultiplePermanent(b),
+                                                     SaveData::GetBusinessSpeedMultipleTemporary(b));
   businessProductLastTime[i] = businessProductLastTime[i] / static_cast<float>(factor);
 }
 
@@ -277,9 +239,9 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const int theme = b / 10;
   PlayEffect(MusicManager::expand);
   SaveData::FlushGroup purchase;
-  const int newLevel = std::min(saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
+  const int newLevel = std::min(model::saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
   SaveData::SaveBusinessLevel(b, newLevel);
-  SaveData::SaveUpgradeTimes(saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
+  SaveData::SaveUpgradeTimes(model::saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
   bool paidAny = false;
 
   // The map's track: a threshold counts once every business of the map has reached it.
@@ -381,15 +343,7 @@ void BusinessManager::FreshBusinessLevel(int b) {
   if (!bar || !bar->image()) return;
   const auto& t = achievementLevel[i];
   if (t.empty()) return;
-  const int j = SaveData::GetBusinessLevelLayer(b);
-  float fill;
-  if (j == 0) {
-    fill = static_cast<float>(level) / static_cast<float>(t[0]);
-  } else {
-    const auto k = static_cast<std::size_t>(j);
-    fill = static_cast<float>(level - t[k - 1]) / static_cast<float>(t[k] - t[k - 1]);
-  }
-  bar->image()->fillAmount = fill < 0 ? 0 : fill > 1 ? 1 : fill;
+  bar->image()->fillAmount = model::MilestoneFill(level, t, SaveData::GetBusinessLevelLayer(b));
 }
 
 void BusinessManager::FreshBusinessManager(int b) {
