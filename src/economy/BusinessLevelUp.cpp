@@ -219,8 +219,8 @@ void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
     return;
   }
   const int factor = -reward;
-  SaveData::SaveBusinessSpeedMultipleTemporary(b,
-                                               model::saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
+  SaveData::SaveBusinessSpeedMultipleTemporary(
+      b, model::saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
   if (!ownTrack) return;
   const auto i = static_cast<std::size_t>(b);
   // The running cycle speeds up at once, not only from the next one on.
@@ -239,7 +239,8 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const int theme = b / 10;
   PlayEffect(MusicManager::expand);
   SaveData::FlushGroup purchase;
-  const int newLevel = std::min(model::saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
+  const int newLevel =
+      std::min(model::saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
   SaveData::SaveBusinessLevel(b, newLevel);
   SaveData::SaveUpgradeTimes(model::saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
   bool paidAny = false;

@@ -11,8 +11,7 @@ inline constexpr float kFloatPriceLimit = 10000000.0f;
 
 // Adds the price of one level: a single-precision curve p1 × 3^(level × p2), rounded up, while
 // it stays below ten million, then the exact p1 × 3^ceil(level × p2).
-const platform::BigInteger& AddLevelPrice(platform::BigInteger& price, int64_t parameter1, float parameter2,
-                                          int level);
+const platform::BigInteger& AddLevelPrice(platform::BigInteger& price, int64_t parameter1, float parameter2, int level);
 // Adds the price of level `level` of business b (the step from level − 1); nothing outside 0–19.
 const platform::BigInteger& AddBusinessLevelPrice(platform::BigInteger& price, int b, int level);
 // The price of level `level` of business b; 1 outside 0–19.
@@ -27,9 +26,7 @@ struct PriceCuts {
   bool halfPrice = false;
 
   // One bit each, for comparing the cuts a price was made with.
-  unsigned Bits() const {
-    return (firstCut ? 1u : 0u) | (secondCut ? 2u : 0u) | (halfPrice ? 4u : 0u);
-  }
+  unsigned Bits() const { return (firstCut ? 1u : 0u) | (secondCut ? 2u : 0u) | (halfPrice ? 4u : 0u); }
 };
 
 // The manager cuts of business b, in integer steps (× 9 / 10, / 10; × 3 / 4 in the old town).

@@ -18,12 +18,10 @@ struct FactorCase {
 };
 
 const FactorCase kFactors[] = {
-    {"7", "10", 2, "8"},  // 7 × 120 / 100, truncated
-    {"7", "0", 2, "7"},   // no angels: untouched
-    {"100", "1", 2, "102"},
-    {"100", "3", 7, "121"},  // a bought percentage
-    {"0", "5", 2, "0"},
-    {"999999999999999999999", "1000000", 2, "20000999999999999999979999"},
+    {"7", "10", 2, "8"},                             // 7 × 120 / 100, truncated
+    {"7", "0", 2, "7"},                              // no angels: untouched
+    {"100", "1", 2, "102"}, {"100", "3", 7, "121"},  // a bought percentage
+    {"0", "5", 2, "0"},     {"999999999999999999999", "1000000", 2, "20000999999999999999979999"},
     {"-50", "1", 2, "-51"},
 };
 
@@ -106,8 +104,8 @@ TEST(PendingAngels, TheSquareRootRuleOfTheCashGainedSinceTheLastExchange) {
   for (const Case& c : cases) {
     const BigInteger n = model::PendingAngels(Big(c.angels), Big(c.money));
     EXPECT_EQ(n.ToString(), c.pending) << c.angels << " " << c.money;
-    if (Big(c.money).Sign() > 0) ExpectLargestAffordable(Big(c.angels).Sign() < 0 ? BigInteger() : Big(c.angels),
-                                                         Big(c.money), n);
+    if (Big(c.money).Sign() > 0)
+      ExpectLargestAffordable(Big(c.angels).Sign() < 0 ? BigInteger() : Big(c.angels), Big(c.money), n);
   }
 }
 

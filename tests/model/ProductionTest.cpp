@@ -19,9 +19,9 @@ struct CycleCase {
 };
 
 const CycleCase kCycles[] = {
-    {1, 1, 1, false, 1.0f},       {2, 1, 8, true, 0.125f},      // 2 / 1 / 8 × 0.5
-    {43200, 1, 2, false, 21600},  {3, 3, 1, false, 1.0f},       // 3 / 3
-    {384, 4, 8, true, 6.0f},      {36864, 1024, 4096, false, 36864.0f / 1024 / 4096},
+    {1, 1, 1, false, 1.0f},         {2, 1, 8, true, 0.125f},  // 2 / 1 / 8 × 0.5
+    {43200, 1, 2, false, 21600},    {3, 3, 1, false, 1.0f},   // 3 / 3
+    {384, 4, 8, true, 6.0f},        {36864, 1024, 4096, false, 36864.0f / 1024 / 4096},
     {1, 3, 7, false, 1.0f / 3 / 7},  // rounded at each division, in single precision
 };
 
@@ -46,9 +46,12 @@ TEST(CycleTime, AnAutomatedRestartBatchesCyclesShorterThanAFifthOfASecond) {
     bool batched;
   };
   const Case cases[] = {
-      {1.0f, 1.0f, 1, false},  {0.2f, 0.2f, 1, false},   {0.25f, 0.25f, 1, false},
+      {1.0f, 1.0f, 1, false},
+      {0.2f, 0.2f, 1, false},
+      {0.25f, 0.25f, 1, false},
       {0.0625f, 0.2f, 3, true},  // 0.2 / 0.0625 = 3.2: three cycles a restart
-      {0.125f, 0.2f, 1, true},   {std::ldexp(1.0f, -30), 0.2f, 214748364, true},
+      {0.125f, 0.2f, 1, true},
+      {std::ldexp(1.0f, -30), 0.2f, 214748364, true},
       {0, 0.2f, std::numeric_limits<int>::max(), true},  // a damaged speed: as many as an int holds
   };
   for (const Case& c : cases) {
