@@ -2,6 +2,7 @@
 // and the row's level and manager displays.
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
@@ -251,13 +252,10 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const auto& themeRewards = achievementLevelMultiple[static_cast<std::size_t>(k)];
   int themeReward = 0;
   bool themePaid = false;
-  for (;;) {
-    const int layer = SaveData::GetBusinessLevelLayer(k);
-    if (layer + 1 >= static_cast<int>(themeLevels.size())) break;
-    const int threshold = themeLevels[static_cast<std::size_t>(layer)];
-    bool all = true;
-    for (int j = theme * 10; j < theme * 10 + 10 && all; ++j) all = SaveData::GetBusinessLevel(j) >= threshold;
-    if (!all) break;
+  int lowest = std::numeric_limits<int>::max();
+  for (int j = theme * 10; j < theme * 10 + 10; ++j) lowest = std::min(lowest, SaveData::GetBusinessLevel(j));
+  const int mapLayer = SaveData::GetBusinessLevelLayer(k);
+  for (int layer = mapLayer, end = model::MapTrackReached(themeLevels, mapLayer, lowest); layer < end; ++layer) {
     themeReward = themeRewards[static_cast<std::size_t>(layer)];
     for (int j = theme * 10; j < theme * 10 + 10; ++j) PayTrackReward(j, themeReward, false);
     SaveData::SaveBusinessLevelLayer(k, layer + 1);
@@ -271,12 +269,10 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   // The business's own track.
   const auto& levels = achievementLevel[static_cast<std::size_t>(b)];
   const auto& rewards = achievementLevelMultiple[static_cast<std::size_t>(b)];
-  const int rows = static_cast<int>(levels.size());
   int ownReward = 0;
   bool ownPaid = false;
-  for (int layer = SaveData::GetBusinessLevelLayer(b); layer < rows; ++layer) {
-    // The last row is the terminator: it names the next goal and is never paid.
-    if (newLevel < levels[static_cast<std::size_t>(layer)] || layer == rows - 1) break;
+  const int ownLayer = SaveData::GetBusinessLevelLayer(b);
+  for (int layer = ownLayer, end = model::OwnTrackReached(levels, ownLayer, newLevel); layer < end; ++layer) {
     ownReward = rewards[static_cast<std::size_t>(layer)];
     PayTrackReward(b, ownReward, true);
     SaveData::SaveBusinessLevelLayer(b, layer + 1);

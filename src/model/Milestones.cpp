@@ -55,6 +55,17 @@ std::optional<TableError> ParseMilestoneTable(std::string_view text, std::vector
   return std::nullopt;
 }
 
+int OwnTrackReached(const std::vector<int32_t>& levels, int layer, int level) {
+  const int rows = static_cast<int>(levels.size());
+  int end = layer;
+  while (end >= 0 && end < rows - 1 && level >= levels[static_cast<std::size_t>(end)]) ++end;
+  return end;
+}
+
+int MapTrackReached(const std::vector<int32_t>& levels, int layer, int lowestLevel) {
+  return OwnTrackReached(levels, layer, lowestLevel);
+}
+
 float MilestoneFill(int level, const std::vector<int32_t>& t, int j) {
   if (t.empty()) return 0;
   // Past the last row (a damaged layer): every threshold is behind.

@@ -21,6 +21,13 @@ struct TableError {
 std::optional<TableError> ParseMilestoneTable(std::string_view text, std::vector<int32_t>& levels,
                                               std::vector<int32_t>& rewards);
 
+// The rows a level reaches on a business's own track from row `layer` on: rows layer to the
+// returned one (excluded) are paid. The terminator is never reached.
+int OwnTrackReached(const std::vector<int32_t>& levels, int layer, int level);
+// The same on a map's track, where a row counts once every business of the map is at its
+// level: lowestLevel is the lowest level among them.
+int MapTrackReached(const std::vector<int32_t>& levels, int layer, int lowestLevel);
+
 // How far a business at `level` is from the threshold of row `layer` to the next, from 0 to 1.
 float MilestoneFill(int level, const std::vector<int32_t>& levels, int layer);
 

@@ -62,3 +62,21 @@ TEST(MilestoneTable, TheBarFillsBetweenThresholds) {
   EXPECT_FLOAT_EQ(model::MilestoneFill(999, t, 4), 1);
   EXPECT_FLOAT_EQ(model::MilestoneFill(5, {}, 0), 0);
 }
+
+TEST(MilestoneTable, ALevelReachesEveryRowAtOrBelowItButNeverTheTerminator) {
+  const std::vector<int32_t> t{25, 50, 100, 200};  // 200 is the terminator
+  struct Case {
+    int layer, level, end;
+  };
+  const Case cases[] = {
+      {0, 0, 0},    {0, 24, 0}, {0, 25, 1},  {0, 99, 2},   {0, 100, 3}, {0, 1000000, 3},  // two thresholds at once
+      {1, 24, 1},   {1, 75, 2}, {2, 150, 3}, {3, 1000, 3},  // at the terminator: nothing more
+      {4, 1000, 4},                                         // a layer past the table pays nothing
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(model::OwnTrackReached(t, c.layer, c.level), c.end) << c.layer << " " << c.level;
+    EXPECT_EQ(model::MapTrackReached(t, c.layer, c.level), c.end) << c.layer << " " << c.level;
+  }
+  EXPECT_EQ(model::OwnTrackReached({}, 0, 100), 0);
+  EXPECT_EQ(model::OwnTrackReached({25}, 0, 100), 0);  // a table of only its terminator
+}
