@@ -63,28 +63,16 @@ void ApplyAngelFactor(BigInteger& amount, const BigInteger& angels, int percenta
   ApplyFactor(amount, factor);
 }
 
-void AngelFactor::Apply(BigInteger& amount, const BigInteger& angels, int percentage) {
-  if (angels.IsZero()) return;
-  if (percentage_ != percentage || angels_ != angels || factor_.IsZero()) {
-    factor_ = angels;
-    factor_ *= int64_t{percentage};
-    factor_ += int64_t{100};
-    angels_ = angels;
-    percentage_ = percentage;
-    recent_.Forget();
-  }
-  const BigInteger& factor = factor_;
-  // A product of these lengths cannot pass the capacity.
-  if (amount.BitLength() + factor.BitLength() <= static_cast<std::size_t>(BigInteger::kCapacityBits)) {
-    amount = recent_.Get(amount, [&factor](const BigInteger& before, BigInteger& result) {
-      result = before;
-      result *= factor;
-      result /= int64_t{100};
-    });
-    return;
-  }
-  ApplyFactor(amount, factor);
+void AngelFactor::Refresh(const BigInteger& angels, int percentage) {
+  factor_ = angels;
+  factor_ *= int64_t{percentage};
+  factor_ += int64_t{100};
+  angels_ = angels;
+  percentage_ = percentage;
+  recent_.Forget();
 }
+
+void AngelFactor::ApplyBeyondCapacity(BigInteger& amount) const { ApplyFactor(amount, factor_); }
 
 BigInteger PendingAngels(const BigInteger& angels, const BigInteger& money) {
   if (money.Sign() <= 0) return {};

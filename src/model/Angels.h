@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/BigInteger.h"
@@ -21,9 +22,25 @@ void ApplyAngelFactor(platform::BigInteger& amount, const platform::BigInteger& 
 // their cycles again, while the angels change only at an exchange or a purchase.
 class AngelFactor {
  public:
-  void Apply(platform::BigInteger& amount, const platform::BigInteger& angels, int percentage);
+  // Every frame, on each map's frame sum: the usual case stays in the caller.
+  void Apply(platform::BigInteger& amount, const platform::BigInteger& angels, int percentage) {
+    if (angels.IsZero()) return;
+    if (percentage_ != percentage || angels_ != angels || factor_.IsZero()) Refresh(angels, percentage);
+    // A product of these lengths cannot pass the capacity.
+    if (amount.BitLength() + factor_.BitLength() > static_cast<std::size_t>(platform::BigInteger::kCapacityBits)) {
+      ApplyBeyondCapacity(amount);
+      return;
+    }
+    amount = recent_.Get(amount, [this](const platform::BigInteger& before, platform::BigInteger& result) {
+      result = before;
+      result *= factor_;
+      result /= int64_t{100};
+    });
+  }
 
  private:
+  void Refresh(const platform::BigInteger& angels, int percentage);
+  void ApplyBeyondCapacity(platform::BigInteger& amount) const;
   platform::BigInteger angels_;
   int percentage_ = 0;
   platform::BigInteger factor_;

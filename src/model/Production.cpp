@@ -9,11 +9,6 @@ using platform::BigInteger;
 
 namespace model {
 
-Restart AutomatedRestart(float cycle) {
-  if (cycle >= kBatchSeconds) return {cycle, 1, false};
-  return {kBatchSeconds, saturate::Count(0.2 / static_cast<double>(cycle)), true};
-}
-
 void AddCycleProfit(BigInteger& sum, int64_t basicProfit, int level, const BigInteger& permanent,
                     const BigInteger& temporary) {
   BigInteger p(basicProfit * static_cast<int64_t>(level));

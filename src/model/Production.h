@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/Saturate.h"
 #include "platform/BigInteger.h"
 
 // What a business produces: the length of its cycle and the profit of one.
@@ -29,7 +30,10 @@ struct Restart {
   int multiple = 1;
   bool batched = false;
 };
-Restart AutomatedRestart(float cycle);
+inline Restart AutomatedRestart(float cycle) {
+  if (cycle >= kBatchSeconds) return {cycle, 1, false};
+  return {kBatchSeconds, saturate::Count(0.2 / static_cast<double>(cycle)), true};
+}
 
 // basicProfit × level × profit-permanent × profit-temporary, added to sum.
 void AddCycleProfit(platform::BigInteger& sum, int64_t basicProfit, int level, const platform::BigInteger& permanent,
