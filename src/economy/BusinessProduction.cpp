@@ -252,9 +252,12 @@ void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {
 void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
   const auto i = static_cast<std::size_t>(b);
   const float c = CycleTime(b);
-  const model::Restart restart = model::AutomatedRestart(c);
-  businessProductLastTime[i] = restart.countdown;
-  if (restart.batched) multiple = restart.multiple;
+  if (!model::Batched(c)) {
+    businessProductLastTime[i] = c;
+  } else {
+    businessProductLastTime[i] = model::kBatchSeconds;
+    multiple = model::CyclesInABatch(c);
+  }
   businessProductTime[i] = c;
   SetCountdownLabel(b, c);
 }

@@ -71,7 +71,7 @@ BigInteger BusinessManager::IncomePerSecond(int theme) const {
     if (!(m > 0)) continue;
     BigInteger profit;
     AddCycleProfit(profit, b);
-    model::AddIncomePerSecond(total, std::move(profit), m);
+    model::AddIncomePerSecond(total, profit, m);
   }
   ApplyAngelFactor(total, theme);
   if (DoubleProfitRunning(theme)) total *= BigInteger(2);

@@ -34,7 +34,7 @@ BigInteger ProfitPerSecond(const BigInteger& cycleProfit, float cycle) {
                     : cycleProfit / BigInteger(static_cast<int>(cycle));
 }
 
-void AddIncomePerSecond(BigInteger& total, BigInteger cycleProfit, float cycle) {
+void AddIncomePerSecond(BigInteger& total, BigInteger& cycleProfit, float cycle) {
   if (!(cycle > 0)) return;
   cycleProfit *= BigInteger(1000);
   cycleProfit /=

@@ -30,9 +30,12 @@ struct Restart {
   int multiple = 1;
   bool batched = false;
 };
+// Whether a cycle is paid in batches, and how many cycles a batch pays.
+inline bool Batched(float cycle) { return !(cycle >= kBatchSeconds); }
+inline int CyclesInABatch(float cycle) { return saturate::Count(0.2 / static_cast<double>(cycle)); }
 inline Restart AutomatedRestart(float cycle) {
-  if (cycle >= kBatchSeconds) return {cycle, 1, false};
-  return {kBatchSeconds, saturate::Count(0.2 / static_cast<double>(cycle)), true};
+  if (!Batched(cycle)) return {cycle, 1, false};
+  return {kBatchSeconds, CyclesInABatch(cycle), true};
 }
 
 // basicProfit × level × profit-permanent × profit-temporary, added to sum.
@@ -65,7 +68,8 @@ class CycleProfit {
 platform::BigInteger ProfitPerSecond(const platform::BigInteger& cycleProfit, float cycle);
 
 // Adds a running business's share of the income a second: its cycle profit over its cycle
-// time, in thousandths of a second. Nothing for a cycle that is not positive.
-void AddIncomePerSecond(platform::BigInteger& total, platform::BigInteger cycleProfit, float cycle);
+// time, in thousandths of a second. Nothing for a cycle that is not positive. cycleProfit is
+// worked on in place.
+void AddIncomePerSecond(platform::BigInteger& total, platform::BigInteger& cycleProfit, float cycle);
 
 }  // namespace model

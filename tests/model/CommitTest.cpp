@@ -1,7 +1,6 @@
-#include "model/Commit.h"
-
 #include <gtest/gtest.h>
 
+#include "model/Commit.h"
 #include "platform/MemoryPreferenceStore.h"
 
 namespace {

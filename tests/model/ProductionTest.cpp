@@ -113,16 +113,20 @@ TEST(CycleProfit, ThePerSecondFigurePaysShortCyclesAsOftenAsTheyFitASecond) {
 
 TEST(CycleProfit, IncomeASecondCountsThousandthsOfASecond) {
   BigInteger total;
-  model::AddIncomePerSecond(total, BigInteger(600), 3.0f);  // 200 a second
+  const auto add = [&total](int64_t profit, float cycle) {
+    BigInteger p(profit);
+    model::AddIncomePerSecond(total, p, cycle);
+  };
+  add(600, 3.0f);  // 200 a second
   EXPECT_EQ(total.ToString(), "200");
-  model::AddIncomePerSecond(total, BigInteger(1), 0.0625f);  // 1000 / 63
+  add(1, 0.0625f);  // 1000 / 63
   EXPECT_EQ(total.ToString(), "215");
-  model::AddIncomePerSecond(total, BigInteger(7), 0.0001f);  // below a thousandth: one thousandth
+  add(7, 0.0001f);  // below a thousandth: one thousandth
   EXPECT_EQ(total.ToString(), "7215");
   // A cycle that is not positive adds nothing.
-  model::AddIncomePerSecond(total, BigInteger(7), 0);
-  model::AddIncomePerSecond(total, BigInteger(7), -1);
-  model::AddIncomePerSecond(total, BigInteger(7), std::numeric_limits<float>::quiet_NaN());
+  add(7, 0);
+  add(7, -1);
+  add(7, std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(total.ToString(), "7215");
 }
 
