@@ -1,6 +1,7 @@
+#include "model/Commit.h"
+
 #include <gtest/gtest.h>
 
-#include "model/Commit.h"
 #include "platform/MemoryPreferenceStore.h"
 
 namespace {
