@@ -50,6 +50,7 @@ TEST(CycleTime, AnAutomatedRestartBatchesCyclesShorterThanAFifthOfASecond) {
       {0.2f, 0.2f, 1, false},
       {0.25f, 0.25f, 1, false},
       {0.0625f, 0.2f, 3, true},  // 0.2 / 0.0625 = 3.2: three cycles a restart
+      {0.05f, 0.2f, 3, true},    // 0.2 / 0.0500000007 = 3.99…, truncated: three, not four
       {0.125f, 0.2f, 1, true},
       {std::ldexp(1.0f, -30), 0.2f, 214748364, true},
       {0, 0.2f, std::numeric_limits<int>::max(), true},  // a damaged speed: as many as an int holds
