@@ -11,6 +11,7 @@
 #include "model/MaxLevels.h"
 #include "model/Milestones.h"
 #include "model/Production.h"
+#include "model/Purchases.h"
 #include "model/Saturate.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
@@ -187,7 +188,7 @@ void BusinessManager::BusinessLvUpClick(int b) {
   if (b < 0 || b >= kBusinessCount) return;
   const auto i = static_cast<std::size_t>(b);
   // The price is checked now, whatever the button's overlay shows.
-  if (SaveData::GetBusinessLevel(b) < 1 || lvUpNum[i] < 1 || CurrentMoney(b / 10) < lvUpMoney[i]) {
+  if (!model::CanBuyLevels(b, SaveData::GetBusinessLevel(b), lvUpNum[i], CurrentMoney(b / 10), lvUpMoney[i])) {
     SetCantLvUp(b, true);
     return;
   }
@@ -305,7 +306,7 @@ void BusinessManager::UnlockBusiness(int b) {
   const auto i = static_cast<std::size_t>(b);
   const int theme = b / 10;
   // Opened once, and only for its price, whatever the cover shows.
-  if (SaveData::GetBusinessLevel(b) >= 1 || CurrentMoney(theme) < BigInteger(basicBusinessLvUpPrice[i])) return;
+  if (!model::CanUnlock(b, SaveData::GetBusinessLevel(b), CurrentMoney(theme), basicBusinessLvUpPrice[i])) return;
   SaveData::FlushGroup purchase;
   if (CalculationManager::instance)
     CalculationManager::instance->CalculateMoney(-BigInteger(basicBusinessLvUpPrice[i]), theme);
