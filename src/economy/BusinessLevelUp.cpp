@@ -1,15 +1,18 @@
 // Level-up modes and prices, affordability, buying levels with their milestones, unlocks,
 // and the row's level and manager displays.
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "economy/BusinessCatalogue.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
-#include "economy/MaxLevelWalk.h"
 #include "economy/NumberManager.h"
-#include "economy/Saturate.h"
+#include "model/MaxLevels.h"
+#include "model/Milestones.h"
+#include "model/Production.h"
+#include "model/Purchases.h"
+#include "model/Saturate.h"
 #include "persistence/SaveData.h"
 #include "progression/AngelManager.h"
 #include "shell/GuideManager.h"
@@ -145,8 +148,6 @@ void BusinessManager::SwitchLvUpTypeBasic(int level) {
 void BusinessManager::SwitchLvUpTypeMax() {
   const int theme = SaveData::GetNowType();
   const BigInteger money = CurrentMoney(theme);
-  const bool half = HalfPriceRunning(theme);
-  const BigInteger h(half ? 2 : 1);
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
     const int level = SaveData::GetBusinessLevel(b);
     if (level < 1) continue;
@@ -160,47 +161,10 @@ void BusinessManager::SwitchLvUpTypeMax() {
     // A row never priced for a hundred levels yet has no threshold to compare with.
     if (LvUp100Money[i].IsZero()) RefreshLvUp100(b);
 
-    int n = 0;
     BigInteger cost;
-    if (money <= LvUp100Money[i] / h) {
-      // Exact count: the most levels whose price, halved while half price runs, stays
-      // strictly below the money. The cache keeps the full price of a hundred levels.
-      BigInteger total = DiscountedLevelPrice(b, level + 1);
-      BigInteger last;
-      while (money > (half ? total / h : total)) {
-        ++n;
-        last = DiscountedLevelPrice(b, level + n + 1);
-        total += last;
-        if (n == 100) {
-          LvUp100Money[i] = total - last;
-          break;
-        }
-      }
-      if (n == 0) {
-        n = 1;
-        if (money < (half ? total / h : total)) SetCantLvUp(b, true);
-      }
-      cost = total - last;
-      if (half) cost /= h;
-    } else {
-      // Fast estimate along the tripling steps of the exact price form, then exact top-up.
-      n = 100;
-      BigInteger step = DiscountedLevelPrice(b, level + 101) / h;
-      if (step.IsZero()) step = BigInteger(1);
-      BigInteger sum = step + LvUp100Money[i] / h;
-      business::TripleClock clock{parameter2[i] * static_cast<float>(level + 101), true, parameter2[i]};
-      clock.frac = clock.frac - std::floor(clock.frac);
-      n += maxWalk_[i].Walk(clock, money, sum, step, cost);
-      const BigInteger& ceiling = BigInteger::Max();
-      while (cost < ceiling) {
-        BigInteger next = ShowBusinessTempLvUpPrice(b, level + n, 1);
-        next += cost;
-        if (money < next) break;
-        cost = std::move(next);
-        ++n;
-      }
-    }
-    ApplyLevelUpLabels(b, n, cost);
+    const model::MaxOffer offer = model::MaxLevels(b, level, CachedCuts(b), money, LvUp100Money[i], maxWalk_[i], cost);
+    if (offer.shortOfMoney) SetCantLvUp(b, true);
+    ApplyLevelUpLabels(b, offer.levels, cost);
   }
 }
 
@@ -224,7 +188,7 @@ void BusinessManager::BusinessLvUpClick(int b) {
   if (b < 0 || b >= kBusinessCount) return;
   const auto i = static_cast<std::size_t>(b);
   // The price is checked now, whatever the button's overlay shows.
-  if (SaveData::GetBusinessLevel(b) < 1 || lvUpNum[i] < 1 || CurrentMoney(b / 10) < lvUpMoney[i]) {
+  if (!model::CanBuyLevels(b, SaveData::GetBusinessLevel(b), lvUpNum[i], CurrentMoney(b / 10), lvUpMoney[i])) {
     SetCantLvUp(b, true);
     return;
   }
@@ -257,13 +221,13 @@ void BusinessManager::PayTrackReward(int b, int reward, bool ownTrack) {
     return;
   }
   const int factor = -reward;
-  SaveData::SaveBusinessSpeedMultipleTemporary(b,
-                                               saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
+  SaveData::SaveBusinessSpeedMultipleTemporary(
+      b, model::saturate::Mul(SaveData::GetBusinessSpeedMultipleTemporary(b), factor));
   if (!ownTrack) return;
   const auto i = static_cast<std::size_t>(b);
   // The running cycle speeds up at once, not only from the next one on.
-  businessProductTime[i] = productTime[i] / static_cast<float>(SaveData::GetBusinessSpeedMultiplePermanent(b)) /
-                           static_cast<float>(SaveData::GetBusinessSpeedMultipleTemporary(b));
+  businessProductTime[i] = model::UnboostedCycleTime(productTime[i], SaveData::GetBusinessSpeedMultiplePermanent(b),
+                                                     SaveData::GetBusinessSpeedMultipleTemporary(b));
   businessProductLastTime[i] = businessProductLastTime[i] / static_cast<float>(factor);
 }
 
@@ -277,9 +241,10 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const int theme = b / 10;
   PlayEffect(MusicManager::expand);
   SaveData::FlushGroup purchase;
-  const int newLevel = std::min(saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
+  const int newLevel =
+      std::min(model::saturate::Add(SaveData::GetBusinessLevel(b), upLevel), SaveData::kMaxBusinessLevel);
   SaveData::SaveBusinessLevel(b, newLevel);
-  SaveData::SaveUpgradeTimes(saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
+  SaveData::SaveUpgradeTimes(model::saturate::Add(SaveData::GetUpgradeTimes(theme), upLevel), theme);
   bool paidAny = false;
 
   // The map's track: a threshold counts once every business of the map has reached it.
@@ -288,13 +253,10 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   const auto& themeRewards = achievementLevelMultiple[static_cast<std::size_t>(k)];
   int themeReward = 0;
   bool themePaid = false;
-  for (;;) {
-    const int layer = SaveData::GetBusinessLevelLayer(k);
-    if (layer + 1 >= static_cast<int>(themeLevels.size())) break;
-    const int threshold = themeLevels[static_cast<std::size_t>(layer)];
-    bool all = true;
-    for (int j = theme * 10; j < theme * 10 + 10 && all; ++j) all = SaveData::GetBusinessLevel(j) >= threshold;
-    if (!all) break;
+  int lowest = std::numeric_limits<int>::max();
+  for (int j = theme * 10; j < theme * 10 + 10; ++j) lowest = std::min(lowest, SaveData::GetBusinessLevel(j));
+  const int mapLayer = SaveData::GetBusinessLevelLayer(k);
+  for (int layer = mapLayer, end = model::MapTrackReached(themeLevels, mapLayer, lowest); layer < end; ++layer) {
     themeReward = themeRewards[static_cast<std::size_t>(layer)];
     for (int j = theme * 10; j < theme * 10 + 10; ++j) PayTrackReward(j, themeReward, false);
     SaveData::SaveBusinessLevelLayer(k, layer + 1);
@@ -308,12 +270,10 @@ void BusinessManager::BusinessLvUp(int b, int upLevel) {
   // The business's own track.
   const auto& levels = achievementLevel[static_cast<std::size_t>(b)];
   const auto& rewards = achievementLevelMultiple[static_cast<std::size_t>(b)];
-  const int rows = static_cast<int>(levels.size());
   int ownReward = 0;
   bool ownPaid = false;
-  for (int layer = SaveData::GetBusinessLevelLayer(b); layer < rows; ++layer) {
-    // The last row is the terminator: it names the next goal and is never paid.
-    if (newLevel < levels[static_cast<std::size_t>(layer)] || layer == rows - 1) break;
+  const int ownLayer = SaveData::GetBusinessLevelLayer(b);
+  for (int layer = ownLayer, end = model::OwnTrackReached(levels, ownLayer, newLevel); layer < end; ++layer) {
     ownReward = rewards[static_cast<std::size_t>(layer)];
     PayTrackReward(b, ownReward, true);
     SaveData::SaveBusinessLevelLayer(b, layer + 1);
@@ -346,7 +306,7 @@ void BusinessManager::UnlockBusiness(int b) {
   const auto i = static_cast<std::size_t>(b);
   const int theme = b / 10;
   // Opened once, and only for its price, whatever the cover shows.
-  if (SaveData::GetBusinessLevel(b) >= 1 || CurrentMoney(theme) < BigInteger(basicBusinessLvUpPrice[i])) return;
+  if (!model::CanUnlock(b, SaveData::GetBusinessLevel(b), CurrentMoney(theme), basicBusinessLvUpPrice[i])) return;
   SaveData::FlushGroup purchase;
   if (CalculationManager::instance)
     CalculationManager::instance->CalculateMoney(-BigInteger(basicBusinessLvUpPrice[i]), theme);
@@ -381,15 +341,7 @@ void BusinessManager::FreshBusinessLevel(int b) {
   if (!bar || !bar->image()) return;
   const auto& t = achievementLevel[i];
   if (t.empty()) return;
-  const int j = SaveData::GetBusinessLevelLayer(b);
-  float fill;
-  if (j == 0) {
-    fill = static_cast<float>(level) / static_cast<float>(t[0]);
-  } else {
-    const auto k = static_cast<std::size_t>(j);
-    fill = static_cast<float>(level - t[k - 1]) / static_cast<float>(t[k] - t[k - 1]);
-  }
-  bar->image()->fillAmount = fill < 0 ? 0 : fill > 1 ? 1 : fill;
+  bar->image()->fillAmount = model::MilestoneFill(level, t, SaveData::GetBusinessLevelLayer(b));
 }
 
 void BusinessManager::FreshBusinessManager(int b) {

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/MaxLevelWalk.h"
 #include "economy/NumberManager.h"
+#include "model/Catalogue.h"
+#include "model/LevelPrice.h"
+#include "model/MaxLevelWalk.h"
+#include "model/Production.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
@@ -26,8 +29,8 @@ struct SpriteLook {
 // Business b belongs to theme b / 10; milestone tracks 20 and 21 are the theme-wide ones.
 class BusinessManager : public platform::Behaviour {
  public:
-  static constexpr int kBusinessCount = 20;
-  static constexpr int kTrackCount = 22;
+  static constexpr int kBusinessCount = model::kBusinessCount;
+  static constexpr int kTrackCount = model::kTrackCount;
   static inline BusinessManager* instance = nullptr;
 
   BusinessManager();
@@ -249,13 +252,10 @@ class BusinessManager : public platform::Behaviour {
   void PaintProgress(int business, const std::array<SpriteLook, 2>& look);
   void SetCountdownLabel(int business, float seconds);
   [[gnu::noinline]] void WriteCountdownLabel(int business, float seconds);
-  // Discounted price of one level with the cached manager flags.
-  platform::BigInteger DiscountedLevelPrice(int business, int level) const;
-  void ApplyManagerCuts(platform::BigInteger& price, int business, bool cached) const;
-  // 3^k, saturating at the capacity; kept for the last few exponents asked.
-  static const platform::BigInteger& PowerOfThree(unsigned k);
-  // Adds the exact form of a price, parameter1 × 3^ceil(x).
-  static const platform::BigInteger& AddExactPrice(platform::BigInteger& price, int64_t parameter1, float x);
+  // The price cuts of a business: its managers as stored, or as Max mode last read them; half
+  // price of its map as running now.
+  model::PriceCuts StoredCuts(int business) const;
+  model::PriceCuts CachedCuts(int business) const;
   void ApplyLevelUpLabels(int business, int count, const platform::BigInteger& price);
   // The level-up word of the language it was looked up in, and the label's scratch text.
   struct LevelUpWord {
@@ -300,15 +300,9 @@ class BusinessManager : public platform::Behaviour {
   platform::BigInteger scratch_;
   mutable platform::BigInteger profitScratch_;  // one cycle's profit, every frame
   // One cycle's profit and the level and factors it was made from, per business.
-  struct KeptProfit {
-    bool known = false;
-    int64_t basic = 0;
-    int level = 0;
-    platform::BigInteger permanent, temporary, profit;
-  };
-  mutable std::array<KeptProfit, kBusinessCount> keptProfit_;
-  // The six boost times left, as the frame last read them.
+  mutable std::array<model::CycleProfit, kBusinessCount> keptProfit_;
   int taskHintSubscription_ = 0, speedSubscription_ = 0;  // to SaveData::events()
+  // The six boost times left, as the frame last read them.
   std::array<double, 6> boostLeft_{};
   // The top bar's income a second, worked out again once a second, not every frame.
   float incomeClock_ = 0;
@@ -321,7 +315,7 @@ class BusinessManager : public platform::Behaviour {
 
  private:
   // Max mode's tripling pattern per business, kept while its level stays.
-  std::array<business::MaxLevelWalk, kBusinessCount> maxWalk_;
+  std::array<model::MaxLevelWalk, kBusinessCount> maxWalk_;
   // The level-up price label's text and the price it was made from.
   std::array<std::string, kBusinessCount> priceShown_;
   std::array<platform::BigInteger, kBusinessCount> priceShownFor_;

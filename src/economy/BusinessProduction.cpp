@@ -7,7 +7,7 @@
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
-#include "economy/Saturate.h"
+#include "model/Production.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
@@ -20,8 +20,6 @@ namespace {
 constexpr double kDay = 24 * 3600;
 // Below this cycle time the bar would only flicker; the full-speed bar stands in.
 constexpr float kFullSpeedBarBelow = 0.3f;
-// Automated cycles shorter than this are paid in batches, one restart per batch.
-constexpr float kBatchSeconds = 0.2f;
 
 void SetAnimSpeed(platform::Node* n, float speed) {
   if (n && n->animator()) n->animator()->speed = speed;
@@ -235,11 +233,11 @@ void BusinessManager::FreshBusinessProductTime(int b, float& lastTime) {
 void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
   const auto i = static_cast<std::size_t>(b);
   const float c = CycleTime(b);
-  if (c >= kBatchSeconds) {
+  if (!model::Batched(c)) {
     businessProductLastTime[i] = c;
   } else {
-    businessProductLastTime[i] = kBatchSeconds;
-    multiple = saturate::Count(0.2 / static_cast<double>(c));
+    businessProductLastTime[i] = model::kBatchSeconds;
+    multiple = model::CyclesInABatch(c);
   }
   businessProductTime[i] = c;
   SetCountdownLabel(b, c);
@@ -308,8 +306,7 @@ void BusinessManager::FreshBusinessProfit(int b) {
   AddCycleProfit(p, b);
   ApplyAngelFactor(p, theme);
   if (DoubleProfitRunning(theme)) p *= BigInteger(2);
-  const float c = CycleTime(b);
-  const BigInteger perSecond = c <= 1 ? p * BigInteger(saturate::Count(1.0f / c)) : p / BigInteger(static_cast<int>(c));
+  const BigInteger perSecond = model::ProfitPerSecond(p, CycleTime(b));
   platform::SetText(businessProfit[i], perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
                                                                         : NumberManager::SwitchNumOf(p));
 }

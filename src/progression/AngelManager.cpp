@@ -5,6 +5,7 @@
 
 #include "economy/CalculationManager.h"
 #include "economy/NumberManager.h"
+#include "model/Angels.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
 #include "platform/Engine.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kCooldownSeconds = AngelManager::kCooldownHours * 3600.0;
 // Below this many hundredths the multiplier is shown with its decimals.
 constexpr int64_t kPlainMultipleBelow = 100'000'000;
-constexpr int kAdjustSteps = 8;
 
 BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
 
@@ -31,29 +31,6 @@ BigInteger WalletAngels() {
 
 void Toast(const char* key) {
   if (PopTextTipsManager::instance) PopTextTipsManager::instance->ShowTips(LanguageManager::Instance().GetValue(key));
-}
-
-// The largest n ≥ 0 with n·(h·n + a) ≤ money, h = k1 / 2, by integer Newton steps from above.
-// Used where a² + 2·k1·money would not fit the integer's capacity; the square-root rule gives
-// the same n wherever both fit, since (a + k1·n)² ≤ a² + 2·k1·money ⇔ n·(k1·n/2 + a) ≤ money.
-BigInteger PendingByNewton(const BigInteger& a, const BigInteger& money) {
-  const BigInteger h(AngelManager::kAngelPriceStep / 2);
-  // A price that reached the capacity is dearer than any cash.
-  auto fits = [&](const BigInteger& n) {
-    const BigInteger price = n * (h * n + a);
-    return price != BigInteger::Max() && price <= money;
-  };
-  // Both bounds lie above the root: a·n ≤ money and h·n² ≤ money.
-  BigInteger x = std::min(money / a, (money / h).Sqrt()) + BigInteger(1);
-  for (;;) {
-    const BigInteger y = (h * x * x + money) / (BigInteger(2) * h * x + a);
-    if (y >= x) break;
-    x = y;
-  }
-  // Saturated products near the capacity can leave the last step a little off either way.
-  for (int i = 0; i < kAdjustSteps && x.Sign() > 0 && !fits(x); ++i) x -= BigInteger(1);
-  for (int i = 0; i < kAdjustSteps && fits(x + BigInteger(1)); ++i) x += BigInteger(1);
-  return x;
 }
 
 }  // namespace
@@ -74,32 +51,7 @@ void AngelManager::Start() {
 }
 
 BigInteger AngelManager::PendingAngels(const BigInteger& angels, const BigInteger& money) {
-  if (money.Sign() <= 0) return {};
-  // Asked on every credit tick, while the angels held change only at an exchange: their part
-  // of the root, a and a², is kept for the angels it was worked out for.
-  struct AngelPart {
-    BigInteger angels{-1};
-    BigInteger a, aa;
-  };
-  thread_local AngelPart part;
-  static const BigInteger kNone;
-  const BigInteger& held = angels.Sign() < 0 ? kNone : angels;
-  if (part.angels != held) {
-    part.a = held;
-    part.a *= kAngelPriceStep;
-    part.a += kFirstAngelBase;
-    part.aa = part.a * part.a;
-    part.angels = held;
-  }
-  thread_local BigInteger d;  // reuses its storage from one credit to the next
-  d = money;
-  d *= 2 * kAngelPriceStep;
-  d += part.aa;
-  if (d == BigInteger::Max()) return PendingByNewton(part.a, money);
-  BigInteger n = d.Sqrt();
-  n -= part.a;
-  n /= kAngelPriceStep;
-  return n;
+  return model::PendingAngels(angels, money);
 }
 
 BigInteger AngelManager::CalculateCanGetAngelNum() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Angels.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
@@ -14,8 +15,8 @@ class AngelManager : public platform::Behaviour {
  public:
   static inline AngelManager* instance = nullptr;
   // Cash gained before the first angel and the dearer step each angel held adds.
-  static constexpr int64_t kAngelPriceStep = 95000000000;
-  static constexpr int64_t kFirstAngelBase = 686850000000;
+  static constexpr int64_t kAngelPriceStep = model::kAngelPriceStep;
+  static constexpr int64_t kFirstAngelBase = model::kFirstAngelBase;
   static constexpr int kPaidClaimDia = 5;
   static constexpr int kBottleDia = 70;
   static constexpr int kBottleMultiple = 7;

@@ -47,13 +47,6 @@ TEST_P(BusinessMilestoneData, BadRowsStopStartUpNamingFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(All, BusinessMilestoneData, ::testing::ValuesIn(kBadTables),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(BusinessMilestoneParse, ReadsLevelsAndRewardsInRowOrderIgnoringTheMiddleField) {
-  std::vector<int32_t> levels{99}, rewards{99};
-  BusinessManager::ParseAchievementTable("t", "25=anything=-2\n50==3\n75=x=2=extra\n80=end=1", levels, rewards);
-  EXPECT_EQ(levels, (std::vector<int32_t>{25, 50, 75, 80}));
-  EXPECT_EQ(rewards, (std::vector<int32_t>{-2, 3, 2, 1}));
-}
-
 TEST(BusinessMilestoneParse, AMissingFileStopsStartUpNamingIt) {
   BusinessManager manager;
   platform::TextResources resources;

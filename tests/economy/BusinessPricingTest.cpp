@@ -1,89 +1,22 @@
-#include <cmath>
-
 #include "economy/BusinessTestFixture.h"
 #include "economy/NumberManager.h"
+#include "model/LevelPrice.h"
 
 using platform::BigInteger;
 
-namespace {
-
-struct PriceCase {
-  int business;
-  int level;
-  const char* price;
-};
-
-// Float curve below ten million, exact p1 × 3^ceil(level × p2) from there on.
-const PriceCase kPrices[] = {
-    {0, 2, "5"},  // 4 × 3^0.1354 = 4.64, rounded up
-    {0, 100, "6795"},
-    {0, 198, "9946714"},                              // last level on the float curve
-    {0, 199, "19131876"},                             // 4 × 3^14: the curve passed ten million
-    {0, 1000, "1112513557774774045029143104927044"},  // 4 × 3^68
-    {1, 2, "71"},
-    {2, 10, "2662"},
-    {3, 50, "6218755"},
-    {4, 30, "3874493"},
-    {9, 1, "60000000000"},
-    {9, 14, "60000000000"},
-    {9, 15, "180000000000"},
-    {10, 1, "6"},
-    {10, 300, "71744535"},     // 5 × 3^15
-    {12, 200, "13090986153"},  // 2737 × 3^14
-    {13, 40, "78193998"},      // 35754 × 3^7
-    {19, 1, "900000000000"},
-    {19, 3, "2700000000000"},
-};
-
-}  // namespace
-
+// The price curve itself is tested on the model (tests/model/LevelPriceTest.cpp); these check
+// what the manager reads from the store and keeps.
 class BusinessPriceTable : public BusinessTest {};
 
-TEST_F(BusinessPriceTable, PriceFormulaFollowsTheFloatCurveThenTheExactForm) {
+TEST_F(BusinessPriceTable, PriceFormulaIsTheModelsCurve) {
   Start();
-  for (const PriceCase& c : kPrices) {
-    SCOPED_TRACE("business " + std::to_string(c.business) + " level " + std::to_string(c.level));
-    EXPECT_EQ(bm->PriceFormula(c.business, c.level).ToString(), c.price);
-    // The adding form adds the same amount.
-    BigInteger sum(7);
-    EXPECT_EQ(bm->PriceFormula(sum, c.business, c.level).ToString(), (Big(c.price) + BigInteger(7)).ToString());
-  }
-}
-
-TEST_F(BusinessPriceTable, BusinessNineIsFlatForFourteenLevelsThenTriples) {
-  Start();
-  for (int level = 1; level <= 14; ++level) EXPECT_EQ(bm->PriceFormula(9, level).ToString(), "60000000000") << level;
-  EXPECT_EQ(bm->PriceFormula(9, 15).ToString(), "180000000000");
-}
-
-TEST_F(BusinessPriceTable, TheExactFormStartsWhereTheFloatCurveReachesTenMillion) {
-  Start();
-  // Along each curve the float price stays below 10^7 and, once past it, every price is p1 × 3^k.
-  for (int b : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14}) {
-    bool exact = false;
-    for (int level = 1; level < 600; ++level) {
-      const BigInteger p = bm->PriceFormula(b, level);
-      if (p >= BigInteger(10000000)) exact = true;
-      if (exact) {
-        const float k = std::ceil(static_cast<float>(level) * bm->parameter2[static_cast<std::size_t>(b)]);
-        BigInteger expected = BigInteger::Pow(BigInteger(3), static_cast<unsigned>(k));
-        expected *= bm->PriceFormula(b, 0);  // level 0: 3^0 × p1 = p1
-        ASSERT_EQ(p, expected) << "business " << b << " level " << level;
-      }
+  for (int b = -1; b <= 20; ++b)
+    for (int level : {0, 1, 2, 100, 198, 199, 1000}) {
+      EXPECT_EQ(bm->PriceFormula(b, level), model::BusinessLevelPrice(b, level)) << b << " " << level;
+      BigInteger sum(7), expected(7);
+      model::AddBusinessLevelPrice(expected, b, level);
+      EXPECT_EQ(bm->PriceFormula(sum, b, level), expected) << b << " " << level;
     }
-    EXPECT_TRUE(exact) << b;
-  }
-  // Businesses whose base is already ten million use only the exact form.
-  EXPECT_EQ(bm->PriceFormula(6, 0).ToString(), "10000000");
-  EXPECT_EQ(bm->PriceFormula(6, 11).ToString(), "90000000");  // 10^7 × 3^ceil(1.0483) = 10^7 × 9
-}
-
-TEST_F(BusinessPriceTable, IndexOutsideTheCatalogueCostsOneAndAddsNothing) {
-  Start();
-  EXPECT_EQ(bm->PriceFormula(20, 5).ToString(), "1");
-  EXPECT_EQ(bm->PriceFormula(-1, 5).ToString(), "1");
-  BigInteger sum(42);
-  EXPECT_EQ(bm->PriceFormula(sum, 20, 5).ToString(), "42");
 }
 
 TEST_F(BusinessPriceTable, ALockedBusinessPaysItsUnlockPriceForTheFirstLevel) {

@@ -3,10 +3,10 @@
 #include <random>
 #include <string>
 
-#include "economy/MaxLevelWalk.h"
+#include "model/MaxLevelWalk.h"
 
-using business::MaxLevelWalk;
-using business::TripleClock;
+using model::MaxLevelWalk;
+using model::TripleClock;
 using platform::BigInteger;
 
 namespace {
@@ -33,7 +33,7 @@ TEST(MaxLevelWalk, AnswersLikeTheLevelByLevelWalk) {
       const int digits = moneyCase == 11 ? 1900 : 1 + static_cast<int>(rng() % 1200);
       const BigInteger money = Random(rng, digits);
       BigInteger expected, got;
-      const int n = business::WalkLevels(clock, money, sum0, s, expected);
+      const int n = model::WalkLevels(clock, money, sum0, s, expected);
       ASSERT_EQ(walk.Walk(clock, money, sum0, s, got), n) << clockCase << " " << moneyCase;
       ASSERT_EQ(got, expected) << clockCase << " " << moneyCase;
     }
@@ -47,11 +47,11 @@ TEST(MaxLevelWalk, MoneyJustAtAndAroundTheSumsAnswersExactly) {
   MaxLevelWalk walk;
   for (int i = 0; i < 400; ++i) {
     BigInteger probe, cost;
-    business::WalkLevels(clock, BigInteger(1005 + 5 * i * i), sum0, s, probe);
+    model::WalkLevels(clock, BigInteger(1005 + 5 * i * i), sum0, s, probe);
     for (int delta : {-1, 0, 1}) {
       const BigInteger money = probe + BigInteger(delta);
       BigInteger expected;
-      const int m = business::WalkLevels(clock, money, sum0, s, expected);
+      const int m = model::WalkLevels(clock, money, sum0, s, expected);
       ASSERT_EQ(walk.Walk(clock, money, sum0, s, cost), m) << i << " " << delta;
       ASSERT_EQ(cost, expected) << i << " " << delta;
     }
@@ -64,7 +64,7 @@ TEST(MaxLevelWalk, AtTheTopOfTheCapacitySaturatesLikeThePlainWalk) {
   for (const BigInteger& money :
        {BigInteger::Max(), BigInteger::Max() - BigInteger(1), BigInteger::Max() / BigInteger(5)}) {
     BigInteger expected, got;
-    const int n = business::WalkLevels(clock, money, BigInteger(30), BigInteger(3), expected);
+    const int n = model::WalkLevels(clock, money, BigInteger(30), BigInteger(3), expected);
     EXPECT_EQ(walk.Walk(clock, money, BigInteger(30), BigInteger(3), got), n);
     EXPECT_EQ(got, expected);
   }

@@ -1,11 +1,11 @@
-#include "economy/MaxLevelWalk.h"
+#include "model/MaxLevelWalk.h"
 
 #include <algorithm>
 #include <bit>
 
 using platform::BigInteger;
 
-namespace business {
+namespace model {
 
 namespace {
 
@@ -210,4 +210,4 @@ int MaxLevelWalk::Answer(const BigInteger& sum0, const BigInteger& s, BigInteger
   return static_cast<int>(before_[windowJ_] + m);
 }
 
-}  // namespace business
+}  // namespace model

@@ -5,7 +5,7 @@
 
 // Integer steps that hold to the int range instead of overflowing: damaged saves and long
 // runs can push levels and multipliers to its ends.
-namespace saturate {
+namespace model::saturate {
 
 inline constexpr int kIntMax = std::numeric_limits<int>::max();
 
@@ -23,4 +23,4 @@ inline int Count(double v) {
   return v >= static_cast<double>(kIntMax) ? kIntMax : static_cast<int>(v);
 }
 
-}  // namespace saturate
+}  // namespace model::saturate

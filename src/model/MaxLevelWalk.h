@@ -5,7 +5,7 @@
 
 #include "platform/BigInteger.h"
 
-namespace business {
+namespace model {
 
 // The fractional counter of Max mode's estimate: where along the price curve the step triples.
 struct TripleClock {
@@ -79,4 +79,4 @@ class MaxLevelWalk {
 int WalkLevels(TripleClock clock, const platform::BigInteger& money, platform::BigInteger sum,
                platform::BigInteger step, platform::BigInteger& cost);
 
-}  // namespace business
+}  // namespace model

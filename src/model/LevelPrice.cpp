@@ -1,0 +1,107 @@
+#include "model/LevelPrice.h"
+
+#include <cmath>
+
+#include "model/Catalogue.h"
+#include "platform/store/RecentValues.h"
+
+using platform::BigInteger;
+
+namespace model {
+
+namespace {
+
+// Adds the exact form of a price, parameter1 × 3^ceil(x).
+const BigInteger& AddExactPrice(BigInteger& price, int64_t parameter1, float x) {
+  const float k = std::ceil(x);
+  thread_local BigInteger exact;  // reuses its storage: Max mode prices many levels at a time
+  exact = PowerOfThree(k > 0 ? static_cast<unsigned>(k) : 0u);
+  exact *= parameter1;
+  price += exact;
+  return price;
+}
+
+}  // namespace
+
+const BigInteger& PowerOfThree(unsigned k) {
+  // Neighbouring levels share their exponent, and a refresh prices the same levels again.
+  thread_local platform::RecentValues<unsigned, BigInteger, 8> powers;
+  return powers.Get(k, [](unsigned e, BigInteger& power) { power = BigInteger::Pow(BigInteger(3), e); });
+}
+
+const BigInteger& AddLevelPrice(BigInteger& price, int64_t parameter1, float growth, int level) {
+  // Every step in single precision: prices depend on the exact float roundings.
+  const float x = static_cast<float>(level) * growth;
+  // From 3^15 (over fourteen million) on, the float curve is past its limit whatever the base:
+  // late in the game every price is there, and the power is not worked out only to be dropped.
+  if (x >= 15.0f && parameter1 >= 1) return AddExactPrice(price, parameter1, x);
+  const auto power = static_cast<float>(std::pow(static_cast<double>(3.0f), static_cast<double>(x)));
+  const float product = power * static_cast<float>(parameter1);
+  const float v = std::ceil(product);
+  if (std::isfinite(v) && v < kFloatPriceLimit) {
+    price += BigInteger(static_cast<int64_t>(v));
+    return price;
+  }
+  return AddExactPrice(price, parameter1, x);
+}
+
+const BigInteger& AddBusinessLevelPrice(BigInteger& price, int b, int level) {
+  if (!IsBusiness(b)) return price;
+  const BusinessFigures& row = Figures(b);
+  return AddLevelPrice(price, row.priceBase, row.priceGrowth, level);
+}
+
+BigInteger BusinessLevelPrice(int b, int level) {
+  if (!IsBusiness(b)) return {1};
+  BigInteger price;
+  AddBusinessLevelPrice(price, b, level);
+  return price;
+}
+
+void ApplyManagerCuts(BigInteger& price, int b, const PriceCuts& cuts) {
+  if (b < 10) {
+    if (cuts.firstCut) {
+      price *= BigInteger(9);
+      price /= BigInteger(10);
+    }
+    if (cuts.secondCut) price /= BigInteger(10);
+  } else if (cuts.firstCut) {
+    price *= BigInteger(3);
+    price /= BigInteger(4);
+  }
+}
+
+void ApplyCuts(BigInteger& price, int b, const PriceCuts& cuts) {
+  ApplyManagerCuts(price, b, cuts);
+  if (cuts.halfPrice) price /= BigInteger(2);
+}
+
+BigInteger LevelsPrice(int b, int level, int count, const PriceCuts& cuts) {
+  if (!IsBusiness(b)) return {1};
+  BigInteger price;
+  if (level == 0) {
+    price = BigInteger(Figures(b).unlockPrice);
+    level = 1;
+    --count;
+  }
+  for (int i = 0; i < count; ++i, ++level) AddBusinessLevelPrice(price, b, level + 1);
+  ApplyCuts(price, b, cuts);
+  if (price.IsZero()) price = BigInteger(1);
+  return price;
+}
+
+BigInteger LevelsPriceBeyond(int b, int level, int count, const PriceCuts& cuts) {
+  BigInteger price;
+  for (int i = 1; i <= count; ++i) AddBusinessLevelPrice(price, b, level + i);
+  ApplyCuts(price, b, cuts);
+  return price;
+}
+
+BigInteger CutLevelPrice(int b, int level, const PriceCuts& cuts) {
+  BigInteger price;
+  AddBusinessLevelPrice(price, b, level);
+  ApplyManagerCuts(price, b, cuts);
+  return price;
+}
+
+}  // namespace model

@@ -1,0 +1,45 @@
+#include "model/Production.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Saturate.h"
+
+using platform::BigInteger;
+
+namespace model {
+
+void AddCycleProfit(BigInteger& sum, int64_t basicProfit, int level, const BigInteger& permanent,
+                    const BigInteger& temporary) {
+  BigInteger p(basicProfit * static_cast<int64_t>(level));
+  p *= permanent;
+  p *= temporary;
+  sum += p;
+}
+
+void CycleProfit::Make(int64_t basicProfit, int level, const BigInteger& permanent, const BigInteger& temporary) {
+  // basicProfit × level fits in 64 bits for every level the game can reach.
+  profit_.Assign(basicProfit * static_cast<int64_t>(level));
+  profit_ *= permanent;
+  profit_ *= temporary;
+  basic_ = basicProfit;
+  level_ = level;
+  permanent_ = permanent;
+  temporary_ = temporary;
+  known_ = true;
+}
+
+BigInteger ProfitPerSecond(const BigInteger& cycleProfit, float cycle) {
+  return cycle <= 1 ? cycleProfit * BigInteger(saturate::Count(1.0f / cycle))
+                    : cycleProfit / BigInteger(static_cast<int>(cycle));
+}
+
+void AddIncomePerSecond(BigInteger& total, BigInteger& cycleProfit, float cycle) {
+  if (!(cycle > 0)) return;
+  cycleProfit *= BigInteger(1000);
+  cycleProfit /=
+      BigInteger(std::max<int64_t>(1, static_cast<int64_t>(std::llround(static_cast<double>(cycle) * 1000))));
+  total += cycleProfit;
+}
+
+}  // namespace model

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "model/Catalogue.h"
+#include "model/LevelPrice.h"
+#include "model/MaxLevels.h"
+
+using platform::BigInteger;
+
+namespace {
+
+BigInteger Big(const std::string& digits) { return *BigInteger::Parse(digits); }
+
+// Levels from … to of business b, no cuts.
+BigInteger Levels(int b, int from, int to) {
+  BigInteger sum;
+  for (int l = from; l <= to; ++l) model::AddBusinessLevelPrice(sum, b, l);
+  return sum;
+}
+
+// The estimate walked level by level, as the rule reads, then topped up with exact prices.
+std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) {
+  const BigInteger hundred = Levels(b, level + 1, level + 100);
+  int n = 100;
+  BigInteger step = model::BusinessLevelPrice(b, level + 101);
+  BigInteger sum = step + hundred;
+  const float p2 = model::Figures(b).priceGrowth;
+  float frac = p2 * static_cast<float>(level + 101);
+  frac = frac - std::floor(frac);
+  bool ready = true;
+  while (money >= sum) {
+    if (frac > 1) {
+      frac = frac - 1;
+      ready = true;
+    }
+    if (ready && static_cast<double>(frac) >= 0.4) {
+      sum = sum + step * BigInteger(3);
+      step = step * BigInteger(3);
+      ready = false;
+    } else {
+      sum = sum + step;
+    }
+    ++n;
+    frac = frac + p2;
+  }
+  BigInteger cost = sum - step;
+  while (money >= cost + model::BusinessLevelPrice(b, level + n + 1)) {
+    cost = cost + model::BusinessLevelPrice(b, level + n + 1);
+    ++n;
+  }
+  return {n, cost};
+}
+
+struct Offered {
+  model::MaxOffer offer;
+  BigInteger cost, hundred;
+};
+
+Offered Offer(int b, int level, const BigInteger& money, const model::PriceCuts& cuts = {}) {
+  Offered o;
+  o.hundred = model::LevelsPrice(b, level, 100, cuts);
+  if (cuts.halfPrice) o.hundred *= BigInteger(2);
+  model::MaxLevelWalk walk;
+  o.offer = model::MaxLevels(b, level, cuts, money, o.hundred, walk, o.cost);
+  return o;
+}
+
+}  // namespace
+
+TEST(MaxLevels, MoneyExactlyEqualToKLevelsOffersKMinusOne) {
+  struct Case {
+    int levels, offered;
+    bool shortOfMoney;
+  };
+  for (const Case& c :
+       {Case{0, 1, true}, Case{1, 1, false}, Case{2, 1, false}, Case{5, 4, false}, Case{50, 49, false}}) {
+    const BigInteger money = c.levels > 0 ? Levels(0, 2, 1 + c.levels) : BigInteger(4);
+    const Offered o = Offer(0, 1, money);
+    EXPECT_EQ(o.offer.levels, c.offered) << c.levels;
+    EXPECT_EQ(o.offer.shortOfMoney, c.shortOfMoney) << c.levels;
+    EXPECT_EQ(o.cost, Levels(0, 2, 1 + c.offered)) << c.levels;
+  }
+}
+
+TEST(MaxLevels, HalfPriceHalvesTheChargeAndCountsAgainstTheHalvedSums) {
+  // Half of the full price of 30 levels buys 29 of them at half price.
+  const Offered o = Offer(0, 1, Levels(0, 2, 31) / BigInteger(2), {false, false, true});
+  EXPECT_EQ(o.offer.levels, 29);
+  EXPECT_EQ(o.cost, Levels(0, 2, 30) / BigInteger(2));
+}
+
+TEST(MaxLevels, ManagerCutsLowerEveryStepBeforeTheSum) {
+  const model::PriceCuts cuts{true, true, false};
+  const BigInteger money(1000000);
+  const Offered o = Offer(2, 40, money, cuts);
+  BigInteger sum;
+  int n = 0;
+  while (true) {
+    const BigInteger next = sum + model::CutLevelPrice(2, 40 + n + 1, cuts);
+    if (!(money > next)) break;
+    sum = next;
+    ++n;
+  }
+  ASSERT_GT(n, 1);
+  EXPECT_EQ(o.offer.levels, n);
+  EXPECT_EQ(o.cost, sum);
+}
+
+TEST(MaxLevels, TheExactCountPutsBackAStaleHundredLevelPrice) {
+  BigInteger hundred = Levels(0, 2, 400);  // stale: from a much higher money level
+  model::MaxLevelWalk walk;
+  BigInteger cost;
+  const model::MaxOffer offer = model::MaxLevels(0, 1, {}, Levels(0, 2, 151), hundred, walk, cost);
+  EXPECT_EQ(offer.levels, 100);
+  EXPECT_EQ(cost, Levels(0, 2, 101));
+  EXPECT_EQ(hundred, Levels(0, 2, 101));
+}
+
+TEST(MaxLevels, FarMoreMoneyBuysEveryAffordableLevelAndNotOneMore) {
+  const BigInteger money = Big("1" + std::string(300, '0'));
+  const Offered o = Offer(0, 1000, money);
+  EXPECT_GT(o.offer.levels, 1000);
+  EXPECT_LE(o.cost, money);
+  EXPECT_LT(money, o.cost + model::LevelsPriceBeyond(0, 1000 + o.offer.levels, 1, {}));
+}
+
+// Every business, from low and high levels, with amounts up to the top of the capacity; below
+// the price of a hundred levels the exact count is checked.
+TEST(MaxLevels, MatchesTheLevelByLevelWalkAcrossBusinessesLevelsAndAmounts) {
+  int estimated = 0;
+  for (int b = 0; b < model::kBusinessCount; ++b)
+    for (int level : {101, 777, 3000})
+      for (int zeros : {45, 150, 400, 1000, 1500, 1900}) {
+        const BigInteger money =
+            Big(std::to_string(1 + (b + level + zeros) % 9) + std::string(static_cast<std::size_t>(zeros), '0'));
+        const std::string where =
+            "business " + std::to_string(b) + " level " + std::to_string(level) + " money 10^" + std::to_string(zeros);
+        const Offered o = Offer(b, level, money);
+        if (money > Levels(b, level + 1, level + 100)) {
+          const auto [n, cost] = Reference(b, level, money);
+          ++estimated;
+          ASSERT_EQ(o.offer.levels, n) << where;
+          ASSERT_EQ(o.cost, cost) << where;
+        } else {
+          int n = 0;
+          BigInteger sum;
+          while (n < 100 && money > sum + model::BusinessLevelPrice(b, level + n + 1)) {
+            sum += model::BusinessLevelPrice(b, level + n + 1);
+            ++n;
+          }
+          if (n == 0) sum = model::BusinessLevelPrice(b, level + 1);
+          ASSERT_EQ(o.offer.levels, std::max(n, 1)) << where;
+          ASSERT_EQ(o.cost, sum) << where;
+        }
+      }
+  EXPECT_GT(estimated, 200);
+}
+
+TEST(MaxLevels, AWalkKeptAcrossMoneyChangesAnswersAsAFreshOne) {
+  model::MaxLevelWalk kept;
+  for (int zeros : {300, 310, 305, 900, 300, 1200}) {
+    const BigInteger money = Big("4" + std::string(static_cast<std::size_t>(zeros), '0'));
+    BigInteger hundred = Levels(13, 501, 600), cost;
+    const model::MaxOffer offer = model::MaxLevels(13, 500, {}, money, hundred, kept, cost);
+    const Offered fresh = Offer(13, 500, money);
+    EXPECT_EQ(offer.levels, fresh.offer.levels) << zeros;
+    EXPECT_EQ(cost, fresh.cost) << zeros;
+  }
+}
