@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "economy/CountingAmount.h"
-#include "model/Signal.h"
+#include "model/state/Signal.h"
 #include "platform/Behaviour.h"
 #include "platform/BigInteger.h"
 #include "platform/Node.h"

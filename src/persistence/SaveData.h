@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Signal.h"
+#include "model/state/Signal.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
 

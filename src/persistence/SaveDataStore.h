@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/GameState.h"
-#include "model/StoredValues.h"
+#include "model/state/GameState.h"
+#include "model/state/StoredValues.h"
 #include "platform/BigInteger.h"
 #include "platform/Engine.h"
 #include "platform/LocalDateTime.h"

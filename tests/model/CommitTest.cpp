@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/Commit.h"
+#include "model/state/Commit.h"
 #include "platform/MemoryPreferenceStore.h"
 
 namespace {

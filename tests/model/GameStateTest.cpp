@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "model/GameState.h"
+#include "model/state/GameState.h"
 #include "platform/MemoryPreferenceStore.h"
 
 namespace {

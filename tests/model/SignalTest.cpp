@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/Signal.h"
+#include "model/state/Signal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/StoredValues.h"
+#include "model/state/StoredValues.h"
 #include "persistence/SaveData.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"

@@ -1,4 +1,4 @@
-#include "model/StoredValues.h"
+#include "model/state/StoredValues.h"
 
 #include <chrono>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "model/GameState.h"
+#include "model/state/GameState.h"
 
 #include <algorithm>
 #include <cmath>

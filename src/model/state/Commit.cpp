@@ -1,4 +1,4 @@
-#include "model/Commit.h"
+#include "model/state/Commit.h"
 
 namespace model {
 

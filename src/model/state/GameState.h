@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/Commit.h"
-#include "model/Signal.h"
-#include "model/StoredValues.h"
+#include "model/state/Commit.h"
+#include "model/state/Signal.h"
+#include "model/state/StoredValues.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
 #include "platform/PreferenceStore.h"
