@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/BusinessManager.h"
+#include "model/LevelPrice.h"
 #include "persistence/SaveData.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
@@ -42,9 +43,6 @@ std::pair<int, int> NextMilestone(int b, int level) {
 
 double OfferBook::RowIncome(int b) {
   RowIncomeEntry& e = incomes_[static_cast<std::size_t>(b)];
-  uint64_t& seen = incomePass_[static_cast<std::size_t>(b)];
-  if (seen == pass_) return e.known ? e.log10 : kNone;
-  seen = pass_;
   const int level = SaveData::GetBusinessLevel(b);
   if (level <= 0) {
     e.known = false;
@@ -79,12 +77,8 @@ double OfferBook::RowIncome(int b) {
 }
 
 double OfferBook::ThemeIncome(int theme) {
-  const auto t = static_cast<std::size_t>(theme);
-  if (themeIncomePass_[t] == pass_) return themeIncome_[t];
   double sum = kNone;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) sum = Log10Sum(sum, RowIncome(b));
-  themeIncomePass_[t] = pass_;
-  themeIncome_[t] = sum;
   return sum;
 }
 
@@ -94,13 +88,12 @@ bool OfferBook::UpgradeBought(int theme, int list, int slot) {
 }
 
 const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log10) {
-  BusinessManager& m = *BusinessManager::instance;
   LevelPriceEntry& e = levelPrices_[static_cast<std::size_t>(b)][static_cast<std::size_t>(slot)];
   const int level = SaveData::GetBusinessLevel(b);
-  // The cuts ShowBusinessLvUpPrice applies: the row's price-cut managers and half price.
+  // The cuts the level-up button applies: the row's price-cut managers and half price.
   const int cut1 = SaveData::GetManagerState(b, 1);
   const int cut2 = b < 10 ? SaveData::GetManagerState(b, 2) : 0;
-  const bool half = m.HalfPriceRunning(b / 10);
+  const bool half = BusinessManager::instance->HalfPriceRunning(b / 10);
   if (e.level == level && e.count == count && e.cut1 == cut1 && e.cut2 == cut2 && e.half == half) {
     log10 = e.log10;
     return e.price;
@@ -114,14 +107,15 @@ const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log1
         e.raw.BitLength() + 8 < static_cast<std::size_t>(BigInteger::kCapacityBits)) {
       for (int l = e.level + 1; l <= level; ++l) {
         scratch_.Assign(0);
-        e.raw -= m.PriceFormula(scratch_, b, l);
+        e.raw -= model::AddBusinessLevelPrice(scratch_, b, l);
       }
     } else {
       e.raw.Assign(0);
-      for (int l = level + 1; l <= end; ++l) m.PriceFormula(e.raw, b, l);
+      for (int l = level + 1; l <= end; ++l) model::AddBusinessLevelPrice(e.raw, b, l);
     }
   }
-  e.price = m.DiscountLvUpPrice(e.raw, b);
+  e.price = e.raw;
+  model::ApplyCuts(e.price, b, model::PriceCuts{cut1 >= 1, cut2 >= 1, half});
   if (e.price.IsZero()) e.price = BigInteger(1);
   e.log10 = Log10(e.price);
   e.level = level;
@@ -169,7 +163,6 @@ double OfferBook::AngelFactorLeft(int theme, const Offer& o) {
 }
 
 void OfferBook::Collect(int theme, std::vector<Offer>& out) {
-  ++pass_;
   CollectRows(theme, out);
   CollectManagers(theme, out);
   CollectUpgrades(theme, out);

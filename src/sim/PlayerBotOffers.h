@@ -34,13 +34,13 @@ class OfferBook {
   // managers, then the upgrades of the cash and the angel list.
   void Collect(int theme, std::vector<Offer>& out);
 
-  // As PlayerBot::IncomeLog10 and RowIncomeLog10, kept between calls; within one Collect and
-  // the weighing after it (nothing changes in between) each row is looked at once.
+  // As PlayerBot::IncomeLog10 and RowIncomeLog10, kept with the factors each row's was made
+  // from: the game's state keeps them typed, so comparing them costs little.
   double RowIncome(int b);
   double ThemeIncome(int theme);
 
-  // The price of `count` levels of row b from its current level, as
-  // BusinessManager::ShowBusinessLvUpPrice gives it; `slot` 0 keeps one level, 1 the milestone.
+  // The price of `count` levels of row b from its current level, priced by the model's rules as
+  // the level-up button prices them; `slot` 0 keeps one level, 1 the milestone.
   const platform::BigInteger& LevelPrice(int b, int count, int slot, double& log10);
 
   // What share of the angel bonus is left after spending the offer's price in the theme's angels.
@@ -89,10 +89,6 @@ class OfferBook {
   static bool UpgradeBought(int theme, int list, int slot);
 
   std::array<RowIncomeEntry, 20> incomes_{};
-  uint64_t pass_ = 1;  // one Collect and the weighing after it
-  std::array<uint64_t, 20> incomePass_{};
-  std::array<uint64_t, 2> themeIncomePass_{};
-  std::array<double, 2> themeIncome_{};
   std::array<std::array<LevelPriceEntry, 2>, 20> levelPrices_{};
   std::array<platform::BigInteger, 20> unlockPrices_{};
   std::vector<TablePrice> managerPrices_;
