@@ -16,7 +16,7 @@ def schedule(text):
     return [tuple(map(float, p.split(":"))) for p in text.split(",")]
 
 
-BETA = schedule(os.environ.get("BETA", "30:0.55,80:0.17,1400:0.12"))
+BETA = schedule(os.environ.get("BETA", "30:0.52,80:0.17,1400:0.12"))
 # Ancient life's businesses (10-19) follow a schedule of their own: its angel upgrades already
 # carry it up fast, so its milestones give back less past 10^80.
 BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", "30:0.55,80:0.15,1400:0.10"))

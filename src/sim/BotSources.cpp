@@ -1,5 +1,7 @@
 #include "sim/BotSources.h"
 
+#include <string>
+
 #include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
 #include "bridge/VexManager.h"
@@ -12,6 +14,9 @@
 namespace app {
 
 namespace {
+
+// The gold a row's ×8 buff costs.
+constexpr int kGoldBuffPrice = 10;
 
 bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
@@ -170,6 +175,37 @@ bool MoveToMap(Game& game, int theme) {
   Press(game, "theme/card" + std::to_string(theme));
   if (UIManager::instance && UIManager::instance->nowUIType != UIType::main) UIManager::instance->ReturnFormerUI();
   return SaveData::GetNowType() == theme;
+}
+
+std::string TakeFreeRewards(Game& game, int theme) {
+  BusinessManager* m = BusinessManager::instance;
+  UIManager* ui = UIManager::instance;
+  if (!m || !ui || ui->nowUIType != UIType::main) return {};
+  // The direct UFO pays at once; the other two only count.
+  for (const char* ufo : {"main/UFO2", "main/UFO", "main/UFO1"})
+    if (game.IsShown(ufo) && Press(game, ufo)) return "UFO";
+  // A box pays three hours of what the automated rows earn: nothing before the first of them.
+  if (SaveData::GetPlayerMoneyBox() > 0 && m->TimeTravel(1).Sign() > 0 && Press(game, "main/counters/moneyBoxChip"))
+    return "money box";
+  if (SaveData::GetPlayerGold() >= kGoldBuffPrice) {
+    int best = -1;
+    double bestIncome = -1e9;
+    for (int b = theme * 10; b < theme * 10 + 10; ++b) {
+      if (SaveData::GetBusinessGoldBuff(b) != 0 || SaveData::GetBusinessLevel(b) <= 0) continue;
+      const double income = RowIncomeLog10(b);
+      if (income > bestIncome) {
+        bestIncome = income;
+        best = b;
+      }
+    }
+    if (best < 0 || !Press(game, "main/boostBar/goldBuff")) return {};
+    const std::string marker =
+        "main/list/" + std::to_string(best / 10) + "/business/" + std::to_string(best) + "/goldBuff";
+    if (Press(game, marker)) return "gold buff " + std::to_string(best);
+    // The selection stays open when the marker could not be pressed: closed again.
+    if (m->goldBuffSwitch) Press(game, "main/boostBar/goldBuff");
+  }
+  return {};
 }
 
 void TakeFreeBoosts(Game& game, int theme) {

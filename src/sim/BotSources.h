@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "sim/PlayerBot.h"
 
 namespace app {
@@ -32,6 +34,12 @@ bool ExchangeAngelsIfWorth(Game& game, int theme, bool video);
 
 // Moves to the other map through the map screen; true when the map shown is `theme`.
 bool MoveToMap(Game& game, int theme);
+
+// Takes what costs neither a video nor dia: taps a UFO that flies by (the cash and dia ones
+// count towards the day's task; their panel is left to close), opens the money boxes once a
+// row runs by itself, and spends ten gold on the ×8 buff of the row that earns most.
+// Says what it took ("UFO", "money box", "gold buff 3"), empty when nothing.
+std::string TakeFreeRewards(Game& game, int theme);
 
 // Takes the rocket and double profit by video when none is running (the host's videos
 // answer at once).

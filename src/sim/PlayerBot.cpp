@@ -21,10 +21,10 @@ namespace app {
 namespace {
 
 constexpr double kNone = -1e9;
-// A purchase is worth waiting for while the current income pays it within this time.
-constexpr double kWaitHorizonSeconds = 120;
-// Above log10 of the longest wait weighed (kWaitHorizonSeconds * 30 = 10^3.56).
-constexpr double kWaitHorizonLog10 = 3.6;
+// A player saves up for a purchase for at most a quarter of an hour of real waiting. Waits are
+// reckoned on the unboosted income, so a running rocket or double profit, which shorten the
+// real wait, widen the horizon by as much.
+constexpr double kPatienceSeconds = 900;
 // Idle play: five minutes at the screen, then away until eight hours have passed.
 constexpr double kIdleSession = 5 * 60;
 constexpr double kIdleCycle = 8 * 3600;
@@ -152,10 +152,7 @@ void PlayerBot::Think() {
     }
   }
   for (int t = 0; t < 2; ++t) heldBefore_[static_cast<std::size_t>(t)] = SaveData::GetPlayerAngelValue(t);
-  if (!doublingSeen_ && ExchangeWouldDouble(SaveData::GetNowType())) {
-    doublingSeen_ = true;
-    Note("doubling exchange " + std::to_string(exchanges_ + 1));
-  }
+  NoteDoubling();
   // Claims on the task screen take a few thinks (reward overlays play between taps).
   if (second_ >= nextTaskCheck_ || claiming_) {
     claiming_ = ClaimTasksStep(game_);
@@ -170,11 +167,23 @@ void PlayerBot::Think() {
         VexManager::instance->VideoAllowed(VexManager::Reward::takeGift))
       Press(game_, "main/side/gift");
   }
+  // What needs neither a video nor dia, every player takes.
+  if (std::string took = TakeFreeRewards(game_, theme); !took.empty()) {
+    Note(std::move(took));
+    // A money box may have brought the doubling exchange within reach this very think.
+    NoteDoubling();
+  }
   if (ExchangeAngelsIfWorth(game_, theme, strategy_ == Strategy::Active)) return;
   TapReadyRows(theme);
   // A few purchases a think: enough to spend a windfall, bounded so one think stays cheap.
   for (int i = 0; i < 8 && BuyBest(theme); ++i) {
   }
+}
+
+void PlayerBot::NoteDoubling() {
+  if (doublingSeen_ || !ExchangeWouldDouble(SaveData::GetNowType())) return;
+  doublingSeen_ = true;
+  Note("doubling exchange " + std::to_string(exchanges_ + 1));
 }
 
 void PlayerBot::LeaveStrayScreens() {
@@ -224,6 +233,11 @@ bool PlayerBot::BuyBest(int theme) {
   }
   const double income = book_.ThemeIncome(theme);
   const double cash = Log10(SaveData::GetPlayerMoneyValue(theme));
+  BusinessManager& m = *BusinessManager::instance;
+  const double horizon =
+      kPatienceSeconds * (m.RocketRunning(theme) ? 2 : 1) * (m.DoubleProfitRunning(theme) ? 2 : 1);
+  // Past the horizon's digits a wait needs no power worked out.
+  const double horizonLog10 = std::log10(horizon) + 0.05;
   const Offer* best = nullptr;
   // The purchase that pays for itself soonest, counting the wait to afford it: buying a cheap
   // level now beats waiting for a better deal that the level brings closer.
@@ -260,10 +274,9 @@ bool PlayerBot::BuyBest(int theme) {
       const double missing = cash - price < -20
                                  ? price
                                  : price + std::log10(std::max(1e-12, 1 - std::pow(10.0, std::min(0.0, cash - price))));
-      // 10^3.6 is past the horizon: such a wait needs no power worked out.
-      if (missing - income > kWaitHorizonLog10) continue;
+      if (missing - income > horizonLog10) continue;
       wait = std::pow(10.0, std::min(300.0, missing - income));
-      if (wait > kWaitHorizonSeconds * 30) continue;
+      if (wait > horizon) continue;
     }
     const double payback = std::pow(10.0, std::clamp(price - p.gainLog10, -300.0, 300.0));
     if (wait + payback < bestSeconds) {

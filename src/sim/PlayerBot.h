@@ -82,6 +82,8 @@ class PlayerBot {
   void ComeBack();
   void Note(std::string what);
   void LeaveStrayScreens();
+  // Notes the first moment since the last exchange that one would double the angel factor.
+  void NoteDoubling();
 
   Game& game_;
   platform::ManualClock& clock_;

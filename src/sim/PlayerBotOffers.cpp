@@ -34,9 +34,11 @@ std::pair<int, int> NextMilestone(int b, int level) {
   BusinessManager& m = *BusinessManager::instance;
   const auto& levels = m.achievementLevel[static_cast<std::size_t>(b)];
   const auto& multiples = m.achievementLevelMultiple[static_cast<std::size_t>(b)];
-  for (std::size_t k = 0; k < levels.size() && k < multiples.size(); ++k)
-    if (levels[k] > level) return {levels[k], std::max(1, multiples[k])};
-  return {0, 1};
+  // The tracks run to thousands of rows in rising order: searched, not walked.
+  const auto at = std::upper_bound(levels.begin(), levels.end(), level);
+  const auto k = static_cast<std::size_t>(at - levels.begin());
+  if (at == levels.end() || k >= multiples.size()) return {0, 1};
+  return {*at, std::max(1, multiples[k])};
 }
 
 }  // namespace

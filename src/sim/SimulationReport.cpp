@@ -210,14 +210,18 @@ void PrintSummary(std::ostream& out, const PacingSummary& s, const PlayerBot& bo
     if (i < s.paid.size()) out << ": " << AngelsText(s.paid[i]);
     out << '\n';
   }
-  int gifts = 0, managers = 0, upgrades = 0;
+  int gifts = 0, managers = 0, upgrades = 0, ufos = 0, boxes = 0, buffs = 0;
   for (const BotEvent& e : bot.events()) {
     gifts += e.what == "gift" ? 1 : 0;
+    ufos += e.what == "UFO" ? 1 : 0;
+    boxes += e.what == "money box" ? 1 : 0;
+    buffs += StartsWith(e.what, "gold buff ") ? 1 : 0;
     managers += StartsWith(e.what, "manager ") ? 1 : 0;
     upgrades += StartsWith(e.what, "upgrade ") || StartsWith(e.what, "angel upgrade ") ? 1 : 0;
   }
   out << "  managers hired: " << managers << ", upgrades bought: " << upgrades << ", sign-in gifts taken: " << gifts
       << '\n';
+  out << "  UFOs tapped: " << ufos << ", money boxes opened: " << boxes << ", gold buffs bought: " << buffs << '\n';
   out << "  longest stretch with nothing affordable: " << ClockText(s.longestDrought) << " (from "
       << ClockText(s.longestDroughtStart) << ")\n";
 }

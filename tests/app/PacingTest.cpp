@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "bridge/VexPlatform.h"
+#include "cli/SimulateCommand.h"
+#include "host/launch/CommandLine.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
@@ -37,6 +41,38 @@ TEST(Pacing, TheFirstHourOfTheModernCity) {
   EXPECT_LE(s.longestDrought, 10 * 60) << "never ten minutes without something to buy";
   // Sixteen angels may wait by the end of the hour; an exchange worth its reset is hours away.
   EXPECT_TRUE(s.worthTaking.empty()) << "the first exchange worth taking is hours away, not minutes";
+}
+
+}  // namespace
+
+namespace {
+
+// The first exchange of the greedy player (no videos, no dia) as `tycoon simulate` plays it,
+// in hours; -1 when none came within `hours`.
+double GreedyFirstExchangeHours(int map, double hours) {
+  std::ostringstream out, err;
+  const int rc = app::RunSimulate(app::ParseCommandLine({"simulate", "--hours", std::to_string(hours), "--strategy",
+                                                         "greedy", "--map", std::to_string(map)}),
+                                  out, err);
+  EXPECT_EQ(rc, 0) << err.str();
+  const std::string text = out.str();
+  const std::string key = "first exchange: ";
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos || text.compare(at + key.size(), 5, "never") == 0) return -1;
+  // "7 h 11 min 45 s", "42 min 05 s": read back as hours.
+  std::istringstream clock(text.substr(at + key.size(), text.find('\n', at) - at - key.size()));
+  double seconds = 0, value = 0;
+  std::string unit;
+  while (clock >> value >> unit) seconds += value * (unit == "h" ? 3600 : unit == "min" ? 60 : 1);
+  return seconds / 3600;
+}
+
+// Without videos and dia the first exchange still comes within a working day on both maps.
+TEST(Pacing, TheGreedyPlayersFirstExchangeComesWithinEightHours) {
+  for (const int map : {0, 1}) {
+    const double first = GreedyFirstExchangeHours(map, 8);
+    EXPECT_GE(first, 0) << "map " << map << ": no exchange within 8 hours";
+  }
 }
 
 }  // namespace

@@ -190,6 +190,31 @@ TEST(PlayerBot, SpendsAngelsOnlyWhereTheGainOutweighsTheBonusTheyTakeAway) {
   EXPECT_GT(half, 0);
 }
 
+// A player without videos or dia still opens the boxes the tasks give, spends gold on the
+// profit buff and taps the UFOs that fly by.
+TEST(PlayerBot, TakesWhatCostsNeitherAVideoNorDia) {
+  BotGame g(app::Strategy::Greedy);
+  g.bot->Play(90);  // the first rows open and one runs by itself
+  g.store->SetInt("PlayerMoneyBox", 2);
+  g.store->SetInt("PlayerGold", 10);
+  const platform::BigInteger before = SaveData::GetPlayerMoneyValue(0);
+  g.bot->Play(1);
+  EXPECT_LT(SaveData::GetPlayerMoneyBox(), 2) << "a box opened";
+  EXPECT_GT(SaveData::GetPlayerMoneyValue(0), before) << "and paid";
+  g.bot->Play(20 * 60);
+  EXPECT_EQ(SaveData::GetPlayerMoneyBox(), 0) << "every box opened";
+  int buffed = 0;
+  for (int b = 0; b < 10; ++b) buffed += SaveData::GetBusinessGoldBuff(b);
+  EXPECT_GE(buffed, 1) << "ten gold bought a row's x8";
+  int boxes = 0, ufos = 0;
+  for (const app::BotEvent& e : g.bot->events()) {
+    boxes += e.what == "money box" ? 1 : 0;
+    ufos += e.what == "UFO" ? 1 : 0;
+  }
+  EXPECT_GE(boxes, 2);
+  EXPECT_GE(ufos, 1) << "a UFO in twenty minutes";
+}
+
 TEST(PlayerBot, ClockTextReadsAsHoursMinutesSeconds) {
   EXPECT_EQ(app::ClockText(5), "5 s");
   EXPECT_EQ(app::ClockText(125), "2 min 05 s");
