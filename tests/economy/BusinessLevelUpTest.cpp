@@ -3,48 +3,16 @@
 #include "economy/BusinessTestFixture.h"
 #include "economy/NumberManager.h"
 #include "shell/UIManager.h"
+#include "support/MaxLevelReference.h"
 
 using platform::BigInteger;
 
 class BusinessLevelUp : public BusinessTest {
  protected:
-  // Sum of PriceFormula(b, from) … PriceFormula(b, to), no discounts.
-  BigInteger Levels(int b, int from, int to) const {
-    BigInteger sum;
-    for (int l = from; l <= to; ++l) bm->PriceFormula(sum, b, l);
-    return sum;
-  }
-  // The estimate walked level by level, as the rule reads, then topped up with exact prices.
-  std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) const {
-    const BigInteger hundred = Levels(b, level + 1, level + 100);
-    int n = 100;
-    BigInteger step = bm->PriceFormula(b, level + 101);
-    BigInteger sum = step + hundred;
-    const float p2 = bm->parameter2[static_cast<std::size_t>(b)];
-    float frac = p2 * static_cast<float>(level + 101);
-    frac = frac - std::floor(frac);
-    bool ready = true;
-    while (money >= sum) {
-      if (frac > 1) {
-        frac = frac - 1;
-        ready = true;
-      }
-      if (ready && static_cast<double>(frac) >= 0.4) {
-        sum = sum + step * BigInteger(3);
-        step = step * BigInteger(3);
-        ready = false;
-      } else {
-        sum = sum + step;
-      }
-      ++n;
-      frac = frac + p2;
-    }
-    BigInteger cost = sum - step;
-    while (money >= cost + bm->PriceFormula(b, level + n + 1)) {
-      cost = cost + bm->PriceFormula(b, level + n + 1);
-      ++n;
-    }
-    return {n, cost};
+  // The prices the manager charges are the model's, so the model's slow reference checks them.
+  static BigInteger Levels(int b, int from, int to) { return maxreference::Levels(b, from, to); }
+  static std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) {
+    return maxreference::Reference(b, level, money);
   }
   void ClickMode(int times) {
     for (int i = 0; i < times; ++i) ASSERT_TRUE(game->Click("main/boostBar/lvUpType"));
