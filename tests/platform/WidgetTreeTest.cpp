@@ -1,7 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/Layout.h"
 #include "platform/Node.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TYCOON_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define TYCOON_TEST_ASAN 1
+#endif
+#endif
 
 using platform::Node;
 
@@ -110,4 +123,24 @@ TEST(WidgetTree, PartsAdvanceWhereverTheyAreAddedOrMovedTo) {
   root.AdvanceParts(0.1f);
   EXPECT_EQ(here, 3);
   EXPECT_EQ(moved, 2);
+}
+
+// Nodes live in pooled slots: a destroyed node must stay as visible to the address sanitizer
+// as a freed heap block, and its slot must not come straight back to the next node made.
+TEST(WidgetTree, DestroyedNodesStayPoisonedAndTheirSlotsWait) {
+  auto tree = std::make_unique<Node>("tree");
+  Node* gone = tree->AddChild("gone");
+  gone->AddChild("below")->AddLabel("text");
+  Node* below = gone->child(0);
+  tree.reset();
+#ifdef TYCOON_TEST_ASAN
+  EXPECT_TRUE(__asan_address_is_poisoned(gone));
+  EXPECT_TRUE(__asan_address_is_poisoned(below));
+#endif
+  Node root("root");
+  for (int i = 0; i < 8; ++i) {
+    Node* fresh = root.AddChild("n" + std::to_string(i));
+    EXPECT_NE(fresh, gone);
+    EXPECT_NE(fresh, below);
+  }
 }

@@ -1,8 +1,130 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TYCOON_NODE_POOL_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TYCOON_NODE_POOL_ASAN 1
+#endif
+#ifdef TYCOON_NODE_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define TYCOON_POISON(p, n) __asan_poison_memory_region((p), (n))
+#define TYCOON_UNPOISON(p, n) __asan_unpoison_memory_region((p), (n))
+#else
+#define TYCOON_POISON(p, n) ((void)(p), (void)(n))
+#define TYCOON_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace platform {
+
+namespace {
+
+// Slots of one size carved from large blocks. A freed slot is poisoned for the address
+// sanitizer and handed out again oldest first, so a stale pointer to a destroyed node is
+// caught for as long as the heap's own quarantine would; the bytes between slots stay
+// poisoned, so running off the end of one is caught too. The blocks are kept for the process.
+class SlotPool {
+ public:
+  static constexpr std::size_t kGap = 16;
+  static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+  void Init(std::size_t slot) { slot_ = slot; }
+
+  void* Take() {
+    if (count_ == 0) Grow();
+    void* p = free_[head_];
+    head_ = (head_ + 1) % free_.size();
+    --count_;
+    TYCOON_UNPOISON(p, slot_);
+    return p;
+  }
+
+  void Give(void* p) {
+#ifdef TYCOON_NODE_POOL_ASAN
+    if (__asan_address_is_poisoned(p)) {
+      std::fprintf(stderr, "node memory %p freed twice\n", p);
+      std::abort();
+    }
+#endif
+    TYCOON_POISON(p, slot_);
+    Push(p);
+  }
+
+ private:
+  void Grow() {
+    const std::size_t stride = slot_ + kGap;
+    const std::size_t count = kBlockBytes / stride;
+    auto* block = static_cast<std::byte*>(::operator new(count* stride));
+    TYCOON_POISON(block, count * stride);
+    blocks_.push_back(block);
+    // Every slot ever made fits in the ring, so a free never has to allocate.
+    std::vector<void*> ring(free_.size() + count);
+    for (std::size_t i = 0; i < count_; ++i) ring[i] = free_[(head_ + i) % free_.size()];
+    free_ = std::move(ring);
+    head_ = 0;
+    for (std::size_t i = 0; i < count; ++i) Push(block + i * stride);
+  }
+
+  void Push(void* p) {
+    free_[(head_ + count_) % free_.size()] = p;
+    ++count_;
+  }
+
+  std::size_t slot_ = 0;
+  // The free slots, oldest first: a ring of count_ entries from head_.
+  std::vector<void*> free_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+  std::vector<std::byte*> blocks_;
+};
+
+// Sizes up to kLargest in steps of kStep, one pool each; larger requests (a long child list)
+// go to the general allocator.
+constexpr std::size_t kStep = 32;
+constexpr std::size_t kLargest = 512;
+
+struct Pools {
+  std::mutex mutex;
+  SlotPool pool[kLargest / kStep];
+  Pools() {
+    for (std::size_t i = 0; i < kLargest / kStep; ++i) pool[i].Init((i + 1) * kStep);
+  }
+};
+
+Pools& ThePools() {
+  // Never destroyed: a node may outlive the statics of this file.
+  static Pools* pools = new Pools;
+  return *pools;
+}
+
+}  // namespace
+
+void* AllocateNodeMemory(std::size_t bytes) {
+  if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+  Pools& p = ThePools();
+  const std::lock_guard<std::mutex> lock(p.mutex);
+  return p.pool[(bytes - 1) / kStep].Take();
+}
+
+void FreeNodeMemory(void* ptr, std::size_t bytes) noexcept {
+  if (!ptr) return;
+  if (bytes == 0 || bytes > kLargest) {
+    ::operator delete(ptr);
+    return;
+  }
+  Pools& p = ThePools();
+  const std::lock_guard<std::mutex> lock(p.mutex);
+  p.pool[(bytes - 1) / kStep].Give(ptr);
+}
 
 struct PartList {
   // The nodes carrying a part and all their ancestors, in tree order; `end` is the index just
