@@ -47,6 +47,17 @@ struct NodeMemoryAllocator {
   }
 };
 
+// A node's part in a pooled slot.
+template <class T>
+struct PartDelete {
+  void operator()(T* p) const noexcept {
+    p->~T();
+    FreeNodeMemory(p, sizeof(T));
+  }
+};
+template <class T>
+using PartPtr = std::unique_ptr<T, PartDelete<T>>;
+
 // One element of the widget tree. A node owns its children; position is the offset of its
 // centre from the parent's centre in reference units (y grows downwards), size its extent.
 class Node {
@@ -141,12 +152,12 @@ class Node {
   // and each allocation saved is one fewer for the allocator (and the sanitizers) to track.
   mutable std::optional<Image> image_;
   mutable std::optional<Label> label_;
-  std::unique_ptr<Button> button_;
-  std::unique_ptr<Slider> slider_;
-  std::unique_ptr<ScrollView> scroll_;
-  std::unique_ptr<Animator> animator_;
-  std::unique_ptr<ParticleEffect> particle_;
-  std::unique_ptr<Ticker> ticker_;
+  PartPtr<Button> button_;
+  PartPtr<Slider> slider_;
+  PartPtr<ScrollView> scroll_;
+  PartPtr<Animator> animator_;
+  PartPtr<ParticleEffect> particle_;
+  PartPtr<Ticker> ticker_;
 };
 
 // Convenience for labels: sets the text of a node that carries a label; ignores others.

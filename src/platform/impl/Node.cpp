@@ -106,6 +106,17 @@ Pools& ThePools() {
   return *pools;
 }
 
+template <class T>
+PartPtr<T> MakePart() {
+  void* memory = AllocateNodeMemory(sizeof(T));
+  try {
+    return PartPtr<T>(new (memory) T());
+  } catch (...) {
+    FreeNodeMemory(memory, sizeof(T));
+    throw;
+  }
+}
+
 }  // namespace
 
 void* AllocateNodeMemory(std::size_t bytes) {
@@ -342,31 +353,31 @@ Label& Node::AddLabel(std::string text, float fontSize, Color color) {
 }
 
 Button& Node::AddButton(std::function<void()> onClick) {
-  button_ = std::make_unique<Button>();
+  button_ = MakePart<Button>();
   button_->onClick = std::move(onClick);
   return *button_;
 }
 
 Slider& Node::AddSlider() {
-  slider_ = std::make_unique<Slider>();
+  slider_ = MakePart<Slider>();
   return *slider_;
 }
 
 ScrollView& Node::AddScrollView(Node* content) {
-  scroll_ = std::make_unique<ScrollView>();
+  scroll_ = MakePart<ScrollView>();
   scroll_->content = content;
   return *scroll_;
 }
 
 Animator& Node::AddAnimator() {
   ListPart();
-  animator_ = std::make_unique<Animator>();
+  animator_ = MakePart<Animator>();
   return *animator_;
 }
 
 ParticleEffect& Node::AddParticle(std::string sprite, Color color) {
   ListPart();
-  particle_ = std::make_unique<ParticleEffect>();
+  particle_ = MakePart<ParticleEffect>();
   particle_->sprite = std::move(sprite);
   particle_->color = color;
   return *particle_;
@@ -374,7 +385,7 @@ ParticleEffect& Node::AddParticle(std::string sprite, Color color) {
 
 Ticker& Node::AddTicker(std::function<void(float)> onFrame) {
   ListPart();
-  ticker_ = std::make_unique<Ticker>();
+  ticker_ = MakePart<Ticker>();
   ticker_->onFrame = std::move(onFrame);
   return *ticker_;
 }
