@@ -1,11 +1,13 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -92,8 +94,22 @@ class SlotPool {
 constexpr std::size_t kStep = 32;
 constexpr std::size_t kLargest = 512;
 
+// Held for a few instructions, by the game's thread nearly always: spinning costs less than
+// a mutex's calls.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (held_.exchange(true, std::memory_order_acquire))
+      while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> held_{false};
+};
+
 struct Pools {
-  std::mutex mutex;
+  SpinLock mutex;
   SlotPool pool[kLargest / kStep];
   Pools() {
     for (std::size_t i = 0; i < kLargest / kStep; ++i) pool[i].Init((i + 1) * kStep);
@@ -122,7 +138,7 @@ PartPtr<T> MakePart() {
 void* AllocateNodeMemory(std::size_t bytes) {
   if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
   Pools& p = ThePools();
-  const std::lock_guard<std::mutex> lock(p.mutex);
+  const std::lock_guard<SpinLock> lock(p.mutex);
   return p.pool[(bytes - 1) / kStep].Take();
 }
 
@@ -133,7 +149,7 @@ void FreeNodeMemory(void* ptr, std::size_t bytes) noexcept {
     return;
   }
   Pools& p = ThePools();
-  const std::lock_guard<std::mutex> lock(p.mutex);
+  const std::lock_guard<SpinLock> lock(p.mutex);
   p.pool[(bytes - 1) / kStep].Give(ptr);
 }
 
