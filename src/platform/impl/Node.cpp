@@ -37,7 +37,7 @@ namespace {
 class SlotPool {
  public:
   static constexpr std::size_t kGap = 16;
-  static constexpr std::size_t kBlockBytes = 64 * 1024;
+  static constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
 
   void Init(std::size_t slot) { slot_ = slot; }
 
@@ -118,7 +118,7 @@ struct Pools {
 
 Pools& ThePools() {
   // Never destroyed: a node may outlive the statics of this file.
-  static Pools* pools = new Pools;
+  static auto* pools = new Pools;
   return *pools;
 }
 
