@@ -77,7 +77,7 @@ class Node {
   std::size_t childCount() const { return children_.size(); }
   Node* child(std::size_t i) const { return children_[i].get(); }
 
-  Node* AddChild(std::string name);
+  Node* AddChild(std::string_view name);
   // Moves this node under newParent (last sibling, or at index when given).
   void SetParent(Node* newParent, int index = -1);
   int GetSiblingIndex() const;
@@ -126,7 +126,7 @@ class Node {
   Vec2 scale{1, 1};
 
  private:
-  Node(std::string name, Node* parent);  // a child, in its parent's tree
+  Node(std::string_view name, Node* parent);  // a child, in its parent's tree
   void ListPart();
   // Appends this branch's part-carrying nodes and their ancestors; false when there are none.
   bool Collect(PartList& list);

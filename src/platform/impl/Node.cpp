@@ -223,12 +223,12 @@ Node::~Node() {
     if (n == this) n = nullptr;
 }
 
-Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
+Node::Node(std::string_view name, Node* parent) : name_(name), parent_(parent), list_(parent->list_) {}
 
-Node* Node::AddChild(std::string name) {
+Node* Node::AddChild(std::string_view name) {
   // Room for a few at once: most parents have two to four children.
   if (children_.empty()) children_.reserve(4);
-  children_.push_back(std::unique_ptr<Node>(new Node(std::move(name), this)));
+  children_.push_back(std::unique_ptr<Node>(new Node(name, this)));
   return children_.back().get();
 }
 
