@@ -44,7 +44,7 @@ class SlotPool {
   void* Take() {
     if (count_ == 0) Grow();
     void* p = free_[head_];
-    head_ = (head_ + 1) % free_.size();
+    head_ = Wrap(head_ + 1);
     --count_;
     TYCOON_UNPOISON(p, slot_);
     return p;
@@ -70,14 +70,17 @@ class SlotPool {
     blocks_.push_back(block);
     // Every slot ever made fits in the ring, so a free never has to allocate.
     std::vector<void*> ring(free_.size() + count);
-    for (std::size_t i = 0; i < count_; ++i) ring[i] = free_[(head_ + i) % free_.size()];
+    for (std::size_t i = 0; i < count_; ++i) ring[i] = free_[Wrap(head_ + i)];
     free_ = std::move(ring);
     head_ = 0;
     for (std::size_t i = 0; i < count; ++i) Push(block + i * stride);
   }
 
+  // An index of the ring from one less than twice its size: no division on the hot path.
+  std::size_t Wrap(std::size_t i) const { return i >= free_.size() ? i - free_.size() : i; }
+
   void Push(void* p) {
-    free_[(head_ + count_) % free_.size()] = p;
+    free_[Wrap(head_ + count_)] = p;
     ++count_;
   }
 
