@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/Layout.h"
 #include "platform/Node.h"
@@ -142,5 +143,30 @@ TEST(WidgetTree, DestroyedNodesStayPoisonedAndTheirSlotsWait) {
     Node* fresh = root.AddChild("n" + std::to_string(i));
     EXPECT_NE(fresh, gone);
     EXPECT_NE(fresh, below);
+  }
+}
+
+// Each thread takes widget memory from pools of its own; a tree may still be made on one thread
+// and destroyed on another, and a thread's pools serve the threads after it.
+TEST(WidgetTree, TreesMadeOnOneThreadDieOnAnother) {
+  auto build = [](const char* name) {
+    auto tree = std::make_unique<Node>(name);
+    for (int i = 0; i < 300; ++i) tree->AddChild("row" + std::to_string(i))->AddChild("label")->AddButton();
+    return tree;
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::unique_ptr<Node> made;
+    std::thread maker([&] { made = build("made"); });
+    maker.join();
+    ASSERT_EQ(made->childCount(), 300u);
+    EXPECT_EQ(made->Find("row299/label")->parent()->name(), "row299");
+    Node* row = made->child(7);
+    made.reset();
+#ifdef TYCOON_TEST_ASAN
+    EXPECT_TRUE(__asan_address_is_poisoned(row));
+#endif
+    auto here = build("here");
+    std::thread killer([tree = std::move(here)]() mutable { tree.reset(); });
+    killer.join();
   }
 }

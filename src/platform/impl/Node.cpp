@@ -1,13 +1,11 @@
 #include "platform/Node.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -68,18 +66,24 @@ class SlotPool {
     auto* block = static_cast<std::byte*>(::operator new(count* stride));
     TYCOON_POISON(block, count * stride);
     blocks_.push_back(block);
-    // Every slot ever made fits in the ring, so a free never has to allocate.
-    std::vector<void*> ring(free_.size() + count);
+    // Room in the ring for every slot this pool made, so that a free of one never allocates.
+    Resize(free_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) Push(block + i * stride);
+  }
+
+  void Resize(std::size_t size) {
+    std::vector<void*> ring(size);
     for (std::size_t i = 0; i < count_; ++i) ring[i] = free_[Wrap(head_ + i)];
     free_ = std::move(ring);
     head_ = 0;
-    for (std::size_t i = 0; i < count; ++i) Push(block + i * stride);
   }
 
   // An index of the ring from one less than twice its size: no division on the hot path.
   std::size_t Wrap(std::size_t i) const { return i >= free_.size() ? i - free_.size() : i; }
 
   void Push(void* p) {
+    // Slots made by another thread's pools and freed on this one can outnumber the room.
+    if (count_ == free_.size()) Resize(2 * free_.size() + 64);
     free_[Wrap(head_ + count_)] = p;
     ++count_;
   }
@@ -97,32 +101,51 @@ class SlotPool {
 constexpr std::size_t kStep = 32;
 constexpr std::size_t kLargest = 512;
 
-// Held for a few instructions, by the game's thread nearly always: spinning costs less than
-// a mutex's calls.
-class SpinLock {
- public:
-  void lock() noexcept {
-    while (held_.exchange(true, std::memory_order_acquire))
-      while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
-  }
-  void unlock() noexcept { held_.store(false, std::memory_order_release); }
-
- private:
-  std::atomic<bool> held_{false};
-};
-
 struct Pools {
-  SpinLock mutex;
   SlotPool pool[kLargest / kStep];
   Pools() {
     for (std::size_t i = 0; i < kLargest / kStep; ++i) pool[i].Init((i + 1) * kStep);
   }
 };
 
-Pools& ThePools() {
-  // Never destroyed: a node may outlive the statics of this file.
-  static auto* pools = new Pools;
-  return *pools;
+// Every thread has pools of its own, so that making or destroying a widget takes no lock; a
+// slot freed on another thread joins that thread's pools. A thread's pools outlive it: the next
+// thread to need pools takes them over. None is ever destroyed, as a widget may outlive every
+// static of this file.
+std::mutex leftMutex;
+std::vector<Pools*>& LeftPools() {
+  static auto* left = new std::vector<Pools*>;
+  return *left;
+}
+
+thread_local Pools* mine = nullptr;
+thread_local bool handedBack = false;
+
+// Hands this thread's pools on when the thread ends.
+struct HandBack {
+  HandBack() noexcept { handedBack = false; }
+  ~HandBack() {
+    const std::lock_guard<std::mutex> lock(leftMutex);
+    LeftPools().push_back(mine);
+    mine = nullptr;
+    handedBack = true;
+  }
+};
+thread_local HandBack handBack;
+
+Pools& Mine() {
+  if (mine) return *mine;
+  const bool ending = handedBack;
+  if (!ending) (void)&handBack;  // made now, so that it runs when the thread ends
+  const std::lock_guard<std::mutex> lock(leftMutex);
+  auto& left = LeftPools();
+  if (left.empty()) {
+    mine = new Pools;
+  } else {
+    mine = left.back();
+    left.pop_back();
+  }
+  return *mine;
 }
 
 template <class T>
@@ -140,9 +163,7 @@ PartPtr<T> MakePart() {
 
 void* AllocateNodeMemory(std::size_t bytes) {
   if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
-  Pools& p = ThePools();
-  const std::lock_guard<SpinLock> lock(p.mutex);
-  return p.pool[(bytes - 1) / kStep].Take();
+  return Mine().pool[(bytes - 1) / kStep].Take();
 }
 
 void FreeNodeMemory(void* ptr, std::size_t bytes) noexcept {
@@ -151,9 +172,7 @@ void FreeNodeMemory(void* ptr, std::size_t bytes) noexcept {
     ::operator delete(ptr);
     return;
   }
-  Pools& p = ThePools();
-  const std::lock_guard<SpinLock> lock(p.mutex);
-  p.pool[(bytes - 1) / kStep].Give(ptr);
+  Mine().pool[(bytes - 1) / kStep].Give(ptr);
 }
 
 struct PartList {
