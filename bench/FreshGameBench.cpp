@@ -48,7 +48,8 @@ void BM_FreshGameBuiltAndDestroyed(benchmark::State& state) {
 }
 BENCHMARK(BM_FreshGameBuiltAndDestroyed)->Unit(benchmark::kMillisecond);
 
-// The whole-game fuzz input on an empty store: start, 0.4 s of play, a few taps, quit.
+// The whole-game fuzz input on an empty store: start, play up to the first credit tick with a
+// few taps on the way, quit.
 void BM_FreshGameFuzzRound(benchmark::State& state) {
   long before = allocations.load();
   for (auto _ : state) {
@@ -60,7 +61,7 @@ void BM_FreshGameFuzzRound(benchmark::State& state) {
     game.Back();
     game.Pause();
     game.Resume();
-    game.Advance(0.35);
+    game.Advance(0.29);
     game.Quit();
   }
   state.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());

@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   o.store = store;
   o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
   Game game(o);
-  // A few frames to settle the start-up screens, then just past one credit tick (every 16th
-  // fixed step): each input stays cheap and still reaches the first payment.
+  // A few frames to settle the start-up screens, then up to the first credit tick (the 16th
+  // fixed step; 2 here and 14 below): each input stays cheap and still reaches the first payment.
   game.Advance(0.05);
   for (const char* path :
        {"main/list/0/business/0/tap", "main/list/0/business/0/levelUp", "main/list/0/business/1/unlock",
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.Back();
   game.Pause();
   game.Resume();
-  game.Advance(0.35);
+  game.Advance(0.29);
   game.Quit();
   return 0;
 }

@@ -27,22 +27,57 @@ namespace platform {
 // belongs in a ticker on that node: it then costs nothing while the node is hidden.
 struct PartList;
 
+// Nodes and their child lists come from pools of same-sized slots (see Node.cpp): a screen is
+// thousands of them built and freed together, and the general allocator, above all under the
+// address sanitizer, costs far more per block than a slot.
+void* AllocateNodeMemory(std::size_t bytes);
+void FreeNodeMemory(void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct NodeMemoryAllocator {
+  using value_type = T;
+  NodeMemoryAllocator() = default;
+  template <class U>
+  NodeMemoryAllocator(const NodeMemoryAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateNodeMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeNodeMemory(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const NodeMemoryAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+// A node's part in a pooled slot.
+template <class T>
+struct PartDelete {
+  void operator()(T* p) const noexcept {
+    p->~T();
+    FreeNodeMemory(p, sizeof(T));
+  }
+};
+template <class T>
+using PartPtr = std::unique_ptr<T, PartDelete<T>>;
+
 // One element of the widget tree. A node owns its children; position is the offset of its
 // centre from the parent's centre in reference units (y grows downwards), size its extent.
 class Node {
  public:
+  using ChildList = std::vector<std::unique_ptr<Node>, NodeMemoryAllocator<std::unique_ptr<Node>>>;
+
   explicit Node(std::string name);
   ~Node();
+  static void* operator new(std::size_t bytes) { return AllocateNodeMemory(bytes); }
+  static void operator delete(void* p, std::size_t bytes) noexcept { FreeNodeMemory(p, bytes); }
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
   const std::string& name() const { return name_; }
   Node* parent() const { return parent_; }
-  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  const ChildList& children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
   Node* child(std::size_t i) const { return children_[i].get(); }
 
-  Node* AddChild(std::string name);
+  Node* AddChild(std::string_view name);
   // Moves this node under newParent (last sibling, or at index when given).
   void SetParent(Node* newParent, int index = -1);
   int GetSiblingIndex() const;
@@ -91,7 +126,7 @@ class Node {
   Vec2 scale{1, 1};
 
  private:
-  Node(std::string name, Node* parent);  // a child, in its parent's tree
+  Node(std::string_view name, Node* parent);  // a child, in its parent's tree
   void ListPart();
   // Appends this branch's part-carrying nodes and their ancestors; false when there are none.
   bool Collect(PartList& list);
@@ -112,17 +147,17 @@ class Node {
   // This branch has carried a moving part at some time (never cleared; every ancestor of a
   // marked node is marked): a sort passes over the unmarked branches, most of a screen, unseen.
   bool partsBelow_ = false;
-  std::vector<std::unique_ptr<Node>> children_;
+  ChildList children_;
   // The parts most nodes carry live in the node: a screen is thousands of nodes built at once,
   // and each allocation saved is one fewer for the allocator (and the sanitizers) to track.
   mutable std::optional<Image> image_;
   mutable std::optional<Label> label_;
-  std::unique_ptr<Button> button_;
-  std::unique_ptr<Slider> slider_;
-  std::unique_ptr<ScrollView> scroll_;
-  std::unique_ptr<Animator> animator_;
-  std::unique_ptr<ParticleEffect> particle_;
-  std::unique_ptr<Ticker> ticker_;
+  PartPtr<Button> button_;
+  PartPtr<Slider> slider_;
+  PartPtr<ScrollView> scroll_;
+  PartPtr<Animator> animator_;
+  PartPtr<ParticleEffect> particle_;
+  PartPtr<Ticker> ticker_;
 };
 
 // Convenience for labels: sets the text of a node that carries a label; ignores others.

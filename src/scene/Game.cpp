@@ -35,6 +35,11 @@ Game::Game(GameOptions options)
       *options_.store, *options_.clock, resources_, random_, scheduler_, *options_.audio,
       platform::ScreenInfo{options_.screenWidth, options_.screenHeight, options_.systemLanguage});
   platform::Engine::Install(engine_.get());
+  // Room for every manager of the scene at once (labels' language hooks included).
+  constexpr std::size_t kManagers = 512;
+  managers_.reserve(kManagers);
+  updaters_.reserve(kManagers);
+  fixedUpdaters_.reserve(kManagers);
   LanguageManager::Reset();
   ApplySavedSettings(*engine_, options_.languageGiven);
   try {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,12 +60,21 @@ class Game {
   // Scene building: managers are kept in scene order and destroyed in reverse.
   template <class T, class... Args>
   T& AddManager(Args&&... args) {
-    auto m = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *m;
-    updaters_.push_back(m.get());
-    fixedUpdaters_.push_back(m.get());
-    managers_.push_back(std::move(m));
-    return ref;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    // Managers come and go with the widget tree, hundreds at a time (a label's language hook
+    // is one), so they share its pooled memory.
+    void* memory = platform::AllocateNodeMemory(sizeof(T));
+    T* m;
+    try {
+      m = new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+      platform::FreeNodeMemory(memory, sizeof(T));
+      throw;
+    }
+    managers_.push_back(ManagerPtr(m, ManagerDelete{sizeof(T)}));
+    updaters_.push_back(m);
+    fixedUpdaters_.push_back(m);
+    return *m;
   }
 
  private:
@@ -77,7 +88,15 @@ class Game {
   platform::Scheduler scheduler_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<platform::Node> root_;
-  std::vector<std::unique_ptr<platform::Behaviour>> managers_;
+  struct ManagerDelete {
+    std::size_t bytes = 0;
+    void operator()(platform::Behaviour* m) const noexcept {
+      m->~Behaviour();
+      platform::FreeNodeMemory(m, bytes);
+    }
+  };
+  using ManagerPtr = std::unique_ptr<platform::Behaviour, ManagerDelete>;
+  std::vector<ManagerPtr> managers_;
   // The managers whose Update / FixedUpdate does something, in scene order: one found to
   // have only the base hook is dropped after its first call (see platform/Behaviour.h).
   std::vector<platform::Behaviour*> updaters_, fixedUpdaters_;

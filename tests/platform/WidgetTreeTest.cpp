@@ -1,7 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+
 #include "platform/Layout.h"
 #include "platform/Node.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TYCOON_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define TYCOON_TEST_ASAN 1
+#endif
+#endif
 
 using platform::Node;
 
@@ -110,4 +124,49 @@ TEST(WidgetTree, PartsAdvanceWhereverTheyAreAddedOrMovedTo) {
   root.AdvanceParts(0.1f);
   EXPECT_EQ(here, 3);
   EXPECT_EQ(moved, 2);
+}
+
+// Nodes live in pooled slots: a destroyed node must stay as visible to the address sanitizer
+// as a freed heap block, and its slot must not come straight back to the next node made.
+TEST(WidgetTree, DestroyedNodesStayPoisonedAndTheirSlotsWait) {
+  auto tree = std::make_unique<Node>("tree");
+  Node* gone = tree->AddChild("gone");
+  gone->AddChild("below")->AddLabel("text");
+  Node* below = gone->child(0);
+  tree.reset();
+#ifdef TYCOON_TEST_ASAN
+  EXPECT_TRUE(__asan_address_is_poisoned(gone));
+  EXPECT_TRUE(__asan_address_is_poisoned(below));
+#endif
+  Node root("root");
+  for (int i = 0; i < 8; ++i) {
+    Node* fresh = root.AddChild("n" + std::to_string(i));
+    EXPECT_NE(fresh, gone);
+    EXPECT_NE(fresh, below);
+  }
+}
+
+// Each thread takes widget memory from pools of its own; a tree may still be made on one thread
+// and destroyed on another, and a thread's pools serve the threads after it.
+TEST(WidgetTree, TreesMadeOnOneThreadDieOnAnother) {
+  auto build = [](const char* name) {
+    auto tree = std::make_unique<Node>(name);
+    for (int i = 0; i < 300; ++i) tree->AddChild("row" + std::to_string(i))->AddChild("label")->AddButton();
+    return tree;
+  };
+  for (int round = 0; round < 3; ++round) {
+    std::unique_ptr<Node> made;
+    std::thread maker([&] { made = build("made"); });
+    maker.join();
+    ASSERT_EQ(made->childCount(), 300u);
+    EXPECT_EQ(made->Find("row299/label")->parent()->name(), "row299");
+    Node* row = made->child(7);
+    made.reset();
+#ifdef TYCOON_TEST_ASAN
+    EXPECT_TRUE(__asan_address_is_poisoned(row));
+#endif
+    auto here = build("here");
+    std::thread killer([tree = std::move(here)]() mutable { tree.reset(); });
+    killer.join();
+  }
 }

@@ -1,8 +1,179 @@
 #include "platform/Node.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TYCOON_NODE_POOL_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TYCOON_NODE_POOL_ASAN 1
+#endif
+#ifdef TYCOON_NODE_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#define TYCOON_POISON(p, n) __asan_poison_memory_region((p), (n))
+#define TYCOON_UNPOISON(p, n) __asan_unpoison_memory_region((p), (n))
+#else
+#define TYCOON_POISON(p, n) ((void)(p), (void)(n))
+#define TYCOON_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace platform {
+
+namespace {
+
+// Slots of one size carved from large blocks. A freed slot is poisoned for the address
+// sanitizer and handed out again oldest first, so a stale pointer to a destroyed node is
+// caught for as long as the heap's own quarantine would; the bytes between slots stay
+// poisoned, so running off the end of one is caught too. The blocks are kept for the process.
+class SlotPool {
+ public:
+  static constexpr std::size_t kGap = 16;
+  static constexpr std::size_t kBlockBytes = std::size_t{64} * 1024;
+
+  void Init(std::size_t slot) { slot_ = slot; }
+
+  void* Take() {
+    if (count_ == 0) Grow();
+    void* p = free_[head_];
+    head_ = Wrap(head_ + 1);
+    --count_;
+    TYCOON_UNPOISON(p, slot_);
+    return p;
+  }
+
+  void Give(void* p) {
+#ifdef TYCOON_NODE_POOL_ASAN
+    if (__asan_address_is_poisoned(p)) {
+      std::fprintf(stderr, "node memory %p freed twice\n", p);
+      std::abort();
+    }
+#endif
+    TYCOON_POISON(p, slot_);
+    Push(p);
+  }
+
+ private:
+  void Grow() {
+    const std::size_t stride = slot_ + kGap;
+    const std::size_t count = kBlockBytes / stride;
+    auto* block = static_cast<std::byte*>(::operator new(count* stride));
+    TYCOON_POISON(block, count * stride);
+    blocks_.push_back(block);
+    // Room in the ring for every slot this pool made, so that a free of one never allocates.
+    Resize(free_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) Push(block + i * stride);
+  }
+
+  void Resize(std::size_t size) {
+    std::vector<void*> ring(size);
+    for (std::size_t i = 0; i < count_; ++i) ring[i] = free_[Wrap(head_ + i)];
+    free_ = std::move(ring);
+    head_ = 0;
+  }
+
+  // An index of the ring from one less than twice its size: no division on the hot path.
+  std::size_t Wrap(std::size_t i) const { return i >= free_.size() ? i - free_.size() : i; }
+
+  void Push(void* p) {
+    // Slots made by another thread's pools and freed on this one can outnumber the room.
+    if (count_ == free_.size()) Resize(2 * free_.size() + 64);
+    free_[Wrap(head_ + count_)] = p;
+    ++count_;
+  }
+
+  std::size_t slot_ = 0;
+  // The free slots, oldest first: a ring of count_ entries from head_.
+  std::vector<void*> free_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+  std::vector<std::byte*> blocks_;
+};
+
+// Sizes up to kLargest in steps of kStep, one pool each; larger requests (a long child list)
+// go to the general allocator.
+constexpr std::size_t kStep = 32;
+constexpr std::size_t kLargest = 512;
+
+struct Pools {
+  SlotPool pool[kLargest / kStep];
+  Pools() {
+    for (std::size_t i = 0; i < kLargest / kStep; ++i) pool[i].Init((i + 1) * kStep);
+  }
+};
+
+// Every thread has pools of its own, so that making or destroying a widget takes no lock; a
+// slot freed on another thread joins that thread's pools. A thread's pools outlive it: the next
+// thread to need pools takes them over. None is ever destroyed, as a widget may outlive every
+// static of this file.
+std::mutex leftMutex;
+std::vector<Pools*>& LeftPools() {
+  static auto* left = new std::vector<Pools*>;
+  return *left;
+}
+
+thread_local Pools* mine = nullptr;
+thread_local bool handedBack = false;
+
+// Hands this thread's pools on when the thread ends.
+struct HandBack {
+  HandBack() noexcept { handedBack = false; }
+  ~HandBack() {
+    const std::lock_guard<std::mutex> lock(leftMutex);
+    LeftPools().push_back(mine);
+    mine = nullptr;
+    handedBack = true;
+  }
+};
+thread_local HandBack handBack;
+
+Pools& Mine() {
+  if (mine) return *mine;
+  const bool ending = handedBack;
+  if (!ending) (void)&handBack;  // made now, so that it runs when the thread ends
+  const std::lock_guard<std::mutex> lock(leftMutex);
+  auto& left = LeftPools();
+  if (left.empty()) {
+    mine = new Pools;
+  } else {
+    mine = left.back();
+    left.pop_back();
+  }
+  return *mine;
+}
+
+template <class T>
+PartPtr<T> MakePart() {
+  void* memory = AllocateNodeMemory(sizeof(T));
+  try {
+    return PartPtr<T>(new (memory) T());
+  } catch (...) {
+    FreeNodeMemory(memory, sizeof(T));
+    throw;
+  }
+}
+
+}  // namespace
+
+void* AllocateNodeMemory(std::size_t bytes) {
+  if (bytes == 0 || bytes > kLargest) return ::operator new(bytes);
+  return Mine().pool[(bytes - 1) / kStep].Take();
+}
+
+void FreeNodeMemory(void* ptr, std::size_t bytes) noexcept {
+  if (!ptr) return;
+  if (bytes == 0 || bytes > kLargest) {
+    ::operator delete(ptr);
+    return;
+  }
+  Mine().pool[(bytes - 1) / kStep].Give(ptr);
+}
 
 struct PartList {
   // The nodes carrying a part and all their ancestors, in tree order; `end` is the index just
@@ -74,12 +245,12 @@ Node::~Node() {
     if (n == this) n = nullptr;
 }
 
-Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent), list_(parent->list_) {}
+Node::Node(std::string_view name, Node* parent) : name_(name), parent_(parent), list_(parent->list_) {}
 
-Node* Node::AddChild(std::string name) {
+Node* Node::AddChild(std::string_view name) {
   // Room for a few at once: most parents have two to four children.
   if (children_.empty()) children_.reserve(4);
-  children_.push_back(std::unique_ptr<Node>(new Node(std::move(name), this)));
+  children_.push_back(std::unique_ptr<Node>(new Node(name, this)));
   return children_.back().get();
 }
 
@@ -220,31 +391,31 @@ Label& Node::AddLabel(std::string text, float fontSize, Color color) {
 }
 
 Button& Node::AddButton(std::function<void()> onClick) {
-  button_ = std::make_unique<Button>();
+  button_ = MakePart<Button>();
   button_->onClick = std::move(onClick);
   return *button_;
 }
 
 Slider& Node::AddSlider() {
-  slider_ = std::make_unique<Slider>();
+  slider_ = MakePart<Slider>();
   return *slider_;
 }
 
 ScrollView& Node::AddScrollView(Node* content) {
-  scroll_ = std::make_unique<ScrollView>();
+  scroll_ = MakePart<ScrollView>();
   scroll_->content = content;
   return *scroll_;
 }
 
 Animator& Node::AddAnimator() {
   ListPart();
-  animator_ = std::make_unique<Animator>();
+  animator_ = MakePart<Animator>();
   return *animator_;
 }
 
 ParticleEffect& Node::AddParticle(std::string sprite, Color color) {
   ListPart();
-  particle_ = std::make_unique<ParticleEffect>();
+  particle_ = MakePart<ParticleEffect>();
   particle_->sprite = std::move(sprite);
   particle_->color = color;
   return *particle_;
@@ -252,7 +423,7 @@ ParticleEffect& Node::AddParticle(std::string sprite, Color color) {
 
 Ticker& Node::AddTicker(std::function<void(float)> onFrame) {
   ListPart();
-  ticker_ = std::make_unique<Ticker>();
+  ticker_ = MakePart<Ticker>();
   ticker_->onFrame = std::move(onFrame);
   return *ticker_;
 }
