@@ -234,8 +234,7 @@ bool PlayerBot::BuyBest(int theme) {
   const double income = book_.ThemeIncome(theme);
   const double cash = Log10(SaveData::GetPlayerMoneyValue(theme));
   BusinessManager& m = *BusinessManager::instance;
-  const double horizon =
-      kPatienceSeconds * (m.RocketRunning(theme) ? 2 : 1) * (m.DoubleProfitRunning(theme) ? 2 : 1);
+  const double horizon = kPatienceSeconds * (m.RocketRunning(theme) ? 2 : 1) * (m.DoubleProfitRunning(theme) ? 2 : 1);
   // Past the horizon's digits a wait needs no power worked out.
   const double horizonLog10 = std::log10(horizon) + 0.05;
   const Offer* best = nullptr;

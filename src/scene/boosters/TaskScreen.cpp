@@ -31,8 +31,8 @@ platform::Image Picture(std::string sprite, Color color) {
 platform::Image GlyphPicture(const char* glyph, Color color) { return Picture(std::string("glyph:") + glyph, color); }
 
 // A bar whose "fill" child the renderer shows up to the slider's value; returns the bar.
-Node* TaskBar(Node* parent, std::string name, platform::Vec2 pos, platform::Vec2 size, Color color) {
-  Node* bar = Box(parent, std::move(name), pos, size);
+Node* TaskBar(Node* parent, std::string_view name, platform::Vec2 pos, platform::Vec2 size, Color color) {
+  Node* bar = Box(parent, name, pos, size);
   bar->AddSlider();
   const std::string radius = "round:" + std::to_string(static_cast<int>(size.y / 2));
   Panel(bar, "track", {0, 0}, size, radius, Rgb(0xd9ccb4))->image()->raycastTarget = false;

@@ -46,8 +46,8 @@ RowStyle StyleOf(int t) {
 
 float RowCentre(int r) { return -kContentHeight / 2 + kListPad + r * kRowHeight + kRowHeight / 2; }
 
-Node* Shade(Node* parent, std::string name, platform::Vec2 size, float alpha) {
-  Node* n = Panel(parent, std::move(name), {0, 0}, size, "round:30", {0, 0, 0, alpha});
+Node* Shade(Node* parent, std::string_view name, platform::Vec2 size, float alpha) {
+  Node* n = Panel(parent, name, {0, 0}, size, "round:30", {0, 0, 0, alpha});
   n->SetActive(false);
   return n;
 }

@@ -31,8 +31,8 @@ std::array<Node*, 2> SwitchStates(Game& game, Node* row) {
   return {on, off};
 }
 
-Node* StarGlyph(Node* parent, std::string name, float size, platform::Color c) {
-  return Glyph(parent, std::move(name), {0, 0}, size, "★", c);
+Node* StarGlyph(Node* parent, std::string_view name, float size, platform::Color c) {
+  return Glyph(parent, name, {0, 0}, size, "★", c);
 }
 
 }  // namespace
