@@ -13,6 +13,13 @@ constexpr int kAdjustSteps = 8;
 // amount × factor / 100 where the product passed the capacity but the result need not: with
 // amount = 100q + r and factor = 100f + g, amount·factor/100 = q·factor + r·f + r·g/100, each
 // term within the result.
+// 100 + angels × percentage: what an amount is multiplied by before the division by 100.
+void MakeFactor(BigInteger& factor, const BigInteger& angels, int percentage) {
+  factor = angels;
+  factor *= int64_t{percentage};
+  factor += int64_t{100};
+}
+
 void ApplyFactor(BigInteger& amount, const BigInteger& factor) {
   const BigInteger before = amount;
   amount *= factor;
@@ -57,16 +64,13 @@ BigInteger PendingByNewton(const BigInteger& a, const BigInteger& money) {
 
 void ApplyAngelFactor(BigInteger& amount, const BigInteger& angels, int percentage) {
   if (angels.IsZero()) return;
-  BigInteger factor = angels;
-  factor *= int64_t{percentage};
-  factor += int64_t{100};
+  BigInteger factor;
+  MakeFactor(factor, angels, percentage);
   ApplyFactor(amount, factor);
 }
 
 void AngelFactor::Refresh(const BigInteger& angels, int percentage) {
-  factor_ = angels;
-  factor_ *= int64_t{percentage};
-  factor_ += int64_t{100};
+  MakeFactor(factor_, angels, percentage);
   angels_ = angels;
   percentage_ = percentage;
   recent_.Forget();

@@ -44,9 +44,6 @@ class MaxLevelWalk {
   int Walk(const TripleClock& start, const platform::BigInteger& money, const platform::BigInteger& sum0,
            const platform::BigInteger& s, platform::BigInteger& cost);
 
-  // Stretches remembered for the current starting clock.
-  std::size_t Stretches() const { return lengths_.size(); }
-
  private:
   void Restart(const TripleClock& start);
   // Walks the clock until `count` stretches are complete.

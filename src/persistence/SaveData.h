@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/state/GameState.h"
 #include "model/state/Signal.h"
+#include "model/state/StoredValues.h"
 #include "platform/BigInteger.h"
 #include "platform/LocalDateTime.h"
 
@@ -36,11 +38,11 @@ class SaveData {
   static Events& events();
 
   // The highest level a business can have: every price, profit and level sum stays in range.
-  static constexpr int kMaxBusinessLevel = 1'000'000;
+  static constexpr int kMaxBusinessLevel = model::GameState::kMaxLevel;
+  static constexpr int kBusinessCount = model::kBusinessCount;
 
   // Suffixes of the six integer keys a date is stored under.
-  static constexpr std::array<std::string_view, 6> datetime{"nowyear", "nowmonth",  "nowday",
-                                                            "nowhour", "nowminute", "nowsecond"};
+  static constexpr std::array<std::string_view, 6> datetime = model::stored::kDateParts;
 
   // Currencies and amounts. Amount texts that are not decimal integers read as the default.
   static std::string GetPlayerMoney(int t);
@@ -94,7 +96,7 @@ class SaveData {
   static int GetBusinessSpeedMultipleTemporary(int b);
   static void SaveBusinessSpeedMultipleTemporary(int b, int Multiple);
   // Whether each of the twenty businesses has its automation manager, read every frame.
-  static const std::array<bool, 20>& GetAutomatedBusinesses();
+  static const std::array<bool, kBusinessCount>& GetAutomatedBusinesses();
   static float GetBusinessProductLastTime(int b);
   static void SaveBusinessProductLastTime(int b, float a);
   // The same without a flush: it rides with the next flushing write, like the cash. The credit
@@ -240,7 +242,7 @@ class SaveData {
   static platform::LocalDateTime GetBusinessHalfPriceTime(int t);
   // The end moments of the three boosts in civil seconds, as read every frame: empty when
   // none is stored (the getters above then read the present moment, so nothing is left).
-  enum class BoostEnd { kProfit, kSpeed, kHalfPrice };
+  using BoostEnd = model::BoostEnd;
   static std::optional<int64_t> GetBoostEndSeconds(BoostEnd which, int t);
   // Seconds left at civil second `now` of rocket (maps 0, 1), double profit (0, 1) and half
   // price (0, 1), in that order, 0 for one not stored: what the frame reads, in one pass.

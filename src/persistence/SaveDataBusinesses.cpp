@@ -13,9 +13,6 @@ using savedata::Store;
 
 namespace {
 
-// Longer than any cycle: a saved countdown beyond it is damage.
-constexpr float kLongestCountdown = 86400.0f;
-
 const SaveData::MilestoneTracks* milestoneTracks = nullptr;
 
 // Milestone levels of track b, or 0 while the tables or that row are missing.
@@ -29,10 +26,7 @@ void Commit() { savedata::Flush(); }
 
 }  // namespace
 
-int SaveData::GetBusinessLevel(int b) {
-  if (const model::BusinessState* s = savedata::State().business(b)) return s->level;
-  return savedata::ReadInt(Key("business", b), 0, 0, kMaxBusinessLevel);
-}
+int SaveData::GetBusinessLevel(int b) { return savedata::State().Level(b); }
 void SaveData::SaveBusinessLevel(int b, int level) {
   const int t = GetNowType();
   const int m = GetMainTaskNow(t);
@@ -53,66 +47,43 @@ int SaveData::CountThemeBusinessesAtLevel(int level) {
   return count;
 }
 
-int SaveData::GetManagerState(int b, int id) {
-  const model::BusinessState* s = savedata::State().business(b);
-  if (s && id >= 0 && id < 3) return s->managers[static_cast<std::size_t>(id)];
-  return savedata::ReadFlag(Key("business", b, "id", id), 0);
-}
+int SaveData::GetManagerState(int b, int id) { return savedata::State().Manager(b, id); }
 void SaveData::SaveManagerState(int b, int id, int state) {
   savedata::State().SetManager(b, id, state);
   Commit();
 }
 
-namespace {
-// Out of range a multiple is read afresh into this, as the getters return a reference.
-platform::BigInteger& Spare() {
-  static platform::BigInteger spare;
-  return spare;
-}
-}  // namespace
-
 const platform::BigInteger& SaveData::GetBusinessProfitMultiplePermanent(int b) {
-  if (const model::BusinessState* s = savedata::State().business(b)) return s->profitPermanent;
-  return Spare() = savedata::ReadMultiple(Key("business", b, "ProfitMultiplePermanent"));
+  return savedata::State().ProfitMultiple(b, true);
 }
 void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple) {
-  savedata::WriteAmount(Key("business", b, "ProfitMultiplePermanent"), Multiple);
+  savedata::WriteAmount(model::stored::ProfitMultipleKey(b, true), Multiple);
 }
 
 const platform::BigInteger& SaveData::GetBusinessProfitMultipleTemporary(int b) {
-  if (const model::BusinessState* s = savedata::State().business(b)) return s->profitTemporary;
-  return Spare() = savedata::ReadMultiple(Key("business", b, "ProfitMultipleTemporary"));
+  return savedata::State().ProfitMultiple(b, false);
 }
 void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple) {
-  savedata::WriteAmount(Key("business", b, "ProfitMultipleTemporary"), Multiple);
+  savedata::WriteAmount(model::stored::ProfitMultipleKey(b, false), Multiple);
 }
 
-int SaveData::GetBusinessSpeedMultiplePermanent(int b) {
-  if (const model::BusinessState* s = savedata::State().business(b)) return s->speedPermanent;
-  return model::stored::SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultiplePermanent"), 1));
-}
+int SaveData::GetBusinessSpeedMultiplePermanent(int b) { return savedata::State().SpeedMultiple(b, true); }
 void SaveData::SaveBusinessSpeedMultiplePermanent(int b, int Multiple) {
   savedata::State().SetSpeedPermanent(b, Multiple);
   Commit();
 }
 
-int SaveData::GetBusinessSpeedMultipleTemporary(int b) {
-  if (const model::BusinessState* s = savedata::State().business(b)) return s->speedTemporary;
-  return model::stored::SpeedMultiple(Store().GetInt(Key("business", b, "SpeedMultipleTemporary"), 1));
-}
+int SaveData::GetBusinessSpeedMultipleTemporary(int b) { return savedata::State().SpeedMultiple(b, false); }
 void SaveData::SaveBusinessSpeedMultipleTemporary(int b, int Multiple) {
   savedata::State().SetSpeedTemporary(b, Multiple);
   Commit();
 }
 
-const std::array<bool, 20>& SaveData::GetAutomatedBusinesses() { return savedata::State().automatedBusinesses(); }
-
-float SaveData::GetBusinessProductLastTime(int b) {
-  const model::BusinessState* s = savedata::State().business(b);
-  if (!s) return savedata::ReadSeconds(Key("BusinessProductLastTime", b), kLongestCountdown);
-  const float v = s->countdownStored;
-  return std::isnan(v) || v < 0 ? 0.0f : std::min(v, kLongestCountdown);
+const std::array<bool, SaveData::kBusinessCount>& SaveData::GetAutomatedBusinesses() {
+  return savedata::State().automatedBusinesses();
 }
+
+float SaveData::GetBusinessProductLastTime(int b) { return savedata::State().Countdown(b); }
 void SaveData::SaveBusinessProductLastTime(int b, float a) {
   StageBusinessProductLastTime(b, a);
   Commit();
@@ -124,9 +95,7 @@ const SaveData::MilestoneTracks* SaveData::GetMilestoneTracks() { return milesto
 void SaveData::SetMilestoneTracks(const MilestoneTracks* tracks) { milestoneTracks = tracks; }
 
 int SaveData::GetBusinessLevelLayer(int b) {
-  const int layer = b >= 0 && b < model::GameState::kTracks
-                        ? savedata::State().trackLayer(b)
-                        : std::max(Store().GetInt(Key("BusinessLevelLayer", b), 0), 0);
+  const int layer = savedata::State().TrackLayer(b);
   const std::size_t n = MilestoneCount(b);
   // Without the milestone table only the lower bound can be checked.
   if (n == 0 || layer < static_cast<int>(n)) return layer;

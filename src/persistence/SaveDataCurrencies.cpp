@@ -19,14 +19,7 @@ int32_t NotNegative(int32_t count) { return count < 0 ? 0 : count; }
 
 using model::HoldingOf;
 
-const model::Holding& Read(HoldingOf which, int t) {
-  if (const model::MapState* m = savedata::State().map(t)) return m->holdings[static_cast<std::size_t>(which)];
-  // Out of range: read afresh each time.
-  static model::Holding spare;
-  spare.text = savedata::ReadHoldingText(model::GameState::HoldingKey(which, t));
-  spare.value = BigInteger::Parse(spare.text).value_or(BigInteger());
-  return spare;
-}
+const model::Holding& Read(HoldingOf which, int t) { return savedata::State().HoldingIn(which, t); }
 
 void Write(HoldingOf which, int t, const BigInteger& value, bool flush) {
   savedata::State().SetHolding(which, t, value);

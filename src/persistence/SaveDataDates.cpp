@@ -40,10 +40,14 @@ platform::LocalDateTime ReadTimerEnd(std::string_view prefix, int64_t period) {
   return WithinPeriod(prefix, ReadDateOrNow(prefix), period);
 }
 
+constexpr int64_t PeriodOf(model::BoostEnd which) {
+  return which == model::BoostEnd::kHalfPrice ? kHalfPricePeriod : kBoostPeriod;
+}
+
 // Read every frame by the production loop; an end beyond its period is stored anew and read back.
-const model::StoredMoment& ReadKept(const model::MapState& map, model::BoostEnd which, int t, int64_t period,
-                                    int64_t now) {
-  const model::StoredMoment& d = map.boostEnds[static_cast<std::size_t>(which)];
+const model::StoredMoment& ReadKept(const model::GameState& state, model::BoostEnd which, int t, int64_t now) {
+  const model::StoredMoment& d = state.BoostEndOf(which, t);
+  const int64_t period = PeriodOf(which);
   if (d.state == savedata::StoredDate::kDamaged)
     savedata::LogDamagedDate(Key(model::GameState::BoostEndBase(which), t));
   // Written through the store, which the state observes.
@@ -55,13 +59,13 @@ const model::StoredMoment& ReadKept(const model::MapState& map, model::BoostEnd 
 
 int64_t NowSeconds() { return platform::CivilSeconds(platform::Engine::Get().clock.Now()); }
 
-platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t, int64_t period) {
+platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t) {
   if (t >= 0 && t < model::GameState::kMaps) {
-    const model::StoredMoment& d = ReadKept(*savedata::State().map(t), which, t, period, NowSeconds());
+    const model::StoredMoment& d = ReadKept(savedata::State(), which, t, NowSeconds());
     if (d.state == savedata::StoredDate::kValid) return d.t;
     return platform::FromArray(DateTimeScript::GetDateTime_Now());
   }
-  return ReadTimerEnd(Key(model::GameState::BoostEndBase(which), t), period);
+  return ReadTimerEnd(Key(model::GameState::BoostEndBase(which), t), PeriodOf(which));
 }
 
 }  // namespace
@@ -79,42 +83,36 @@ platform::LocalDateTime SaveData::GetPraiseTime() { return ReadTimerEnd("PraiseT
 void SaveData::SavePraiseTime(const platform::DateArray& a) { savedata::WriteDate("PraiseTime", a); }
 
 platform::LocalDateTime SaveData::GetBusinessProfitTime(int t) {
-  return ReadKeptDateOrNow(model::BoostEnd::kProfit, t, kBoostPeriod);
+  return ReadKeptDateOrNow(model::BoostEnd::kProfit, t);
 }
 void SaveData::SaveBusinessProfitTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessProfitTime", t), a);
 }
 
-platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) {
-  return ReadKeptDateOrNow(model::BoostEnd::kSpeed, t, kBoostPeriod);
-}
+platform::LocalDateTime SaveData::GetBusinessSpeedTime(int t) { return ReadKeptDateOrNow(model::BoostEnd::kSpeed, t); }
 void SaveData::SaveBusinessSpeedTime(const platform::DateArray& a, int t) {
   savedata::WriteDate(Key("BusinessSpeedTime", t), a);
 }
 
 platform::LocalDateTime SaveData::GetBusinessHalfPriceTime(int t) {
-  return ReadKeptDateOrNow(model::BoostEnd::kHalfPrice, t, kHalfPricePeriod);
+  return ReadKeptDateOrNow(model::BoostEnd::kHalfPrice, t);
 }
 
 std::optional<int64_t> SaveData::GetBoostEndSeconds(BoostEnd which, int t) {
-  static constexpr std::array<model::BoostEnd, 3> kEnds{model::BoostEnd::kProfit, model::BoostEnd::kSpeed,
-                                                        model::BoostEnd::kHalfPrice};
-  static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
-  const auto w = static_cast<std::size_t>(which);
-  if (w >= 3 || t < 0 || t > 1) return std::nullopt;
-  const model::StoredMoment& d = ReadKept(*savedata::State().map(t), kEnds[w], t, kPeriods[w], NowSeconds());
+  if (static_cast<unsigned>(which) >= 3 || t < 0 || t > 1) return std::nullopt;
+  const model::StoredMoment& d = ReadKept(savedata::State(), which, t, NowSeconds());
   if (d.state == savedata::StoredDate::kValid) return d.seconds;
   return std::nullopt;
 }
 
 void SaveData::GetBoostTimesLeft(int64_t now, std::array<double, 6>& left) {
+  // In the order the frame keeps them.
   static constexpr std::array<model::BoostEnd, 3> kEnds{model::BoostEnd::kSpeed, model::BoostEnd::kProfit,
                                                         model::BoostEnd::kHalfPrice};
-  static constexpr std::array<int64_t, 3> kPeriods{kBoostPeriod, kBoostPeriod, kHalfPricePeriod};
-  model::GameState& state = savedata::State();
+  const model::GameState& state = savedata::State();
   for (std::size_t w = 0; w < 3; ++w)
     for (int t = 0; t < 2; ++t) {
-      const model::StoredMoment& d = ReadKept(*state.map(t), kEnds[w], t, kPeriods[w], now);
+      const model::StoredMoment& d = ReadKept(state, kEnds[w], t, now);
       left[w * 2 + static_cast<std::size_t>(t)] =
           d.state == savedata::StoredDate::kValid ? static_cast<double>(d.seconds - now) : 0.0;
     }

@@ -37,10 +37,7 @@ void SaveData::SaveNowType(int a) {
   savedata::Flush();
 }
 
-int SaveData::GetAngelMultiple(int t) {
-  if (const model::MapState* m = savedata::State().map(t)) return m->angelMultiple;
-  return savedata::ReadCount(Key("AngelMultiple", t), 2);
-}
+int SaveData::GetAngelMultiple(int t) { return savedata::State().AngelMultiple(t); }
 void SaveData::SaveAngelMultiple(int multiple, int t) {
   savedata::State().SetAngelMultiple(t, multiple);
   savedata::Flush();
@@ -61,25 +58,17 @@ int SaveData::GetMoneyUpgradeLayer(int t) { return savedata::ReadCount(Key("Mone
 void SaveData::SaveMoneyUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("MoneyUpgradeLayer", t), layer); }
 
 // The bought flags are written through the store, which the state observes.
-int SaveData::GetMoneyUpgradeUnlockSituation(int i, int t) {
-  const model::MapState* m = savedata::State().map(t);
-  if (m && i >= 0 && i < model::GameState::kUpgradeRows) return m->moneyUpgradeBought[static_cast<std::size_t>(i)];
-  return savedata::ReadFlag(Key("MoneyUpgradeUnlockSituation", i, t), 0);
-}
+int SaveData::GetMoneyUpgradeUnlockSituation(int i, int t) { return savedata::State().UpgradeBought(0, i, t); }
 void SaveData::SaveMoneyUpgradeUnlockSituation(int i, int situation, int t) {
-  savedata::WriteInt(Key("MoneyUpgradeUnlockSituation", i, t), situation);
+  savedata::WriteInt(model::stored::UpgradeBoughtKey(0, i, t), situation);
 }
 
 int SaveData::GetAngelUpgradeLayer(int t) { return savedata::ReadCount(Key("AngelUpgradeLayer", t), 0); }
 void SaveData::SaveAngelUpgradeLayer(int layer, int t) { savedata::WriteInt(Key("AngelUpgradeLayer", t), layer); }
 
-int SaveData::GetAngelUpgradeUnlockSituation(int i, int t) {
-  const model::MapState* m = savedata::State().map(t);
-  if (m && i >= 0 && i < model::GameState::kUpgradeRows) return m->angelUpgradeBought[static_cast<std::size_t>(i)];
-  return savedata::ReadFlag(Key("AngelUpgradeUnlockSituation", i, t), 0);
-}
+int SaveData::GetAngelUpgradeUnlockSituation(int i, int t) { return savedata::State().UpgradeBought(1, i, t); }
 void SaveData::SaveAngelUpgradeUnlockSituation(int i, int situation, int t) {
-  savedata::WriteInt(Key("AngelUpgradeUnlockSituation", i, t), situation);
+  savedata::WriteInt(model::stored::UpgradeBoughtKey(1, i, t), situation);
 }
 
 int SaveData::GetDiaUpgradeSituation(int t) { return savedata::ReadFlag(Key("DiaUpgradeSituation", t), 0); }

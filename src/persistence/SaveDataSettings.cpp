@@ -33,10 +33,7 @@ void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffect
 int SaveData::GetLevelUpMode() { return savedata::ReadInt("LevelUpMode", 0, 0, 3); }
 void SaveData::SaveLevelUpMode(int mode) { savedata::WriteInt("LevelUpMode", std::clamp(mode, 0, 3)); }
 
-int SaveData::GetGuideStepSituation(int step) {
-  if (step >= 0 && step < model::GameState::kGuideSteps) return savedata::State().guideStep(step);
-  return savedata::ReadFlag(Key("GuideStepSituation", step), 0);
-}
+int SaveData::GetGuideStepSituation(int step) { return savedata::State().GuideStep(step); }
 void SaveData::SaveGuideStepSituation(int step, int situation) {
   savedata::State().SetGuideStep(step, situation);
   savedata::Flush();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/state/Commit.h"
 #include "persistence/SaveData.h"
 #include "platform/Log.h"
 
@@ -9,6 +10,7 @@ namespace savedata {
 
 namespace {
 std::unique_ptr<model::GameState> made;
+model::Commits commits;
 }  // namespace
 
 model::GameState& MakeState() {
@@ -22,13 +24,13 @@ model::GameState& MakeState() {
 }
 
 void Flush() {
-  if (!State().commits().Commit()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
+  if (!commits.Commit(Store())) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
 }
 
-void BeginGroup() { State().commits().BeginGroup(); }
+void BeginGroup() { commits.BeginGroup(); }
 
 void EndGroup() {
-  if (!State().commits().EndGroup()) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
+  if (!commits.EndGroup(Store())) platform::LogOnce("SaveData flush", "save data: flushing the store failed");
 }
 
 void WriteAmount(std::string_view key, const platform::BigInteger& value) {

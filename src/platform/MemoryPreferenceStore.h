@@ -47,8 +47,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   }
   bool PutAll(const PreferenceMap& values, std::string& keptAs) override {
     keptAs.clear();
-    values_ = PreferenceValues();
-    for (const auto& [key, value] : values) values_.Set(key, value);
+    values_ = PreferenceValues(values);
     ++saves_;
     unflushedWrites_ = 0;
     return true;

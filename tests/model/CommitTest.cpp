@@ -7,19 +7,19 @@ namespace {
 
 TEST(Commits, AGroupCommitsOnceWhenTheOutermostCloses) {
   platform::MemoryPreferenceStore store;
-  model::Commits commits(store);
+  model::Commits commits;
   commits.BeginGroup();
   commits.BeginGroup();
-  EXPECT_TRUE(commits.Commit());
+  EXPECT_TRUE(commits.Commit(store));
   EXPECT_EQ(store.saves(), 0) << "inside a group nothing reaches the disk";
-  commits.EndGroup();
+  commits.EndGroup(store);
   EXPECT_EQ(store.saves(), 0);
-  commits.EndGroup();
+  commits.EndGroup(store);
   EXPECT_EQ(store.saves(), 1);
   EXPECT_FALSE(commits.InGroup());
-  commits.EndGroup();
+  commits.EndGroup(store);
   EXPECT_EQ(store.saves(), 1) << "closing a group that is not open commits nothing";
-  commits.Commit();
+  commits.Commit(store);
   EXPECT_EQ(store.saves(), 2);
 }
 

@@ -82,7 +82,7 @@ TEST(GameState, DamagedValuesReadInRange) {
   EXPECT_EQ(s.map(0)->holdings[0].text, "0");
   EXPECT_EQ(s.map(1)->holdings[static_cast<int>(HoldingOf::kAngels)].text, "0");
   EXPECT_EQ(s.nowType(), 1);
-  EXPECT_EQ(s.trackLayer(3), 0);
+  EXPECT_EQ(s.TrackLayer(3), 0);
   EXPECT_EQ(s.map(0)->boostEnds[0].state, model::stored::StoredDate::kDamaged);
   EXPECT_EQ(store.GetString("PlayerMoney0", ""), "12abc");
 }
@@ -105,7 +105,7 @@ TEST(GameState, WritesGoThroughToTheStoreAndReadBackClamped) {
   EXPECT_EQ(s.business(3)->managers[0], 1);
   EXPECT_TRUE(s.automated(3));
   EXPECT_EQ(s.business(3)->speedTemporary, 4);
-  EXPECT_EQ(s.trackLayer(21), 0);
+  EXPECT_EQ(s.TrackLayer(21), 0);
   EXPECT_EQ(s.map(1)->holdings[0].value, BigInteger::Pow(10, 40));
   EXPECT_EQ(store.saves(), 0) << "the state writes; when to commit is its caller's";
   // A second state over the same store reads what the first wrote.
@@ -147,9 +147,9 @@ TEST(GameState, WritesStraightToTheStoreAreSeenAndOnlyTheirValueIsReadAgain) {
       {"AngelMultiple1", 9, [](const GameState& g) { return g.map(1)->angelMultiple; }, 9},
       {"MoneyUpgradeUnlockSituation141", 1, [](const GameState& g) { return g.map(1)->moneyUpgradeBought[14]; }, 1},
       {"AngelUpgradeUnlockSituation30", 1, [](const GameState& g) { return g.map(0)->angelUpgradeBought[3]; }, 1},
-      {"GuideStepSituation31", 1, [](const GameState& g) { return g.guideStep(31); }, 1},
+      {"GuideStepSituation31", 1, [](const GameState& g) { return g.GuideStep(31); }, 1},
       {"NowType", 1, [](const GameState& g) { return g.nowType(); }, 1},
-      {"BusinessLevelLayer20", 4, [](const GameState& g) { return g.trackLayer(20); }, 4},
+      {"BusinessLevelLayer20", 4, [](const GameState& g) { return g.TrackLayer(20); }, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

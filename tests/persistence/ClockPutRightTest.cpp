@@ -6,6 +6,7 @@
 
 #include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
+#include "model/state/StoredValues.h"
 #include "persistence/SaveData.h"
 #include "support/GameFixture.h"
 
@@ -14,8 +15,7 @@ namespace {
 class ClockPutRight : public GameFixture {
  protected:
   void StoreDate(const std::string& prefix, const platform::LocalDateTime& t) {
-    const platform::DateArray a = platform::ToArray(t);
-    for (std::size_t i = 0; i < 6; ++i) store->SetInt(prefix + std::string(SaveData::datetime[i]), a[i]);
+    model::stored::WriteDate(*store, prefix, platform::ToArray(t));
   }
 };
 

@@ -2,14 +2,14 @@
 
 namespace model {
 
-bool Commits::Commit() {
+bool Commits::Commit(platform::PreferenceStore& store) const {
   if (openGroups_ > 0) return true;
-  return store_.Save();
+  return store.Save();
 }
 
-bool Commits::EndGroup() {
+bool Commits::EndGroup(platform::PreferenceStore& store) {
   if (openGroups_ == 0) return true;
-  if (--openGroups_ == 0) return Commit();
+  if (--openGroups_ == 0) return Commit(store);
   return true;
 }
 

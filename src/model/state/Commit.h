@@ -5,20 +5,18 @@ namespace model {
 
 // When what the game wrote reaches the disk. A write that must be durable asks for a commit;
 // inside an open group the commit waits for the outermost group to close, so that what a
-// purchase pays and what it buys reach the disk in one commit, or neither does.
+// purchase pays and what it buys reach the disk in one commit, or neither does. The groups
+// belong to the game, not to a store: they stay open across a store put in place.
 class Commits {
  public:
-  explicit Commits(platform::PreferenceStore& store) : store_(store) {}
-
-  // Makes every write so far durable, unless a group is open. False when the store failed.
-  bool Commit();
+  // Makes every write so far to `store` durable, unless a group is open. False when it failed.
+  bool Commit(platform::PreferenceStore& store) const;
   void BeginGroup() { ++openGroups_; }
   // The outermost group always commits: writes inside it may carry no commit of their own.
-  bool EndGroup();
+  bool EndGroup(platform::PreferenceStore& store);
   bool InGroup() const { return openGroups_ > 0; }
 
  private:
-  platform::PreferenceStore& store_;
   int openGroups_ = 0;
 };
 

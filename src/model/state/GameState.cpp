@@ -1,8 +1,8 @@
 #include "model/state/GameState.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DecimalText.h"
 
@@ -13,20 +13,14 @@ using stored::Key;
 
 namespace {
 
-constexpr float kLongestCountdown = 86400.0f;  // longer than any cycle: a countdown beyond it is damage
-
-std::string BusinessKey(int b) { return Key("business", b); }
-std::string ManagerKey(int b, int id) { return Key("business", b, "id", id); }
-std::string ProfitKey(int b, bool permanent) {
-  return Key("business", b, permanent ? "ProfitMultiplePermanent" : "ProfitMultipleTemporary");
-}
-std::string SpeedKey(int b, bool permanent) {
-  return Key("business", b, permanent ? "SpeedMultiplePermanent" : "SpeedMultipleTemporary");
-}
-std::string CountdownKey(int b) { return Key("BusinessProductLastTime", b); }
-std::string LayerKey(int track) { return Key("BusinessLevelLayer", track); }
-std::string AngelMultipleKey(int t) { return Key("AngelMultiple", t); }
-std::string GuideKey(int step) { return Key("GuideStepSituation", step); }
+using stored::AngelMultipleKey;
+using stored::CountdownKey;
+using stored::GuideKey;
+using stored::LayerKey;
+using stored::ManagerKey;
+std::string BusinessKey(int b) { return stored::LevelKey(b); }
+std::string ProfitKey(int b, bool permanent) { return stored::ProfitMultipleKey(b, permanent); }
+std::string SpeedKey(int b, bool permanent) { return stored::SpeedMultipleKey(b, permanent); }
 constexpr const char* kNowTypeKey = "NowType";
 constexpr const char* kPlayedUntil = "PlayedUntil";
 
@@ -49,16 +43,26 @@ const char* GameState::BoostEndBase(BoostEnd which) {
   return kBases[static_cast<std::size_t>(which)];
 }
 
-// Every key the state keeps, built once: a write by someone else is looked up here.
-const GameState::FieldRef* GameState::Find(std::string_view key) {
-  using Index = std::unordered_map<std::string, FieldRef, KeyHash, std::equal_to<>>;
-  static const Index index = [] {
-    Index k;
-    const auto add = [&k](std::string name, Field f, int i, int j = 0) {
-      k.emplace(std::move(name), FieldRef{f, static_cast<uint8_t>(i), static_cast<uint8_t>(j)});
+// Every value the state keeps, and the keys it is stored under, listed once: a write by
+// someone else is looked up by its key, and a load goes through the values.
+struct GameState::Fields {
+  std::unordered_map<std::string, FieldRef, KeyHash, std::equal_to<>> byKey;
+  std::vector<FieldRef> all;
+};
+
+const GameState::Fields& GameState::AllFields() {
+  static const Fields fields = [] {
+    Fields k;
+    const auto field = [&k](Field f, int i, int j) {
+      k.all.push_back(FieldRef{f, static_cast<uint8_t>(i), static_cast<uint8_t>(j)});
+      return k.all.back();
     };
-    const auto addDate = [&add](const std::string& prefix, Field f, int i, int j = 0) {
-      for (std::string_view part : stored::kDateParts) add(prefix + std::string(part), f, i, j);
+    const auto add = [&k, &field](std::string name, Field f, int i, int j = 0) {
+      k.byKey.emplace(std::move(name), field(f, i, j));
+    };
+    const auto addDate = [&k, &field](const std::string& prefix, Field f, int i, int j = 0) {
+      const FieldRef ref = field(f, i, j);
+      for (std::string_view part : stored::kDateParts) k.byKey.emplace(prefix + std::string(part), ref);
     };
     for (int b = 0; b < kBusinesses; ++b) {
       add(BusinessKey(b), Field::kLevel, b);
@@ -75,8 +79,8 @@ const GameState::FieldRef* GameState::Find(std::string_view key) {
       add(AngelMultipleKey(t), Field::kAngelMultiple, t);
       for (int w = 0; w < 3; ++w) addDate(Key(BoostEndBase(static_cast<BoostEnd>(w)), t), Field::kBoostEnd, t, w);
       for (int i = 0; i < kUpgradeRows; ++i) {
-        add(Key("MoneyUpgradeUnlockSituation", i, t), Field::kMoneyUpgrade, i, t);
-        add(Key("AngelUpgradeUnlockSituation", i, t), Field::kAngelUpgrade, i, t);
+        add(stored::UpgradeBoughtKey(0, i, t), Field::kMoneyUpgrade, i, t);
+        add(stored::UpgradeBoughtKey(1, i, t), Field::kAngelUpgrade, i, t);
       }
     }
     add(kNowTypeKey, Field::kNowType, 0);
@@ -84,11 +88,16 @@ const GameState::FieldRef* GameState::Find(std::string_view key) {
     addDate(kPlayedUntil, Field::kPlayedUntil, 0);
     return k;
   }();
-  const auto it = index.find(key);
-  return it == index.end() ? nullptr : &it->second;
+  return fields;
 }
 
-GameState::GameState(platform::PreferenceStore& store) : store_(store), commits_(store) {
+const GameState::FieldRef* GameState::Find(std::string_view key) {
+  const auto& byKey = AllFields().byKey;
+  const auto it = byKey.find(key);
+  return it == byKey.end() ? nullptr : &it->second;
+}
+
+GameState::GameState(platform::PreferenceStore& store) : store_(store) {
   LoadAll();
   store_.Observe(*this);
 }
@@ -102,26 +111,7 @@ void GameState::ValueWritten(std::string_view key) {
 }
 
 void GameState::LoadAll() {
-  for (int b = 0; b < kBusinesses; ++b) {
-    for (Field f : {Field::kLevel, Field::kProfitPermanent, Field::kProfitTemporary, Field::kSpeedPermanent,
-                    Field::kSpeedTemporary, Field::kCountdown})
-      Load({f, static_cast<uint8_t>(b)});
-    for (int id = 0; id < 3; ++id) Load({Field::kManager, static_cast<uint8_t>(b), static_cast<uint8_t>(id)});
-  }
-  for (int track = 0; track < kTracks; ++track) Load({Field::kLayer, static_cast<uint8_t>(track)});
-  for (int t = 0; t < kMaps; ++t) {
-    const auto m = static_cast<uint8_t>(t);
-    for (int h = 0; h < 4; ++h) Load({Field::kHolding, m, static_cast<uint8_t>(h)});
-    Load({Field::kAngelMultiple, m});
-    for (int w = 0; w < 3; ++w) Load({Field::kBoostEnd, m, static_cast<uint8_t>(w)});
-    for (int i = 0; i < kUpgradeRows; ++i) {
-      Load({Field::kMoneyUpgrade, static_cast<uint8_t>(i), m});
-      Load({Field::kAngelUpgrade, static_cast<uint8_t>(i), m});
-    }
-  }
-  Load({Field::kNowType});
-  for (int step = 0; step < kGuideSteps; ++step) Load({Field::kGuideStep, static_cast<uint8_t>(step)});
-  Load({Field::kPlayedUntil});
+  for (const FieldRef& f : AllFields().all) Load(f);
 }
 
 // Each value read as the game reads it: clamped into range, damage logged and read as its default.
@@ -188,6 +178,64 @@ void GameState::Load(const FieldRef& f) {
       break;
     }
   }
+}
+
+int GameState::Level(int b) const {
+  if (InRange(b, kBusinesses)) return businesses_[Index(b)].level;
+  return stored::ReadInt(store_, BusinessKey(b), 0, 0, kMaxLevel);
+}
+
+int GameState::Manager(int b, int id) const {
+  if (InRange(b, kBusinesses) && InRange(id, 3)) return businesses_[Index(b)].managers[Index(id)];
+  return stored::ReadFlag(store_, ManagerKey(b, id), 0);
+}
+
+const BigInteger& GameState::ProfitMultiple(int b, bool permanent) const {
+  if (InRange(b, kBusinesses)) {
+    const BusinessState& s = businesses_[Index(b)];
+    return permanent ? s.profitPermanent : s.profitTemporary;
+  }
+  return spareMultiple_ = stored::ReadMultiple(store_, ProfitKey(b, permanent));
+}
+
+int GameState::SpeedMultiple(int b, bool permanent) const {
+  if (InRange(b, kBusinesses) && permanent) return businesses_[Index(b)].speedPermanent;
+  if (InRange(b, kBusinesses)) return businesses_[Index(b)].speedTemporary;
+  return stored::SpeedMultiple(store_.GetInt(SpeedKey(b, permanent), 1));
+}
+
+float GameState::Countdown(int b) const {
+  if (InRange(b, kBusinesses))
+    return stored::ClampSeconds(businesses_[Index(b)].countdownStored, stored::kLongestCountdown);
+  return stored::ReadSeconds(store_, CountdownKey(b), stored::kLongestCountdown);
+}
+
+int GameState::TrackLayer(int track) const {
+  if (InRange(track, kTracks)) return layers_[Index(track)];
+  return std::max(store_.GetInt(LayerKey(track), 0), 0);
+}
+
+const Holding& GameState::HoldingIn(HoldingOf which, int t) const {
+  if (InRange(t, kMaps)) return maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
+  spareHolding_.text = stored::ReadHoldingText(store_, HoldingKey(which, t));
+  spareHolding_.value = BigInteger::Parse(spareHolding_.text).value_or(BigInteger());
+  return spareHolding_;
+}
+
+int GameState::AngelMultiple(int t) const {
+  if (InRange(t, kMaps)) return maps_[Index(t)].angelMultiple;
+  return stored::ReadCount(store_, AngelMultipleKey(t), 2);
+}
+
+int GameState::UpgradeBought(int list, int i, int t) const {
+  if (InRange(t, kMaps) && InRange(i, kUpgradeRows))
+    return (list == 0 ? maps_[Index(t)].moneyUpgradeBought : maps_[Index(t)].angelUpgradeBought)[Index(i)];
+  return stored::ReadFlag(store_, stored::UpgradeBoughtKey(list, i, t), 0);
+}
+
+int GameState::GuideStep(int step) const {
+  if (InRange(step, kGuideSteps)) return guideSteps_[Index(step)];
+  return stored::ReadFlag(store_, GuideKey(step), 0);
 }
 
 void GameState::LoadHolding(HoldingOf which, int t) {

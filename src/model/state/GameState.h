@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/state/Commit.h"
+#include "model/Catalogue.h"
 #include "model/state/Signal.h"
 #include "model/state/StoredValues.h"
 #include "platform/BigInteger.h"
@@ -50,8 +50,8 @@ struct MapState {
 // save put in place) is seen at once, since the state observes it.
 class GameState final : public platform::StoreObserver {
  public:
-  static constexpr int kBusinesses = 20;
-  static constexpr int kTracks = 22;  // one per business and one per map
+  static constexpr int kBusinesses = kBusinessCount;
+  static constexpr int kTracks = kTrackCount;  // one per business and one per map
   static constexpr int kMaps = 2;
   static constexpr int kUpgradeRows = 15;
   static constexpr int kGuideSteps = 32;
@@ -65,15 +65,27 @@ class GameState final : public platform::StoreObserver {
   platform::PreferenceStore& store() { return store_; }
   // False once the store has gone.
   bool attached() const { return attached_; }
-  Commits& commits() { return commits_; }
 
-  // ---- Reading: null or the default out of range ----
+  // ---- Reading, as SaveData's getters read: an index out of range reads the store afresh ----
+  int Level(int b) const;
+  int Manager(int b, int id) const;
+  const platform::BigInteger& ProfitMultiple(int b, bool permanent) const;
+  int SpeedMultiple(int b, bool permanent) const;
+  float Countdown(int b) const;     // 0 to kLongestCountdown
+  int TrackLayer(int track) const;  // floored at zero; the milestone table caps it
+  const Holding& HoldingIn(HoldingOf which, int t) const;
+  int AngelMultiple(int t) const;
+  int UpgradeBought(int list, int i, int t) const;  // list 0 the cash upgrades, 1 the angel ones
+  int GuideStep(int step) const;
+  // The end moment of a boost of map t (0 or 1).
+  const StoredMoment& BoostEndOf(BoostEnd which, int t) const {
+    return maps_[Index(t)].boostEnds[Index(static_cast<int>(which))];
+  }
+
+  // ---- Reading the kept state itself: null or the default out of range ----
   const BusinessState* business(int b) const { return InRange(b, kBusinesses) ? &businesses_[Index(b)] : nullptr; }
   const MapState* map(int t) const { return InRange(t, kMaps) ? &maps_[Index(t)] : nullptr; }
-  // Floored at zero; the milestone table caps it.
-  int trackLayer(int track) const { return InRange(track, kTracks) ? layers_[Index(track)] : 0; }
   int nowType() const { return nowType_; }
-  int guideStep(int step) const { return InRange(step, kGuideSteps) ? guideSteps_[Index(step)] : 0; }
   // The moment play has been settled to; a default moment when none is stored.
   const platform::LocalDateTime& playedUntil() const { return playedUntil_; }
   bool automated(int b) const { return InRange(b, kBusinesses) && automated_[Index(b)]; }
@@ -136,6 +148,8 @@ class GameState final : public platform::StoreObserver {
     Field field;
     uint8_t i = 0, j = 0;  // business, track, map, step; manager id, map of an upgrade, holding
   };
+  struct Fields;
+  static const Fields& AllFields();
   static const FieldRef* Find(std::string_view key);
   void Load(const FieldRef& f);
   void LoadAll();
@@ -144,7 +158,6 @@ class GameState final : public platform::StoreObserver {
 
   platform::PreferenceStore& store_;
   bool attached_ = true;
-  Commits commits_;
   std::array<BusinessState, kBusinesses> businesses_;
   std::array<bool, kBusinesses> automated_{};
   std::array<MapState, kMaps> maps_;
@@ -152,6 +165,9 @@ class GameState final : public platform::StoreObserver {
   std::array<int, kGuideSteps> guideSteps_{};
   int nowType_ = 0;
   platform::LocalDateTime playedUntil_{};
+  // What the readers hand out for an index out of range.
+  mutable platform::BigInteger spareMultiple_;
+  mutable Holding spareHolding_;
 };
 
 }  // namespace model

@@ -3,6 +3,7 @@
 // indices, and every number clamped to the range the game can use, so a damaged save never
 // indexes out of bounds or overflows. What is stored stays as it is.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +39,24 @@ std::string Key(const Parts&... parts) {
   return key;
 }
 
+// The keys of the values the game's state keeps, as the save has always named them.
+inline std::string LevelKey(int b) { return Key("business", b); }
+inline std::string ManagerKey(int b, int id) { return Key("business", b, "id", id); }
+inline std::string ProfitMultipleKey(int b, bool permanent) {
+  return Key("business", b, permanent ? "ProfitMultiplePermanent" : "ProfitMultipleTemporary");
+}
+inline std::string SpeedMultipleKey(int b, bool permanent) {
+  return Key("business", b, permanent ? "SpeedMultiplePermanent" : "SpeedMultipleTemporary");
+}
+inline std::string CountdownKey(int b) { return Key("BusinessProductLastTime", b); }
+inline std::string LayerKey(int track) { return Key("BusinessLevelLayer", track); }
+inline std::string AngelMultipleKey(int t) { return Key("AngelMultiple", t); }
+inline std::string GuideKey(int step) { return Key("GuideStepSituation", step); }
+// List 0 is the cash upgrades, 1 the angel upgrades.
+inline std::string UpgradeBoughtKey(int list, int i, int t) {
+  return Key(list == 0 ? "MoneyUpgradeUnlockSituation" : "AngelUpgradeUnlockSituation", i, t);
+}
+
 inline int32_t ReadInt(const platform::PreferenceStore& s, std::string_view key, int32_t def, int32_t lo, int32_t hi) {
   return std::clamp(s.GetInt(key, def), lo, hi);
 }
@@ -51,10 +70,12 @@ inline int32_t ReadFlag(const platform::PreferenceStore& s, std::string_view key
 }
 // A banked absence longer than this (about three centuries) is damage.
 inline constexpr float kLongestAbsence = 1.0e10f;
+// Longer than any cycle: a saved countdown beyond it is damage.
+inline constexpr float kLongestCountdown = 86400.0f;
 // Seconds between 0 and hi; not-a-number reads as 0.
+inline float ClampSeconds(float v, float hi) { return std::isnan(v) || v < 0 ? 0.0f : std::min(v, hi); }
 inline float ReadSeconds(const platform::PreferenceStore& s, std::string_view key, float hi) {
-  const float v = s.GetFloat(key, 0.0f);
-  return std::isnan(v) || v < 0 ? 0.0f : std::min(v, hi);
+  return ClampSeconds(s.GetFloat(key, 0.0f), hi);
 }
 // A speed multiplier acts by its magnitude (the one int without one saturates); a stored 0
 // would make the cycle endless, so it reads as 1.

@@ -698,9 +698,7 @@ bool SqlitePreferenceStore::PutAll(const PreferenceMap& values, std::string& kep
     ReportFailure(rc, error, sysErrno);
     return false;
   }
-  PreferenceValues replaced;
-  for (const auto& [key, value] : values) replaced.Set(key, value);
-  values_ = std::move(replaced);
+  values_ = PreferenceValues(values);
   staged_.clear();
   compactAt_ = kMinCompact;
   return true;

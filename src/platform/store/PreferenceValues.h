@@ -14,6 +14,10 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 // The in-memory map both stores read from.
 class PreferenceValues {
  public:
+  PreferenceValues() = default;
+  explicit PreferenceValues(const PreferenceMap& values) {
+    for (const auto& [key, value] : values) Set(key, value);
+  }
   bool Has(std::string_view key) const { return recent_.Find(values_, key) != nullptr; }
 
   template <class T>
