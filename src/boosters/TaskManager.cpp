@@ -131,7 +131,6 @@ void TaskManager::ShowMainTask() {
     int open = 0;
     for (int b = 10 * t; b < 10 * t + needed; ++b) open += SaveData::GetBusinessLevel(b) > 0 ? 1 : 0;
     const bool done = SaveData::GetBusinessLevel(10 * t + kUnlockTaskBusiness[m]) > 0;
-    if (!done) open = std::min(open, needed - 1);
     value = done ? 1.f : static_cast<float>(open) / static_cast<float>(needed);
     progress = std::to_string(done ? needed : open) + "/" + std::to_string(needed);
     title = 7 * t + m + 1;

@@ -9,8 +9,6 @@ using platform::BigInteger;
 
 namespace {
 
-constexpr int kGoldBuffPrice = 10;
-
 // Offset of a list's content from its top: 0 at the first business, growing towards the last.
 float ScrollOffset(const platform::Node* content) {
   if (!content || !content->parent()) return 0;

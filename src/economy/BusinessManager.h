@@ -119,6 +119,7 @@ class BusinessManager : public platform::Behaviour {
   void ShowLvUpTypeButton(int mode);
 
   // ---- Gold buff (BusinessGoldBuff.cpp) ----
+  static constexpr int kGoldBuffPrice = 10;  // in gold
   void ShowGoldBuffPanel();
   void BuyGoldBuff(int business);
   void ShowGoldBuffLable(int business);

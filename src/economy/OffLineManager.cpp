@@ -120,10 +120,10 @@ void OffLineManager::GetGatherMoney(int multiple) {
     SaveData::FlushGroup collect;
     if (CalculationManager::instance)
       CalculationManager::instance->CalculateMoney(gatherMoney * BigInteger(multiple), theme);
-    const float away = SaveData::GetOffLineTime(theme);
-    if (away >= 1 &&
-        std::min(away, 2.0e9f) > static_cast<float>(SaveSettings::GetCount(SaveSettings::Count::longestAbsence)))
-      SaveSettings::SaveCount(SaveSettings::Count::longestAbsence, static_cast<int>(std::min(away, 2.0e9f)));
+    // Within the counter's int range.
+    const float away = std::min(SaveData::GetOffLineTime(theme), 2.0e9f);
+    if (away >= 1 && away > static_cast<float>(SaveSettings::GetCount(SaveSettings::Count::longestAbsence)))
+      SaveSettings::SaveCount(SaveSettings::Count::longestAbsence, static_cast<int>(away));
     SaveData::SaveOffLineMoney("0", theme);
     SaveData::SaveOffLineTime(0, theme);
   }

@@ -431,18 +431,15 @@ void GuideManager::StopWaiting() {
 }
 
 namespace {
-bool StepDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
 bool MainScreenFree() { return UIManager::instance && UIManager::instance->MainPanelChildClose(); }
 }  // namespace
 
 void GuideManager::CashChanged(const platform::BigInteger& cash, const platform::BigInteger& mapMoney) {
-  if (!StepDone(GuideStep::kThemeMap) && StepDone(GuideStep::kAngels) && cash > mapMoney && MainScreenFree() &&
-      !PanelShown())
+  if (!Done(GuideStep::kThemeMap) && Done(GuideStep::kAngels) && cash > mapMoney && MainScreenFree() && !PanelShown())
     ShowGuide(GuideStep::kThemeMap);
 }
 
 void GuideManager::ClaimableAngelsRose() {
-  if (!StepDone(GuideStep::kAngels) && MainScreenFree() && AngelManager::instance &&
-      AngelManager::instance->CanGetAngel())
+  if (!Done(GuideStep::kAngels) && MainScreenFree() && AngelManager::instance && AngelManager::instance->CanGetAngel())
     ShowGuide(GuideStep::kAngels);
 }

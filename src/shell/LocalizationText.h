@@ -5,7 +5,8 @@
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
 
-// Fills a fixed label from its language key once, on creation.
+// Fills a fixed label from its language key on creation, and again whenever the language
+// changes (RefreshAll).
 class LocalizationText : public platform::Behaviour {
  public:
   LocalizationText(platform::Node* label, std::string key);

@@ -3,7 +3,6 @@
 #include "bridge/VexCommonUtils.h"
 #include "persistence/DateTimeScript.h"
 #include "persistence/SaveData.h"
-#include "platform/Engine.h"
 
 RateManager::~RateManager() {
   if (instance == this) instance = nullptr;

@@ -3,7 +3,6 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
-#include "platform/Scheduler.h"
 
 // Now and then asks the player for a rating: at most three times, eight hours apart, never
 // again after four or five stars.

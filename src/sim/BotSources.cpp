@@ -15,12 +15,7 @@ namespace app {
 
 namespace {
 
-// The gold a row's ×8 buff costs.
-constexpr int kGoldBuffPrice = 10;
-
 bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
-
-bool ClickNode(Game& game, const platform::Node* n) { return Press(game, n); }
 
 bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
 
@@ -100,14 +95,14 @@ bool ClaimTasksStep(Game& game) {
     return Press(game, "main/bottom/task");
   }
   // Reward overlays first: each tap shows the next reward; the last one pays.
-  if (Shown(tasks->reward)) return ClickNode(game, tasks->reward->FindChild("card"));
+  if (Shown(tasks->reward)) return Press(game, tasks->reward->FindChild("card"));
   if (Shown(tasks->boxAnim)) {
     platform::Node* card = tasks->boxAnim->FindChild("card");
-    return card && ClickNode(game, card->FindChild("collect"));
+    return card && Press(game, card->FindChild("collect"));
   }
-  if (ClickNode(game, tasks->mainTaskButton) || ClickNode(game, tasks->dailyTaskButton)) return true;
-  if (tasks->mainBoxUnlock && tasks->mainBoxAnim && ClickNode(game, tasks->mainBoxAnim->parent())) return true;
-  if (tasks->timeBoxUnlock && tasks->timeBoxAnim && ClickNode(game, tasks->timeBoxAnim->parent())) return true;
+  if (Press(game, tasks->mainTaskButton) || Press(game, tasks->dailyTaskButton)) return true;
+  if (tasks->mainBoxUnlock && tasks->mainBoxAnim && Press(game, tasks->mainBoxAnim->parent())) return true;
+  if (tasks->timeBoxUnlock && tasks->timeBoxAnim && Press(game, tasks->timeBoxAnim->parent())) return true;
   platform::Node* screen = ui->UIPanel[static_cast<int>(UIType::task)];
   if (!screen || !ClickWayBack(game, *screen)) ui->ReturnFormerUI();
   return false;
@@ -122,7 +117,7 @@ bool TakeGift(Game& game) {
   for (std::size_t i = 0; i < gifts->cantTake.size(); ++i) {
     const platform::Node* cover = gifts->cantTake[i];
     if (!cover || cover->activeSelf() || Shown(gifts->finish[i])) continue;
-    if (!ClickNode(game, cover->parent())) return false;
+    if (!Press(game, cover->parent())) return false;
     return gifts->TakeSignInPanel && Press(game, gifts->TakeSignInPanel->Path() + "/card/watch");
   }
   return false;
@@ -187,7 +182,7 @@ std::string TakeFreeRewards(Game& game, int theme) {
   // A box pays three hours of what the automated rows earn: nothing before the first of them.
   if (SaveData::GetPlayerMoneyBox() > 0 && m->TimeTravel(1).Sign() > 0 && Press(game, "main/counters/moneyBoxChip"))
     return "money box";
-  if (SaveData::GetPlayerGold() >= kGoldBuffPrice) {
+  if (SaveData::GetPlayerGold() >= BusinessManager::kGoldBuffPrice) {
     int best = -1;
     double bestIncome = -1e9;
     for (int b = theme * 10; b < theme * 10 + 10; ++b) {

@@ -9,6 +9,7 @@
 #include "bridge/VexManager.h"
 #include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
+#include "model/state/StoredValues.h"
 #include "persistence/SaveData.h"
 #include "progression/UpgradeManager.h"
 #include "progression/WorkerManager.h"
@@ -40,8 +41,7 @@ std::string RowPath(int b, const char* control) {
 }  // namespace
 
 void MarkTutorialDone(platform::PreferenceStore& store) {
-  for (int step = 0; step < GuideManager::kStepCount; ++step)
-    store.SetInt("GuideStepSituation" + std::to_string(step), 1);
+  for (int step = 0; step < GuideManager::kStepCount; ++step) store.SetInt(model::stored::GuideKey(step), 1);
 }
 
 double Log10(const platform::BigInteger& v) { return v.Sign() <= 0 ? kNone : v.Log10OfMagnitude(); }

@@ -3,7 +3,7 @@
 
 #include "bridge/drivers/VexDriver.h"
 
-// The development host: the null driver. Each call leaves its developer line in the bridge's
+// The development host. Each call leaves its developer line in the bridge's
 // log, answers what a phone with every service would, and raises at once the event a phone
 // raises later.
 class HostDriver final : public VexDriver {

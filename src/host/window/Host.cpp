@@ -291,7 +291,8 @@ int Host::Run(bool timing, std::ostream& out, Uint64 startCounter) {
     lock.unlock();
     if (draw) {
       ++painted;
-      for (const SDL_Rect& d : tree_.lastDamage()) repaintedPixels += double(d.w) * d.h;
+      if (timing)
+        for (const SDL_Rect& d : tree_.lastDamage()) repaintedPixels += double(d.w) * d.h;
       Present();
       if (first) {
         first = false;
