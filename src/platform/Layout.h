@@ -9,6 +9,8 @@ struct Rect {
   float w = 0;
   float h = 0;
   bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+  // Whether the two share any area (touching edges do not).
+  bool Overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
   Rect Intersect(const Rect& o) const;
 };
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kGap = 24;
 
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 }  // namespace
 
 PopTextTipsManager::~PopTextTipsManager() {
@@ -41,7 +37,7 @@ void PopTextTipsManager::KeepClear() {
   for (const platform::Node* n : keepClear) {
     if (!n || !n->activeInHierarchy()) continue;
     const platform::Rect r = platform::Place(*n, w, h).rect;
-    if (!Overlap(toast, r)) continue;
+    if (!toast.Overlaps(r)) continue;
     float move = r.y - kGap - (toast.y + toast.h);
     if (toast.y + move < 0) move = r.y + r.h + kGap - toast.y;
     const float scale = platform::Place(*tipsPanel->parent(), w, h).scaleY;

@@ -17,9 +17,6 @@ class CardLayout : public GameFixture {
     if (!n) return {};
     return platform::Place(*n, game->root().size.x, game->root().size.y).rect;
   }
-  static bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-  }
   static bool Inside(const platform::Rect& inner, const platform::Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -38,15 +35,15 @@ TEST_F(CardLayout, TopBarIconsStayClearOfTheirValues) {
       {"main/counters/goldChip/icon", "main/counters/goldChip/gold"},
       {"main/counters/boostChip/icon", "main/counters/boostChip/boost"},
       {"main/counters/moneyBoxChip/icon", "main/counters/moneyBoxChip/moneyBox"}};
-  for (const auto& [icon, value] : pairs) EXPECT_FALSE(Overlap(RectOf(icon), RectOf(value))) << icon << " / " << value;
+  for (const auto& [icon, value] : pairs) EXPECT_FALSE(RectOf(icon).Overlaps(RectOf(value))) << icon << " / " << value;
 }
 
 TEST_F(CardLayout, ManagerBadgeAndDecorationsStayInsideTheirCardAndOffTheBars) {
   Start();
   for (int b = 0; b < 10; ++b) {
     const std::string row = "main/list/0/business/" + std::to_string(b) + "/panel";
-    EXPECT_FALSE(Overlap(RectOf(row + "/manager"), RectOf(row + "/progress"))) << b;
-    EXPECT_FALSE(Overlap(RectOf(row + "/name"), RectOf(row + "/progress"))) << b;
+    EXPECT_FALSE(RectOf(row + "/manager").Overlaps(RectOf(row + "/progress"))) << b;
+    EXPECT_FALSE(RectOf(row + "/name").Overlaps(RectOf(row + "/progress"))) << b;
   }
   struct Decoration {
     const char* path;
@@ -63,7 +60,7 @@ TEST_F(CardLayout, ManagerBadgeAndDecorationsStayInsideTheirCardAndOffTheBars) {
     const platform::Rect r = RectOf(d.path);
     EXPECT_TRUE(Inside(r, RectOf(row))) << d.path;
     for (const char* part : {"/progress", "/belt", "/timer"})
-      EXPECT_FALSE(Overlap(r, RectOf(row + part))) << d.path << part;
+      EXPECT_FALSE(r.Overlaps(RectOf(row + part))) << d.path << part;
   }
 }
 
@@ -85,6 +82,6 @@ TEST_F(CardLayout, TheMenuShowsItsEntriesWithoutHolesAndItsSwitchesClearOfTheirL
   ASSERT_TRUE(game->Click("main/menu/card/settings"));
   for (const char* name : {"music", "effects"}) {
     const std::string row = std::string("settings/") + name;
-    EXPECT_FALSE(Overlap(RectOf(row + "/label"), RectOf(row + "/on"))) << name;
+    EXPECT_FALSE(RectOf(row + "/label").Overlaps(RectOf(row + "/on"))) << name;
   }
 }

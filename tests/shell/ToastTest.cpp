@@ -45,10 +45,6 @@ platform::Rect RectOf(Game& game, const char* path) {
   return platform::Place(*game.Find(path), root.size.x, root.size.y).rect;
 }
 
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 }  // namespace
 
 TEST_F(Toasts, TheDiaShortageToastLeavesTheVideoOfferUncovered) {
@@ -69,8 +65,8 @@ TEST_F(Toasts, TheDiaShortageToastLeavesTheVideoOfferUncovered) {
       const std::string where = std::to_string(shape.w) + "x" + std::to_string(shape.h) + " " + clicks.back();
       ASSERT_TRUE(game->IsShown("toast")) << where;
       ASSERT_TRUE(game->IsShown("getDia/card/watch")) << where;
-      EXPECT_FALSE(Overlap(RectOf(*game, "toast"), RectOf(*game, "getDia/card/watch"))) << where;
-      EXPECT_FALSE(Overlap(RectOf(*game, "toast"), RectOf(*game, "getDia/card"))) << where;
+      EXPECT_FALSE(RectOf(*game, "toast").Overlaps(RectOf(*game, "getDia/card/watch"))) << where;
+      EXPECT_FALSE(RectOf(*game, "toast").Overlaps(RectOf(*game, "getDia/card"))) << where;
     }
   }
 }

@@ -93,10 +93,6 @@ Node* PulsingIcon(Node* entry, const char* state) {
   return icon;
 }
 
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Places a step's bubble beside its lifted control and the hand on it. The bubble goes on the
 // side of the control towards the middle of the screen, or on the other side when there it
 // would hide one of the lines in `keepClear` that the player needs to read.
@@ -141,7 +137,7 @@ void Arrange(GuideManager& guide, int step, const std::vector<Node*>& keepClear)
     const float w = guide.canvas->size.x, h = guide.canvas->size.y;
     const platform::Rect at = platform::Place(*bubble, w, h).rect;
     for (const Node* line : keepClear)
-      if (line && line->activeInHierarchy() && Overlap(at, platform::Place(*line, w, h).rect)) return true;
+      if (line && line->activeInHierarchy() && at.Overlaps(platform::Place(*line, w, h).rect)) return true;
     return false;
   };
   const float first = obj->position.y > 0 ? above : below, second = obj->position.y > 0 ? below : above;
