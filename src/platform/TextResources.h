@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,19 @@ class TextResources {
  private:
   std::filesystem::path overrideDir_;
 };
+
+// What `parse()` makes of a shipped text (from TextResources::Shipped), made once a process:
+// every game started (a fuzz input, a test, a restart after an imported save) would otherwise
+// parse it again. Keyed by the embedded text's address, so an override file never meets it.
+template <class T, class Parse>
+const T& ParsedOnce(std::string_view shipped, Parse&& parse) {
+  static std::mutex mutex;
+  static std::map<const char*, T> kept;
+  const std::lock_guard lock(mutex);
+  auto it = kept.find(shipped.data());
+  if (it == kept.end()) it = kept.emplace(shipped.data(), parse()).first;
+  return it->second;
+}
 
 // Stops start-up over a bad row of a shipped resource; line is 1-based.
 [[noreturn]] void ThrowResourceError(std::string_view path, int line, std::string_view what);

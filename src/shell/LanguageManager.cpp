@@ -1,26 +1,8 @@
 #include "shell/LanguageManager.h"
 
-#include <map>
-#include <mutex>
-
 #include "platform/Engine.h"
 
 std::shared_ptr<const LanguageManager> LanguageManager::instance_;
-
-namespace {
-
-// Keyed by the embedded text's address: a file of an override directory is never kept.
-std::shared_ptr<const LanguageManager> ShippedDictionary(std::string language, std::string_view path,
-                                                         std::string_view shipped) {
-  static std::mutex mutex;
-  static std::map<const char*, std::shared_ptr<const LanguageManager>> parsed;
-  const std::lock_guard lock(mutex);
-  auto& kept = parsed[shipped.data()];
-  if (!kept) kept = std::make_shared<const LanguageManager>(std::move(language), path, shipped);
-  return kept;
-}
-
-}  // namespace
 
 const LanguageManager& LanguageManager::Instance() {
   if (!instance_) {
@@ -28,7 +10,8 @@ const LanguageManager& LanguageManager::Instance() {
     std::string language = LanguageFor(engine.screen.systemLanguage);
     const std::string path = "Language/" + language;
     if (const auto shipped = engine.resources.Shipped(path))
-      instance_ = ShippedDictionary(std::move(language), path, *shipped);
+      instance_ = platform::ParsedOnce<std::shared_ptr<const LanguageManager>>(
+          *shipped, [&] { return std::make_shared<const LanguageManager>(std::move(language), path, *shipped); });
     else
       instance_ = std::make_shared<const LanguageManager>(std::move(language), path, engine.resources.Require(path));
   }
