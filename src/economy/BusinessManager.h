@@ -218,6 +218,7 @@ class BusinessManager : public platform::Behaviour {
   std::array<SpriteLook, kTrackCount> businessSprite{};  // milestone popup icons per track
   platform::Node* ima_switchLvUpType = nullptr;
   platform::Node* lvUpTypeText = nullptr;
+  std::array<platform::Node*, 2> incomeText{};  // "main/top<t>/income", wired by the scene
   platform::Node* rocketTimeText = nullptr;
   platform::Node* doubleTimeText = nullptr;
   std::array<platform::Node*, 3> businessParticle{};
@@ -311,10 +312,6 @@ class BusinessManager : public platform::Behaviour {
   std::string incomeShown_;
   void RefreshIncomeLabel(int theme, float dt);
 
- public:
-  std::array<platform::Node*, 2> incomeText{};  // "main/top<t>/income", wired by the scene
-
- private:
   // Max mode's tripling pattern per business, kept while its level stays.
   std::array<model::MaxLevelWalk, kBusinessCount> maxWalk_;
   // The level-up price label's text and the price it was made from.
