@@ -28,7 +28,7 @@ void BusinessManager::LoadAchievementTables(const platform::TextResources& resou
     path += std::to_string(i);
     const auto k = static_cast<std::size_t>(i);
     if (const auto shipped = resources.Shipped(path)) {
-      const ParsedTable& table = platform::ParsedOnce<ParsedTable>(*shipped, [&path, &shipped] {
+      const auto& table = platform::ParsedOnce<ParsedTable>(*shipped, [&path, &shipped] {
         ParsedTable parsed;
         ParseAchievementTable(path, *shipped, parsed.levels, parsed.multiples);
         return parsed;
