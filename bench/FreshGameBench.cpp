@@ -48,8 +48,8 @@ void BM_FreshGameBuiltAndDestroyed(benchmark::State& state) {
 }
 BENCHMARK(BM_FreshGameBuiltAndDestroyed)->Unit(benchmark::kMillisecond);
 
-// The whole-game fuzz input on an empty store: start, play up to the first credit tick with a
-// few taps on the way, quit.
+// A round like the whole-game fuzz input's on an empty store (a few of its taps, not the fuzzed
+// ones): start, play up to the first credit tick, quit.
 void BM_FreshGameFuzzRound(benchmark::State& state) {
   long before = allocations.load();
   for (auto _ : state) {

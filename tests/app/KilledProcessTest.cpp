@@ -59,8 +59,6 @@ platform::BigInteger Paid() {
          platform::BigInteger::Parse(SaveData::GetOffLineMoney(0)).value_or(platform::BigInteger());
 }
 
-}  // namespace
-
 // What a run pays that leaves through the quit hook `leaveAt` seconds in and comes back after
 // `away` seconds, or never leaves when leaveAt is negative.
 platform::BigInteger PaidLeavingCleanly(double leaveAt, double away) {
@@ -78,6 +76,8 @@ platform::BigInteger PaidLeavingCleanly(double leaveAt, double away) {
   Play(*game, leaveAt + away, kPlayFor + away);
   return Paid();
 }
+
+}  // namespace
 
 // A child plays on a real save and is killed outright at a chosen moment; the game started again
 // on that save, at once or after a while away, plays on to the end. Whenever the kill falls,

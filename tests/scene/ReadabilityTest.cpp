@@ -18,10 +18,6 @@ platform::Rect RectOf(Game& game, const Node& n) {
   return platform::Place(n, game.root().size.x, game.root().size.y).rect;
 }
 
-bool Overlap(const platform::Rect& a, const platform::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 void Walk(Node& n, const std::function<void(Node&)>& f) {
   f(n);
   for (const auto& c : n.children()) Walk(*c, f);
@@ -40,7 +36,7 @@ TEST_F(Readability, ALockLeavesTheNameOfItsEntryReadable) {
     ++locks;
     for (const auto& sibling : lock.parent()->children()) {
       if (sibling.get() == &lock || !sibling->label()) continue;
-      EXPECT_FALSE(Overlap(RectOf(*game, *icon), RectOf(*game, *sibling)))
+      EXPECT_FALSE(RectOf(*game, *icon).Overlaps(RectOf(*game, *sibling)))
           << lock.Path() << " covers " << sibling->Path();
     }
   });

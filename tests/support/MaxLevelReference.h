@@ -19,7 +19,6 @@ inline BigInteger Levels(int b, int from, int to) {
   return sum;
 }
 
-// The estimate walked level by level, as the rule reads, then topped up with exact prices.
 inline std::pair<int, BigInteger> Reference(int b, int level, const BigInteger& money) {
   const BigInteger hundred = Levels(b, level + 1, level + 100);
   int n = 100;
