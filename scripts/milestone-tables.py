@@ -31,6 +31,8 @@ def beta_at(digits, BETA=BETA):
     return BETA[-1][1]
 PRICE_DIGITS = int(os.environ.get("PRICE_DIGITS", "1400"))
 SPARSE_FROM = float(os.environ.get("SPARSE_FROM", "1e9"))
+# Ancient life's slow businesses would take a doubling every 25 levels far above their share.
+SPARSE_FROM_ANCIENT = float(os.environ.get("SPARSE_FROM_ANCIENT", str(SPARSE_FROM)))
 # Ancient life climbs faster (its angel upgrades triple every layer), so its tracks may run further.
 PRICE_DIGITS_ANCIENT = int(os.environ.get("PRICE_DIGITS_ANCIENT", os.environ.get("PRICE_DIGITS", "1400")))
 # p2 of each business, as the catalogue fixes them.
@@ -42,7 +44,7 @@ EARLY = [(25, "speed", -2), (50, "profit", 3), (75, "profit", 3), (100, "speed",
 SPEED_FROM, SPEED_TO = 400, 1000
 
 
-def business_rows(p2, beta, price_digits):
+def business_rows(p2, beta, price_digits, sparse_from):
     rate = math.log10(3) * p2
     rows = list(EARLY)
     have = 0.0  # digits given past level 200
@@ -60,7 +62,7 @@ def business_rows(p2, beta, price_digits):
             continue
         target += beta_at(rate * level, beta) * rate * step
         want = target - have
-        if rate * level > SPARSE_FROM and want < math.log10(2):
+        if rate * level > sparse_from and want < math.log10(2):
             # Past SPARSE_FROM digits a share below a doubling every 25 levels skips rows.
             continue
         m = max(2, int(round(10 ** want)))
@@ -93,7 +95,7 @@ def write(path, rows):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "Scripts", "Data")
     for b, p2 in enumerate(P2):
-        write(os.path.join(out, "%d.txt" % b), business_rows(p2, BETA, PRICE_DIGITS) if b < 10 else business_rows(p2, BETA_ANCIENT, PRICE_DIGITS_ANCIENT))
+        write(os.path.join(out, "%d.txt" % b), business_rows(p2, BETA, PRICE_DIGITS, SPARSE_FROM) if b < 10 else business_rows(p2, BETA_ANCIENT, PRICE_DIGITS_ANCIENT, SPARSE_FROM_ANCIENT))
     for k in (20, 21):
         write(os.path.join(out, "%d.txt" % k), theme_rows())
 
