@@ -17,9 +17,11 @@ def schedule(text):
 
 
 BETA = schedule(os.environ.get("BETA", "30:0.52,80:0.17,1400:0.12"))
-# Ancient life's businesses (10-19) follow a schedule of their own: its angel upgrades already
-# carry it up fast, so its milestones give back less past 10^80.
-BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", "30:0.55,80:0.15,1400:0.10"))
+# Ancient life's businesses (10-19) follow a schedule of their own. Its shares are exact (rows are
+# skipped rather than rounded up to a doubling, see SPARSE_FROM_ANCIENT): a share held near 0.3 up
+# to 10^300 and easing to 0.22 keeps every exchange a little ahead of the last without running to
+# the largest number the game holds.
+BETA_ANCIENT = schedule(os.environ.get("BETA_ANCIENT", "30:0.55,80:0.35,300:0.30,1850:0.22"))
 
 
 def beta_at(digits, BETA=BETA):
@@ -31,10 +33,10 @@ def beta_at(digits, BETA=BETA):
     return BETA[-1][1]
 PRICE_DIGITS = int(os.environ.get("PRICE_DIGITS", "1400"))
 SPARSE_FROM = float(os.environ.get("SPARSE_FROM", "1e9"))
-# Ancient life's slow businesses would take a doubling every 25 levels far above their share.
-SPARSE_FROM_ANCIENT = float(os.environ.get("SPARSE_FROM_ANCIENT", str(SPARSE_FROM)))
-# Ancient life climbs faster (its angel upgrades triple every layer), so its tracks may run further.
-PRICE_DIGITS_ANCIENT = int(os.environ.get("PRICE_DIGITS_ANCIENT", os.environ.get("PRICE_DIGITS", "1400")))
+# Past 10^80 a doubling every 25 levels would give a slow business several times its share.
+SPARSE_FROM_ANCIENT = float(os.environ.get("SPARSE_FROM_ANCIENT", "80"))
+# Ancient life climbs faster (its angel upgrades triple every layer), so its tracks run further.
+PRICE_DIGITS_ANCIENT = int(os.environ.get("PRICE_DIGITS_ANCIENT", "1850"))
 # p2 of each business, as the catalogue fixes them.
 P2 = [0.0677, 0.1398, 0.131, 0.122, 0.1133, 0.1044, 0.0953, 0.0869, 0.077, 0.0677,
       0.0488, 0.1906, 0.0677, 0.1739, 0.0861, 0.1424, 0.1222, 0.157, 0.1044, 0.4315]
