@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -102,6 +103,36 @@ TEST_F(BusinessTest, TheShippedTablesRiseFromTwentyFiveFarPastTheLateGame) {
     }
     EXPECT_GT(profit, speed);
     EXPECT_GE(speed, 2);
+  }
+}
+
+// Ancient life's tracks give back the share of the price's climb that their schedule sets, a third
+// and less past 10^100, and not a doubling every row whatever a slow business's price does: with
+// that its income ran up to the end of the tracks within two days and stalled there.
+TEST_F(BusinessTest, AncientTracksGiveBackTheirShareOfThePriceClimb) {
+  Start();
+  for (int k = 10; k < 20; ++k) {
+    SCOPED_TRACE("track " + std::to_string(k));
+    const auto& levels = bm->achievementLevel[static_cast<std::size_t>(k)];
+    const auto& rewards = bm->achievementLevelMultiple[static_cast<std::size_t>(k)];
+    ASSERT_GE(levels.size(), 10u);
+    const auto digits = [&](std::size_t r) { return bm->PriceFormula(k, levels[r]).Log10OfMagnitude(); };
+    const std::size_t lastPaid = levels.size() - 2;
+    EXPECT_GE(digits(lastPaid), 1800.0) << "the track runs on to a level price near 10^1850";
+    std::size_t from = 0, to = lastPaid;  // the first row priced past 10^100
+    while (from < to) {
+      const std::size_t mid = (from + to) / 2;
+      if (digits(mid) < 100)
+        from = mid + 1;
+      else
+        to = mid;
+    }
+    ASSERT_LT(from, lastPaid);
+    double given = 0;  // a speed row doubles income as a ×2 row does
+    for (std::size_t r = from + 1; r <= lastPaid; ++r) given += std::log10(std::abs(static_cast<double>(rewards[r])));
+    const double share = given / (digits(lastPaid) - digits(from));
+    EXPECT_GT(share, 0.2);
+    EXPECT_LT(share, 0.36);
   }
 }
 
