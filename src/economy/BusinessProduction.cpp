@@ -1,5 +1,6 @@
 // The production loop: countdowns of all twenty businesses, taps, automated restarts, the
 // per-theme sums and their credit on every sixteenth fixed step, and the labels it keeps fresh.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -23,6 +24,25 @@ constexpr float kFullSpeedBarBelow = 0.3f;
 
 void SetAnimSpeed(platform::Node* n, float speed) {
   if (n && n->animator()) n->animator()->speed = speed;
+}
+
+// Repaints the segments the bar's value crossed since the last paint; truncation is the floor
+// here.
+void PaintSegments(BusinessManager::BarSegments& bar) {
+  if (!bar.value) return;
+  constexpr int kSegments = BusinessManager::BarSegments::kCount;
+  const float v = *bar.value;
+  if (v == bar.painted) return;
+  const float lo = std::min(bar.painted, v) * kSegments, hi = std::max(bar.painted, v) * kSegments;
+  bar.painted = v;
+  const int from = !(lo > 0) ? 0 : lo >= kSegments ? kSegments : static_cast<int>(lo);
+  int to = !(hi > 0) ? 0 : hi >= kSegments ? kSegments : static_cast<int>(hi);
+  if (static_cast<float>(to) < hi && to < kSegments) ++to;
+  const float filled = v * kSegments;
+  for (int k = from; k < to; ++k) {
+    const float f = filled - static_cast<float>(k);
+    bar.segments[static_cast<std::size_t>(k)]->fillAmount = f < 0 ? 0.f : f > 1 ? 1.f : f;
+  }
 }
 
 // The profit label turns to profit per second beyond ten billion.
@@ -278,7 +298,9 @@ void BusinessManager::SetProgress(int b, float value) {
   if (value == progressSet_[i]) return;
   progressSet_[i] = value;
   platform::Node* n = productProgress[i];
-  if (n && n->slider()) n->slider()->SetValue(value);
+  if (!n || !n->slider()) return;
+  n->slider()->SetValue(value);
+  PaintSegments(barSegments[i]);
 }
 
 void BusinessManager::SetRowSpeeds(std::size_t i, float belt, float product) {

@@ -126,6 +126,54 @@ TEST(WidgetTree, PartsAdvanceWhereverTheyAreAddedOrMovedTo) {
   EXPECT_EQ(moved, 2);
 }
 
+// A node that only loops an animator is advanced apart from the others; it must advance as
+// any part does, and pick up whatever it is given later: a ticker, a particle, a state's end.
+TEST(WidgetTree, LoopingAnimatorsAdvanceAsEveryPartDoes) {
+  Node root("root");
+  Node* belt = root.AddChild("belt");
+  belt->AddAnimator().Play("conveyor");
+  belt->animator()->speed = 2.5f;
+  Node* hidden = root.AddChild("hidden");
+  hidden->AddAnimator().Play("conveyor");
+  hidden->SetActive(false);
+  float expected = 0;
+  for (int i = 0; i < 120; ++i) {
+    root.AdvanceParts(1.0f / 60);
+    expected += 1.0f / 60 * 2.5f;
+  }
+  EXPECT_EQ(belt->animator()->time, expected);
+  EXPECT_EQ(hidden->animator()->time, 0);
+  belt->animator()->speed = 0;
+  root.AdvanceParts(0.1f);
+  EXPECT_EQ(belt->animator()->time, expected);
+
+  // A ticker added to it runs from the next frame on.
+  int ticks = 0;
+  belt->AddTicker([&](float) { ++ticks; });
+  belt->animator()->speed = 1;
+  root.AdvanceParts(0.5f);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(belt->animator()->time, expected + 0.5f);
+
+  // A length given to a looping state ends it, and tells so, once.
+  Node* pop = root.AddChild("pop");
+  int ended = 0;
+  pop->AddAnimator().Play("pop");
+  root.AdvanceParts(0.1f);
+  pop->animator()->stateLengths["pop"] = 0.25f;
+  pop->animator()->onStateEnd = [&](const std::string&) { ++ended; };
+  for (int i = 0; i < 5; ++i) root.AdvanceParts(0.1f);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(pop->animator()->finished);
+
+  // A looper hidden by another part's event during a frame does not advance in that frame.
+  Node* first = root.AddChild("first");
+  first->AddTicker([&](float) { hidden->SetActive(false); });
+  hidden->SetActive(true);
+  root.AdvanceParts(0.1f);  // sorted with the new ticker; hides the looper at once
+  EXPECT_EQ(hidden->animator()->time, 0);
+}
+
 // Nodes live in pooled slots: a destroyed node must stay as visible to the address sanitizer
 // as a freed heap block, and its slot must not come straight back to the next node made.
 TEST(WidgetTree, DestroyedNodesStayPoisonedAndTheirSlotsWait) {

@@ -186,8 +186,10 @@ struct PartList {
   std::vector<Entry> walk;  // a destroyed node leaves a null
   // Every change of a node's active flag in this tree counts here.
   uint64_t activity = 0;
-  // The part carriers on screen as of activity == visibleAt, in tree order.
-  std::vector<Node*> visible;
+  // The part carriers on screen as of activity == visibleAt, in tree order: those that only
+  // loop an animator (most of a screen's moving parts, with nothing to tell when they advance)
+  // and the others.
+  std::vector<Node*> visible, loopers;
   uint64_t visibleAt = ~uint64_t{0};
   bool stale = false;  // parts added or nodes moved since the last sort
   bool dying = false;  // the whole tree is going: nobody needs to be unlisted
@@ -243,6 +245,8 @@ Node::~Node() {
     if (e.node == this) e.node = nullptr;
   for (auto& n : list_->visible)
     if (n == this) n = nullptr;
+  for (auto& n : list_->loopers)
+    if (n == this) n = nullptr;
 }
 
 Node::Node(std::string_view name, Node* parent) : name_(name), parent_(parent), list_(parent->list_) {}
@@ -255,8 +259,10 @@ Node* Node::AddChild(std::string_view name) {
 }
 
 void Node::ListPart() {
-  // Called before the part is set: a node already listed keeps its place.
+  // Called before the part is set: a node already listed keeps its place, but what it carries
+  // is sorted again.
   if (!HasMovingPart()) list_->stale = true;
+  list_->visibleAt = ~uint64_t{0};
   MarkPartsBelow();
 }
 
@@ -276,18 +282,22 @@ void Node::AdvanceParts(float dt) {
     // As a walk of the whole tree would, minus the branches without parts: a hidden node is
     // passed over with everything below it.
     list.visible.clear();
+    list.loopers.clear();
     for (std::size_t i = 0; i < list.walk.size();) {
       Node* n = list.walk[i].node;
       if (n && !n->active_) {
         i = list.walk[i].end;
         continue;
       }
-      if (n && n->HasMovingPart()) list.visible.push_back(n);
+      if (n && n->HasMovingPart())
+        (n->animator_ && !n->particle_ && !n->ticker_ && n->animator_->stateLengths.empty() ? list.loopers
+                                                                                             : list.visible)
+            .push_back(n);
       ++i;
     }
     list.visibleAt = list.activity;
   }
-  // Index loop over the size at the start: a node destroyed by an event leaves a null behind,
+  // Index loops over the sizes at the start: a node destroyed by an event leaves a null behind,
   // and one hidden by an event is checked again.
   const uint64_t activity = list.activity;
   const std::size_t count = list.visible.size();
@@ -308,6 +318,19 @@ void Node::AdvanceParts(float dt) {
     }
     if (ParticleEffect* particle = n->particle_.get()) particle->Advance(dt);
     if (Ticker* ticker = n->ticker_.get(); ticker && ticker->onFrame) ticker->onFrame(dt);
+  }
+  // The loopers after the others: what an event above hid or destroyed is passed over.
+  const std::size_t loopers = list.loopers.size();
+  for (std::size_t i = 0; i < loopers; ++i) {
+    Node* n = list.loopers[i];
+    if (!n) continue;
+    Animator* animator = n->animator_.get();
+    if (!Runs(animator)) continue;
+    if (list.activity != activity && !n->activeInHierarchy()) continue;
+    if (animator->stateLengths.empty())
+      animator->time += dt * animator->speed;
+    else
+      animator->Advance(dt);  // given a length since it was sorted: its end is told as before
   }
 }
 
