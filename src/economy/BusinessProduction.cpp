@@ -116,12 +116,18 @@ void BusinessManager::Update(float dt) {
   }
 
   const std::array<bool, kBusinessCount>& automatedRows = SaveData::GetAutomatedBusinesses();
+  // Every business every frame: what is already shown is checked here and left alone; only a
+  // change goes through the setters.
+  const auto countdownShown = [this](std::size_t i, float seconds) {
+    const float cycle = businessProductTime[i];
+    return cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
+                                   : countdownShown_[i] == static_cast<int64_t>(seconds);
+  };
   for (int b = 0; b < businessNum; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
     float& countdown = businessProductLastTime[i];
-    const bool automated = automatedRows[i];
-    if (!automated) {
+    if (!automatedRows[i]) {
+      BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
       if (countdown > 0) {
         SetRowSpeeds(i, 2.5f, 1);
       } else {
@@ -147,27 +153,36 @@ void BusinessManager::Update(float dt) {
         continue;
       }
     } else {
-      const int step = conveyorAnimIndexNow[i] < 0 ? 0 : std::min(conveyorAnimIndexNow[i], 6);
-      const int productStep = productAnimIndexNow[i] < 0 ? 0 : std::min(productAnimIndexNow[i], 6);
-      SetRowSpeeds(i, conveyorAnimIndex[static_cast<std::size_t>(step)],
-                   productAnimIndex[static_cast<std::size_t>(productStep)] * productAnimSpeedInitial[i]);
+      const auto step = static_cast<std::size_t>(std::clamp(conveyorAnimIndexNow[i], 0, 6));
+      const auto productStep = static_cast<std::size_t>(std::clamp(productAnimIndexNow[i], 0, 6));
+      const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
+      if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
       if (countdown <= 0) {
         int multiple = 1;
         FreshBusinessProductLastTime(b, multiple);
-        if (SaveData::GetBusinessLevel(b) > 0) AddCycleProfit(frameSum, b, multiple);
+        if (SaveData::GetBusinessLevel(b) > 0) AddCycleProfit(b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp, b, multiple);
         continue;
       }
     }
     countdown -= dt;
-    FreshBusinessProductTime(b, countdown);
-    if (businessProductTime[i] > kFullSpeedBarBelow) {
+    if (countdown > 0) {
+      if (!countdownShown(i, countdown)) WriteCountdownLabel(b, countdown);
+    } else {
+      businessProductTime[i] = CycleTime(b);
+      SetCountdownLabel(b, businessProductTime[i]);
+    }
+    const float cycle = businessProductTime[i];
+    if (cycle > kFullSpeedBarBelow) {
       // A moving bar of the map not shown is left as it is: ShowBusinessUI sets it when that
       // map is shown, and nothing else reads it.
-      if (b / 10 == theme) SetProgress(b, 1 - countdown / businessProductTime[i]);
-      SetProgressMax(i, false);
+      if (b / 10 == theme) {
+        const float value = 1 - countdown / cycle;
+        if (value != progressSet_[i]) SetProgress(b, value);
+      }
+      if (progressMaxSet_[i] != 0) SetProgressMax(i, false);
     } else {
-      SetProgress(b, 1);
-      SetProgressMax(i, true);
+      if (progressSet_[i] != 1) SetProgress(b, 1);
+      if (progressMaxSet_[i] != 1) SetProgressMax(i, true);
     }
   }
 
