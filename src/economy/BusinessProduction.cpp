@@ -23,7 +23,7 @@ constexpr double kDay = 24 * 3600;
 constexpr float kFullSpeedBarBelow = 0.3f;
 
 void SetAnimSpeed(platform::Node* n, float speed) {
-  if (n && n->animator()) n->animator()->speed = speed;
+  if (n && n->animator()) n->animator()->SetSpeed(speed);
 }
 
 // Repaints the segments the bar's value crossed since the last paint; truncation is the floor

@@ -64,17 +64,17 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
 }
 
 BigInteger BusinessManager::IncomePerSecond(int theme) const {
-  BigInteger total;
+  BigInteger total, profit;
   for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
     if (SaveData::GetBusinessLevel(b) <= 0 || !Automated(b)) continue;
     const float m = CycleTime(b);
     if (!(m > 0)) continue;
-    BigInteger profit;
+    profit.Assign(0);  // keeps its storage from one business to the next
     AddCycleProfit(profit, b);
     model::AddIncomePerSecond(total, profit, m);
   }
   ApplyAngelFactor(total, theme);
-  if (DoubleProfitRunning(theme)) total *= BigInteger(2);
+  if (DoubleProfitRunning(theme)) total *= int64_t{2};
   return total;
 }
 

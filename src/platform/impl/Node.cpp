@@ -190,6 +190,8 @@ struct PartList {
   // loop an animator (most of a screen's moving parts, with nothing to tell when they advance)
   // and the others.
   std::vector<Node*> visible, loopers;
+  // The loopers are on this clock, which the frames move on.
+  AnimatorClock clock;
   uint64_t visibleAt = ~uint64_t{0};
   bool stale = false;  // parts added or nodes moved since the last sort
   bool dying = false;  // the whole tree is going: nobody needs to be unlisted
@@ -271,6 +273,8 @@ void Node::MarkPartsBelow() {
 }
 
 void Node::MoveToList(PartList* list) {
+  // Off the old tree's clock: the new tree puts it on its own when it sorts.
+  if (animator_) animator_->LeaveClock();
   list_ = list;
   for (auto& c : children_) c->MoveToList(list);
 }
@@ -278,9 +282,11 @@ void Node::MoveToList(PartList* list) {
 void Node::AdvanceParts(float dt) {
   PartList& list = *list_;
   if (list.stale) Sort(list);
-  if (list.visibleAt != list.activity) {
+  if (list.visibleAt != list.activity || list.clock.resort) {
     // As a walk of the whole tree would, minus the branches without parts: a hidden node is
     // passed over with everything below it.
+    for (Node* n : list.loopers)
+      if (n && n->animator_) n->animator_->LeaveClock();
     list.visible.clear();
     list.loopers.clear();
     for (std::size_t i = 0; i < list.walk.size();) {
@@ -289,15 +295,21 @@ void Node::AdvanceParts(float dt) {
         i = list.walk[i].end;
         continue;
       }
-      if (n && n->HasMovingPart())
-        (n->animator_ && !n->particle_ && !n->ticker_ && n->animator_->stateLengths.empty() ? list.loopers
-                                                                                             : list.visible)
-            .push_back(n);
+      if (n && n->HasMovingPart()) {
+        Animator* a = n->animator_.get();
+        if (a && !n->particle_ && !n->ticker_ && a->stateLengths.empty() && Runs(a)) {
+          a->JoinClock(list.clock);
+          list.loopers.push_back(n);
+        } else {
+          list.visible.push_back(n);
+        }
+      }
       ++i;
     }
     list.visibleAt = list.activity;
+    list.clock.resort = false;
   }
-  // Index loops over the sizes at the start: a node destroyed by an event leaves a null behind,
+  // Index loop over the size at the start: a node destroyed by an event leaves a null behind,
   // and one hidden by an event is checked again.
   const uint64_t activity = list.activity;
   const std::size_t count = list.visible.size();
@@ -309,29 +321,17 @@ void Node::AdvanceParts(float dt) {
     if (!animates && !(n->particle_ && n->particle_->playing) && !n->ticker_) continue;
     if (list.activity != activity && !n->activeInHierarchy()) continue;
     if (animates) {
-      if (animator->stateLengths.empty()) {
-        animator->time += dt * animator->speed;  // a looping state, the common case: no event
-      } else {
-        animator->Advance(dt);
-        if (list.visible[i] != n) continue;  // the event destroyed the node
-      }
+      animator->Advance(dt);
+      if (list.visible[i] != n) continue;  // an event destroyed the node
     }
     if (ParticleEffect* particle = n->particle_.get()) particle->Advance(dt);
     if (Ticker* ticker = n->ticker_.get(); ticker && ticker->onFrame) ticker->onFrame(dt);
   }
-  // The loopers after the others: what an event above hid or destroyed is passed over.
-  const std::size_t loopers = list.loopers.size();
-  for (std::size_t i = 0; i < loopers; ++i) {
-    Node* n = list.loopers[i];
-    if (!n) continue;
-    Animator* animator = n->animator_.get();
-    if (!Runs(animator)) continue;
-    if (list.activity != activity && !n->activeInHierarchy()) continue;
-    if (animator->stateLengths.empty())
-      animator->time += dt * animator->speed;
-    else
-      animator->Advance(dt);  // given a length since it was sorted: its end is told as before
-  }
+  // A looper an event hid during the frame stops before it: it does not move in this frame.
+  if (list.activity != activity)
+    for (Node* n : list.loopers)
+      if (n && n->animator_ && !n->activeInHierarchy()) n->animator_->LeaveClock();
+  list.clock.now += dt;
 }
 
 std::size_t Node::PartCount() {
