@@ -26,6 +26,12 @@ void SetAnimSpeed(platform::Node* n, float speed) {
   if (n && n->animator()) n->animator()->SetSpeed(speed);
 }
 
+// A row's animation step, 0 to 6; within them, as it almost always is, for one comparison.
+std::size_t AnimStep(int step) {
+  if (static_cast<unsigned>(step) <= 6u) return static_cast<std::size_t>(step);
+  return step < 0 ? 0 : 6;
+}
+
 // Repaints the segments the bar's value crossed since the last paint; truncation is the floor
 // here.
 void PaintSegments(BusinessManager::BarSegments& bar) {
@@ -56,7 +62,7 @@ const BigInteger& PerSecondThreshold() {
 void BusinessManager::RefreshBoostTimes() {
   // Every frame: the end moments are kept typed in civil seconds; one that is not stored reads
   // as the present moment, nothing left.
-  SaveData::GetBoostTimesLeft(platform::CivilSeconds(platform::Engine::Get().clock.Now()), boostLeft_);
+  SaveData::GetBoostTimesLeft(platform::Engine::Get().clock.NowSeconds(), boostLeft_);
   // Set every frame all the same: the label's last second clears a time for the rest of it.
   speedTimeTheme1 = boostLeft_[0];
   speedTimeTheme2 = boostLeft_[1];
@@ -153,8 +159,7 @@ void BusinessManager::Update(float dt) {
         continue;
       }
     } else {
-      const auto step = static_cast<std::size_t>(std::clamp(conveyorAnimIndexNow[i], 0, 6));
-      const auto productStep = static_cast<std::size_t>(std::clamp(productAnimIndexNow[i], 0, 6));
+      const std::size_t step = AnimStep(conveyorAnimIndexNow[i]), productStep = AnimStep(productAnimIndexNow[i]);
       const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
       if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
       if (countdown <= 0) {

@@ -57,7 +57,7 @@ const model::StoredMoment& ReadKept(const model::GameState& state, model::BoostE
   return d;
 }
 
-int64_t NowSeconds() { return platform::CivilSeconds(platform::Engine::Get().clock.Now()); }
+int64_t NowSeconds() { return platform::Engine::Get().clock.NowSeconds(); }
 
 platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t) {
   if (t >= 0 && t < model::GameState::kMaps) {
