@@ -165,7 +165,8 @@ void BusinessManager::Update(float dt) {
       if (countdown <= 0) {
         int multiple = 1;
         FreshBusinessProductLastTime(b, multiple);
-        if (SaveData::GetBusinessLevel(b) > 0) AddCycleProfit(b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp, b, multiple);
+        if (SaveData::GetBusinessLevel(b) > 0)
+          AddCycleProfit(b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp, b, multiple);
         continue;
       }
     }
