@@ -132,7 +132,6 @@ struct Animator {
     clock_->resort = true;
     clock_ = nullptr;
   }
-  const AnimatorClock* clock() const { return clock_; }
 
  private:
   float speed_ = 1;
