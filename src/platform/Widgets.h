@@ -70,10 +70,11 @@ struct ScrollView {
   std::function<void(float)> onValueChanged;
 };
 
-// The moment of a tree's frames, shared by the animators that loop on it (see Node.h).
+// The moment of a tree's frames, shared by the animators that loop on it and the particle
+// effects at rest on it (see Node.h).
 struct AnimatorClock {
   double now = 0;
-  bool resort = false;  // an animator left it: the tree sorts its parts again
+  bool resort = false;  // an animator left it, or an effect woke: the tree sorts its parts again
 };
 
 // Plays named states; a state with a known length fires onStateEnd once when it runs out
@@ -140,7 +141,8 @@ struct Animator {
   double since_ = 0;
 };
 
-// A short burst of sprites; Restart plays it again from the beginning.
+// A short burst of sprites; Restart plays it again from the beginning. One at rest on a node on
+// screen is not visited by the frames: a restart tells its tree to sort its parts again.
 struct ParticleEffect {
   std::string sprite;
   Color color;
@@ -153,6 +155,7 @@ struct ParticleEffect {
     playing = true;
     time = 0;
     ++restarts;
+    Wake();
   }
   void Stop() { playing = false; }
   void Advance(float dt) {
@@ -160,6 +163,17 @@ struct ParticleEffect {
     time += dt;
     if (time >= duration) playing = false;
   }
+
+  // For the tree: the effect rests on its clock until restarted, or until the tree sorts again.
+  void Rest(AnimatorClock& clock) { resting_ = &clock; }
+  void Wake() {
+    if (!resting_) return;
+    resting_->resort = true;
+    resting_ = nullptr;
+  }
+
+ private:
+  AnimatorClock* resting_ = nullptr;
 };
 
 // A per-frame routine carried by a node; runs only while the node is shown.

@@ -214,6 +214,45 @@ TEST(WidgetTree, ALooperReadAtAnyFrameHasTheTimeOfOneAdvancedEveryFrame) {
   EXPECT_GT(exact, 300);
 }
 
+// A particle effect at rest on screen is passed over by the frames; restarted, it plays from the
+// next frame as any part does, and a restart between frames plays in the frame that follows.
+TEST(WidgetTree, ARestingParticleEffectPlaysWhenRestarted) {
+  Node root("root");
+  Node* sparkle = root.AddChild("sparkle");
+  platform::ParticleEffect& effect = sparkle->AddParticle("shine");
+  effect.duration = 0.5f;
+  root.AdvanceParts(0.1f);
+  EXPECT_FALSE(effect.playing);
+  effect.Restart();
+  root.AdvanceParts(0.1f);
+  EXPECT_TRUE(effect.playing);
+  EXPECT_FLOAT_EQ(effect.time, 0.1f);
+  for (int i = 0; i < 5; ++i) root.AdvanceParts(0.1f);
+  EXPECT_FALSE(effect.playing);
+
+  // Restarted by another part during a frame: it starts on the next one.
+  int ticks = 0;
+  root.AddChild("ticker")->AddTicker([&](float) {
+    if (++ticks == 2) effect.Restart();
+  });
+  root.AdvanceParts(0.1f);  // sorted again with the ticker; the effect rests
+  root.AdvanceParts(0.1f);  // the ticker restarts it
+  EXPECT_TRUE(effect.playing);
+  EXPECT_EQ(effect.time, 0);
+  root.AdvanceParts(0.1f);
+  EXPECT_FLOAT_EQ(effect.time, 0.1f);
+
+  // Moved to another tree while at rest, it plays there.
+  for (int i = 0; i < 6; ++i) root.AdvanceParts(0.1f);
+  ASSERT_FALSE(effect.playing);
+  Node other("other");
+  sparkle->SetParent(other.AddChild("holder"));
+  other.AdvanceParts(0.1f);
+  effect.Restart();
+  other.AdvanceParts(0.2f);
+  EXPECT_FLOAT_EQ(effect.time, 0.2f);
+}
+
 // Nodes live in pooled slots: a destroyed node must stay as visible to the address sanitizer
 // as a freed heap block, and its slot must not come straight back to the next node made.
 TEST(WidgetTree, DestroyedNodesStayPoisonedAndTheirSlotsWait) {

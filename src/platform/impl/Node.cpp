@@ -190,6 +190,8 @@ struct PartList {
   // loop an animator (most of a screen's moving parts, with nothing to tell when they advance)
   // and the others.
   std::vector<Node*> visible, loopers;
+  // The nodes whose only part is a particle effect at rest: passed over until it is restarted.
+  std::vector<Node*> resting;
   // The loopers are on this clock, which the frames move on.
   AnimatorClock clock;
   uint64_t visibleAt = ~uint64_t{0};
@@ -249,6 +251,8 @@ Node::~Node() {
     if (n == this) n = nullptr;
   for (auto& n : list_->loopers)
     if (n == this) n = nullptr;
+  for (auto& n : list_->resting)
+    if (n == this) n = nullptr;
 }
 
 Node::Node(std::string_view name, Node* parent) : name_(name), parent_(parent), list_(parent->list_) {}
@@ -275,6 +279,7 @@ void Node::MarkPartsBelow() {
 void Node::MoveToList(PartList* list) {
   // Off the old tree's clock: the new tree puts it on its own when it sorts.
   if (animator_) animator_->LeaveClock();
+  if (particle_) particle_->Wake();
   list_ = list;
   for (auto& c : children_) c->MoveToList(list);
 }
@@ -287,8 +292,11 @@ void Node::AdvanceParts(float dt) {
     // passed over with everything below it.
     for (Node* n : list.loopers)
       if (n && n->animator_) n->animator_->LeaveClock();
+    for (Node* n : list.resting)
+      if (n && n->particle_) n->particle_->Wake();
     list.visible.clear();
     list.loopers.clear();
+    list.resting.clear();
     for (std::size_t i = 0; i < list.walk.size();) {
       Node* n = list.walk[i].node;
       if (n && !n->active_) {
@@ -297,9 +305,13 @@ void Node::AdvanceParts(float dt) {
       }
       if (n && n->HasMovingPart()) {
         Animator* a = n->animator_.get();
-        if (a && !n->particle_ && !n->ticker_ && a->stateLengths.empty() && Runs(a)) {
+        ParticleEffect* p = n->particle_.get();
+        if (a && !p && !n->ticker_ && a->stateLengths.empty() && Runs(a)) {
           a->JoinClock(list.clock);
           list.loopers.push_back(n);
+        } else if (p && !a && !n->ticker_ && !p->playing) {
+          p->Rest(list.clock);
+          list.resting.push_back(n);
         } else {
           list.visible.push_back(n);
         }
