@@ -37,6 +37,19 @@ class PreferenceValues {
     return entry->first;
   }
 
+  // As Set for a number, without a value made and moved: countdowns are staged many times a
+  // second.
+  template <class T>
+  const std::string& SetNumber(std::string_view key, T value) {
+    Map::value_type* entry = recent_.Find(values_, key);
+    if (!entry) return Set(key, value);
+    if (T* kept = std::get_if<T>(&entry->second))
+      *kept = value;
+    else
+      entry->second = value;
+    return entry->first;
+  }
+
   // As Set for a text, reusing the storage of the text it replaces: amounts hundreds of digits
   // long are rewritten several times a second.
   const std::string& SetText(std::string_view key, std::string_view text) {
