@@ -23,7 +23,7 @@ void SetAlpha(platform::Node* n, float alpha) {
 }
 
 void SetAnimSpeed(platform::Node* n, float speed) {
-  if (n && n->animator()) n->animator()->speed = speed;
+  if (n && n->animator()) n->animator()->SetSpeed(speed);
 }
 
 int SignInDay() { return std::clamp(SaveData::GetSignInDay(), 0, 6); }
@@ -112,11 +112,11 @@ void GiftManager::PlayTakeGiftAnim(int day) {
     if (n) n->position.x = two ? -kSlotOffset : 0;
   if (TakeSignInPanel && TakeSignInPanel->animator()) {
     TakeSignInPanel->animator()->Play(nowDay < 6 ? "GiftAnim0" : "GiftAnim1");
-    TakeSignInPanel->animator()->speed = 1;
+    TakeSignInPanel->animator()->SetSpeed(1);
   }
   if (platform::Node* cell = giftAnim[static_cast<std::size_t>(nowDay)]; cell && cell->animator()) {
     cell->animator()->Play("CanGetAnim");
-    cell->animator()->speed = 0;
+    cell->animator()->SetSpeed(0);
   }
 }
 

@@ -59,7 +59,7 @@ void TaskManager::Awake() {
   mainTaskRequirement = ParseMainTasks(kMainTaskPath, platform::Engine::Get().resources.Require(kMainTaskPath));
   boxReward = {};
   taskFreshTime = {};
-  if (reward && reward->animator()) reward->animator()->speed = 0;
+  if (reward && reward->animator()) reward->animator()->SetSpeed(0);
 }
 
 std::vector<std::string> TaskManager::ParseMainTasks(std::string_view path, std::string_view text) {
@@ -249,5 +249,5 @@ void TaskManager::SetSlider(platform::Node* progress, float value) {
 void TaskManager::PlayOn(platform::Node* node, const char* state, float speed) {
   if (!node || !node->animator()) return;
   node->animator()->Play(state);
-  node->animator()->speed = speed;
+  node->animator()->SetSpeed(speed);
 }

@@ -172,7 +172,7 @@ void TaskManager::ShowMainBox() {
     PlayOn(mainBoxAnim, "MainBoxTipsAnim", 1);
   } else if (mainBoxUnlock) {
     mainBoxUnlock = false;
-    if (mainBoxAnim && mainBoxAnim->animator()) mainBoxAnim->animator()->speed = 0;
+    if (mainBoxAnim && mainBoxAnim->animator()) mainBoxAnim->animator()->SetSpeed(0);
   }
 }
 
@@ -210,7 +210,7 @@ bool TaskManager::OpenBox(bool keyBox) {
   GetBoxRewardNum();
   platform::SetActive(boxAnim, true);
   platform::Node* tile = keyBox ? mainBoxAnim : timeBoxAnim;
-  if (tile && tile->animator()) tile->animator()->speed = 0;
+  if (tile && tile->animator()) tile->animator()->SetSpeed(0);
   PlayOn(boxAnim, keyBox ? "MainBoxAnim" : "TimeBoxAnim", 1);
   unlocked = false;
   return true;

@@ -29,7 +29,7 @@ TurnTableManager::~TurnTableManager() {
 void TurnTableManager::Awake() {
   instance = this;
   turnTableAnimOn = false;
-  if (platform::Animator* a = AnimatorOf(turnTableAnim)) a->speed = 0;
+  if (platform::Animator* a = AnimatorOf(turnTableAnim)) a->SetSpeed(0);
 }
 
 void TurnTableManager::Start() {
@@ -139,7 +139,7 @@ void TurnTableManager::PlayTurnTable() {
   ShowPrize(turnTableIndex);
   if (platform::Animator* a = AnimatorOf(turnTableAnim)) {
     a->Play(SpinState(turnTableIndex));
-    a->speed = 1;
+    a->SetSpeed(1);
   }
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::turnTable);
 }

@@ -60,7 +60,7 @@ void UFOManager::ShowUFO() {
   if (::CloseUFO* timer = closeUFO[static_cast<std::size_t>(UFOType)]) timer->Appear();
   if (platform::Node* anim = ufoAnim[static_cast<std::size_t>(UFOType)]; anim && anim->animator()) {
     anim->animator()->Play("UFOFly");
-    anim->animator()->speed = 1;
+    anim->animator()->SetSpeed(1);
   }
   if (MusicManager::instance) MusicManager::instance->PlayMusicEffect(MusicManager::ufo);
 }
@@ -87,7 +87,7 @@ void UFOManager::GetMoney() {
   const auto& screen = platform::Engine::Get().screen;
   if (platform::Node* anim = ufoAnim[2]; anim && anim->animator()) {
     anim->animator()->Play(CoinAnimState(screen.width, screen.height));
-    anim->animator()->speed = 1;
+    anim->animator()->SetSpeed(1);
   }
   CountTap();
 }
@@ -108,7 +108,7 @@ void UFOManager::CloseUFO(int index) {
   if (index < 0 || index > 2) return;
   if (platform::Node* anim = ufoAnim[static_cast<std::size_t>(index)]; anim && anim->animator()) {
     anim->animator()->Play("CloseUFO");
-    anim->animator()->speed = 1;
+    anim->animator()->SetSpeed(1);
   }
 }
 

@@ -21,11 +21,11 @@ void BusinessManager::SetDecoration(platform::Node* anim, bool run, bool restart
   if (!anim || !anim->animator()) return;
   platform::Animator& a = *anim->animator();
   if (run) {
-    a.speed = 1;
+    a.SetSpeed(1);
     return;
   }
   if (restart) a.Play(anim->name());
-  a.speed = 0;
+  a.SetSpeed(0);
 }
 
 void BusinessManager::ShowGoldBuffPanel() {

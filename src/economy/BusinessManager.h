@@ -196,7 +196,7 @@ class BusinessManager : public platform::Behaviour {
   PerBusiness<platform::Node*> productProgressMax{};
   PerBusiness<platform::Node*> progress0{};
   PerBusiness<platform::Node*> progress1{};
-  // What each row's segmented bar shows, painted by the scene once a frame while on screen;
+  // What each row's segmented bar shows, painted wherever the bar is set;
   // kept side by side so checking the bars costs a few cache lines.
   struct BarSegments {
     static constexpr int kCount = 10;

@@ -1,5 +1,6 @@
 // The production loop: countdowns of all twenty businesses, taps, automated restarts, the
 // per-theme sums and their credit on every sixteenth fixed step, and the labels it keeps fresh.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -22,7 +23,32 @@ constexpr double kDay = 24 * 3600;
 constexpr float kFullSpeedBarBelow = 0.3f;
 
 void SetAnimSpeed(platform::Node* n, float speed) {
-  if (n && n->animator()) n->animator()->speed = speed;
+  if (n && n->animator()) n->animator()->SetSpeed(speed);
+}
+
+// A row's animation step, 0 to 6; within them, as it almost always is, for one comparison.
+std::size_t AnimStep(int step) {
+  if (static_cast<unsigned>(step) <= 6u) return static_cast<std::size_t>(step);
+  return step < 0 ? 0 : 6;
+}
+
+// Repaints the segments the bar's value crossed since the last paint; truncation is the floor
+// here.
+void PaintSegments(BusinessManager::BarSegments& bar) {
+  if (!bar.value) return;
+  constexpr int kSegments = BusinessManager::BarSegments::kCount;
+  const float v = *bar.value;
+  if (v == bar.painted) return;
+  const float lo = std::min(bar.painted, v) * kSegments, hi = std::max(bar.painted, v) * kSegments;
+  bar.painted = v;
+  const int from = !(lo > 0) ? 0 : lo >= kSegments ? kSegments : static_cast<int>(lo);
+  int to = !(hi > 0) ? 0 : hi >= kSegments ? kSegments : static_cast<int>(hi);
+  if (static_cast<float>(to) < hi && to < kSegments) ++to;
+  const float filled = v * kSegments;
+  for (int k = from; k < to; ++k) {
+    const float f = filled - static_cast<float>(k);
+    bar.segments[static_cast<std::size_t>(k)]->fillAmount = f < 0 ? 0.f : f > 1 ? 1.f : f;
+  }
 }
 
 // The profit label turns to profit per second beyond ten billion.
@@ -36,7 +62,7 @@ const BigInteger& PerSecondThreshold() {
 void BusinessManager::RefreshBoostTimes() {
   // Every frame: the end moments are kept typed in civil seconds; one that is not stored reads
   // as the present moment, nothing left.
-  SaveData::GetBoostTimesLeft(platform::CivilSeconds(platform::Engine::Get().clock.Now()), boostLeft_);
+  SaveData::GetBoostTimesLeft(platform::Engine::Get().clock.NowSeconds(), boostLeft_);
   // Set every frame all the same: the label's last second clears a time for the rest of it.
   speedTimeTheme1 = boostLeft_[0];
   speedTimeTheme2 = boostLeft_[1];
@@ -96,12 +122,18 @@ void BusinessManager::Update(float dt) {
   }
 
   const std::array<bool, kBusinessCount>& automatedRows = SaveData::GetAutomatedBusinesses();
+  // Every business every frame: what is already shown is checked here and left alone; only a
+  // change goes through the setters.
+  const auto countdownShown = [this](std::size_t i, float seconds) {
+    const float cycle = businessProductTime[i];
+    return cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
+                                   : countdownShown_[i] == static_cast<int64_t>(seconds);
+  };
   for (int b = 0; b < businessNum; ++b) {
     const auto i = static_cast<std::size_t>(b);
-    BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
     float& countdown = businessProductLastTime[i];
-    const bool automated = automatedRows[i];
-    if (!automated) {
+    if (!automatedRows[i]) {
+      BigInteger& frameSum = b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp;
       if (countdown > 0) {
         SetRowSpeeds(i, 2.5f, 1);
       } else {
@@ -127,27 +159,36 @@ void BusinessManager::Update(float dt) {
         continue;
       }
     } else {
-      const int step = conveyorAnimIndexNow[i] < 0 ? 0 : std::min(conveyorAnimIndexNow[i], 6);
-      const int productStep = productAnimIndexNow[i] < 0 ? 0 : std::min(productAnimIndexNow[i], 6);
-      SetRowSpeeds(i, conveyorAnimIndex[static_cast<std::size_t>(step)],
-                   productAnimIndex[static_cast<std::size_t>(productStep)] * productAnimSpeedInitial[i]);
+      const std::size_t step = AnimStep(conveyorAnimIndexNow[i]), productStep = AnimStep(productAnimIndexNow[i]);
+      const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
+      if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
       if (countdown <= 0) {
         int multiple = 1;
         FreshBusinessProductLastTime(b, multiple);
-        if (SaveData::GetBusinessLevel(b) > 0) AddCycleProfit(frameSum, b, multiple);
+        if (SaveData::GetBusinessLevel(b) > 0)
+          AddCycleProfit(b < 10 ? allProfitTheme1Temp : allProfitTheme2Temp, b, multiple);
         continue;
       }
     }
     countdown -= dt;
-    FreshBusinessProductTime(b, countdown);
-    if (businessProductTime[i] > kFullSpeedBarBelow) {
+    if (countdown > 0) {
+      if (!countdownShown(i, countdown)) WriteCountdownLabel(b, countdown);
+    } else {
+      businessProductTime[i] = CycleTime(b);
+      SetCountdownLabel(b, businessProductTime[i]);
+    }
+    const float cycle = businessProductTime[i];
+    if (cycle > kFullSpeedBarBelow) {
       // A moving bar of the map not shown is left as it is: ShowBusinessUI sets it when that
       // map is shown, and nothing else reads it.
-      if (b / 10 == theme) SetProgress(b, 1 - countdown / businessProductTime[i]);
-      SetProgressMax(i, false);
+      if (b / 10 == theme) {
+        const float value = 1 - countdown / cycle;
+        if (value != progressSet_[i]) SetProgress(b, value);
+      }
+      if (progressMaxSet_[i] != 0) SetProgressMax(i, false);
     } else {
-      SetProgress(b, 1);
-      SetProgressMax(i, true);
+      if (progressSet_[i] != 1) SetProgress(b, 1);
+      if (progressMaxSet_[i] != 1) SetProgressMax(i, true);
     }
   }
 
@@ -278,7 +319,9 @@ void BusinessManager::SetProgress(int b, float value) {
   if (value == progressSet_[i]) return;
   progressSet_[i] = value;
   platform::Node* n = productProgress[i];
-  if (n && n->slider()) n->slider()->SetValue(value);
+  if (!n || !n->slider()) return;
+  n->slider()->SetValue(value);
+  PaintSegments(barSegments[i]);
 }
 
 void BusinessManager::SetRowSpeeds(std::size_t i, float belt, float product) {

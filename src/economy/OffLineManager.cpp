@@ -36,7 +36,7 @@ const char* CollectedState() {
 }
 
 void SetAnimSpeed(platform::Node* node, float speed) {
-  if (node && node->animator()) node->animator()->speed = speed;
+  if (node && node->animator()) node->animator()->SetSpeed(speed);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void OffLineManager::TakeOffParticle() {
   for (auto [node, state] : {std::pair{business7, "business7"}, std::pair{business8, "business8"}}) {
     if (!node || !node->animator()) continue;
     node->animator()->Play(state);
-    node->animator()->speed = 0;
+    node->animator()->SetSpeed(0);
   }
   for (platform::Node* n : particle) platform::SetActive(n, false);
   for (platform::Node* n : imageOnParticle) platform::SetActive(n, false);

@@ -1,5 +1,7 @@
 // What businesses earn over a span of time without being watched: the offline earnings of
 // an absence (with the boosts that are still running) and time travel (without them).
+#include <array>
+
 #include "economy/BusinessManager.h"
 #include "model/Offline.h"
 #include "model/Production.h"
@@ -64,17 +66,32 @@ BigInteger BusinessManager::GetOffLineMoney(float s, int nowType) {
 }
 
 BigInteger BusinessManager::IncomePerSecond(int theme) const {
-  BigInteger total;
+  // Asked once a second for the top bar, while a business's cycle profit and time change only
+  // with a purchase or a boost: its share is kept with the profit and cycle it was made from.
+  struct Share {
+    BigInteger profit;
+    float cycle = 0;
+    BigInteger share;
+  };
+  thread_local std::array<Share, kBusinessCount> kept;
+  BigInteger total, profit;
   for (int b = 10 * theme; b < 10 * theme + 10; ++b) {
     if (SaveData::GetBusinessLevel(b) <= 0 || !Automated(b)) continue;
     const float m = CycleTime(b);
     if (!(m > 0)) continue;
-    BigInteger profit;
+    profit.Assign(0);  // keeps its storage from one business to the next
     AddCycleProfit(profit, b);
-    model::AddIncomePerSecond(total, profit, m);
+    Share& s = kept[static_cast<std::size_t>(b)];
+    if (s.cycle != m || s.profit != profit) {
+      s.profit = profit;
+      s.cycle = m;
+      s.share.Assign(0);
+      model::AddIncomePerSecond(s.share, profit, m);
+    }
+    total += s.share;
   }
   ApplyAngelFactor(total, theme);
-  if (DoubleProfitRunning(theme)) total *= BigInteger(2);
+  if (DoubleProfitRunning(theme)) total *= int64_t{2};
   return total;
 }
 

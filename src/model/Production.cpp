@@ -36,9 +36,8 @@ BigInteger ProfitPerSecond(const BigInteger& cycleProfit, float cycle) {
 
 void AddIncomePerSecond(BigInteger& total, BigInteger& cycleProfit, float cycle) {
   if (!(cycle > 0)) return;
-  cycleProfit *= BigInteger(1000);
-  cycleProfit /=
-      BigInteger(std::max<int64_t>(1, static_cast<int64_t>(std::llround(static_cast<double>(cycle) * 1000))));
+  cycleProfit *= int64_t{1000};
+  cycleProfit /= std::max<int64_t>(1, static_cast<int64_t>(std::llround(static_cast<double>(cycle) * 1000)));
   total += cycleProfit;
 }
 

@@ -57,7 +57,7 @@ const model::StoredMoment& ReadKept(const model::GameState& state, model::BoostE
   return d;
 }
 
-int64_t NowSeconds() { return platform::CivilSeconds(platform::Engine::Get().clock.Now()); }
+int64_t NowSeconds() { return platform::Engine::Get().clock.NowSeconds(); }
 
 platform::LocalDateTime ReadKeptDateOrNow(model::BoostEnd which, int t) {
   if (t >= 0 && t < model::GameState::kMaps) {
@@ -112,9 +112,13 @@ void SaveData::GetBoostTimesLeft(int64_t now, std::array<double, 6>& left) {
   const model::GameState& state = savedata::State();
   for (std::size_t w = 0; w < 3; ++w)
     for (int t = 0; t < 2; ++t) {
-      const model::StoredMoment& d = ReadKept(state, kEnds[w], t, now);
+      const model::StoredMoment* d = &state.BoostEndOf(kEnds[w], t);
+      // Every frame: an end within its period, or none, needs nothing written or logged.
+      const bool plain = d->state == savedata::StoredDate::kAbsent ||
+                         (d->state == savedata::StoredDate::kValid && d->seconds - now <= PeriodOf(kEnds[w]));
+      if (!plain) d = &ReadKept(state, kEnds[w], t, now);
       left[w * 2 + static_cast<std::size_t>(t)] =
-          d.state == savedata::StoredDate::kValid ? static_cast<double>(d.seconds - now) : 0.0;
+          d->state == savedata::StoredDate::kValid ? static_cast<double>(d->seconds - now) : 0.0;
     }
 }
 void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {

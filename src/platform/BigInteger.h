@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,15 @@ class BigInteger {
   friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
   friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
 
-  friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.v_, b.v_) == 0; }
+  // Equality by sign, length and limbs: equal amounts of hundreds of digits are compared many
+  // times a frame, and a byte comparison of their limbs is several times quicker than an ordering.
+  friend bool operator==(const BigInteger& a, const BigInteger& b) {
+    const __mpz_struct* x = a.v_.get_mpz_t();
+    const __mpz_struct* y = b.v_.get_mpz_t();
+    if (x->_mp_size != y->_mp_size) return false;
+    const auto limbs = static_cast<std::size_t>(x->_mp_size < 0 ? -x->_mp_size : x->_mp_size);
+    return limbs == 0 || std::memcmp(x->_mp_d, y->_mp_d, limbs * sizeof(mp_limb_t)) == 0;
+  }
   friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
     const int c = cmp(a.v_, b.v_);
     return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;

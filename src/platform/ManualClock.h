@@ -12,15 +12,18 @@ class ManualClock final : public WallClock {
   explicit ManualClock(LocalDateTime start) : base_(CivilSeconds(start)) {}
 
   LocalDateTime Now() const override {
-    // The floor of the offset without a call into the maths library: asked several times a frame.
-    auto whole = static_cast<int64_t>(offset_);
-    if (static_cast<double>(whole) > offset_) --whole;
-    const int64_t at = base_ + whole;
+    const int64_t at = NowSeconds();
     if (at != shownAt_) {
       shown_ = FromCivilSeconds(at);
       shownAt_ = at;
     }
     return shown_;
+  }
+  int64_t NowSeconds() const override {
+    // The floor of the offset without a call into the maths library: asked several times a frame.
+    auto whole = static_cast<int64_t>(offset_);
+    if (static_cast<double>(whole) > offset_) --whole;
+    return base_ + whole;
   }
   void Set(LocalDateTime t) {
     base_ = CivilSeconds(t);

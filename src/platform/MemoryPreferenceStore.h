@@ -34,11 +34,11 @@ class MemoryPreferenceStore final : public PreferenceStore {
 
  protected:
   void PutInt(std::string_view key, int32_t value) override {
-    values_.Set(key, value);
+    values_.SetNumber(key, value);
     ++unflushedWrites_;
   }
   void PutFloat(std::string_view key, float value) override {
-    values_.Set(key, value);
+    values_.SetNumber(key, value);
     ++unflushedWrites_;
   }
   void PutString(std::string_view key, std::string_view value) override {

@@ -22,7 +22,10 @@ namespace platform {
 //    has not ended, a particle effect playing, any ticker) on nodes shown on screen. Which
 //    parts are on screen is worked out again only after a node was shown or hidden, so a
 //    steady frame goes straight through the parts that can move. A part shown by an event
-//    during the frame starts on the next one.
+//    during the frame starts on the next one;
+//  - of those on screen, a node whose only part is an animator looping a state without a
+//    length is put on the tree's clock (see Animator), and one whose only part is a particle
+//    effect at rest is passed over until the effect is restarted: a frame touches neither.
 // A per-frame refresh that only matters while something is shown (a countdown label, say)
 // belongs in a ticker on that node: it then costs nothing while the node is hidden.
 struct PartList;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/LocalDateTime.h"
 
 namespace platform {
@@ -7,6 +9,8 @@ class WallClock {
  public:
   virtual ~WallClock() = default;
   virtual LocalDateTime Now() const = 0;
+  // The present moment in civil seconds (see CivilSeconds), asked every frame.
+  virtual int64_t NowSeconds() const { return CivilSeconds(Now()); }
 };
 
 }  // namespace platform

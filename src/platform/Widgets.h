@@ -70,35 +70,79 @@ struct ScrollView {
   std::function<void(float)> onValueChanged;
 };
 
+// The moment of a tree's frames, shared by the animators that loop on it and the particle
+// effects at rest on it (see Node.h).
+struct AnimatorClock {
+  double now = 0;
+  bool resort = false;  // an animator left it, or an effect woke: the tree sorts its parts again
+};
+
 // Plays named states; a state with a known length fires onStateEnd once when it runs out
-// (scaled by speed) and then holds its last frame. The renderer reads state and time.
+// (scaled by speed) and then holds its last frame. The renderer reads state and time. A state's
+// length is given before it is played.
+//
+// While its node is on screen, an animator looping a state without a length is on its tree's
+// clock: its time is worked out when read, from the moment and speed it was last set at, so a
+// frame costs nothing for it.
 struct Animator {
   std::string state;
-  float speed = 1;
-  float time = 0;
   bool finished = false;
   std::map<std::string, float, std::less<>> stateLengths;
   std::function<void(const std::string&)> onStateEnd;
 
+  float time() const { return clock_ ? time_ + static_cast<float>((clock_->now - since_) * speed_) : time_; }
+  float speed() const { return speed_; }
+  void SetTime(float t) {
+    time_ = t;
+    if (clock_) since_ = clock_->now;
+  }
+  void SetSpeed(float s) {
+    if (s == speed_) return;
+    SetTime(time());
+    speed_ = s;
+  }
   void Play(std::string name) {
     state = std::move(name);
-    time = 0;
+    SetTime(0);
     finished = false;
+    // A state that can end, or none, is advanced frame by frame.
+    if (clock_ && (state.empty() || !stateLengths.empty())) LeaveClock();
   }
   void Advance(float dt) {
     if (state.empty() || finished) return;
-    time += dt * speed;
+    SetTime(time() + dt * speed_);
     if (stateLengths.empty()) return;  // a looping state, the common case
     auto it = stateLengths.find(state);
-    if (it != stateLengths.end() && time >= it->second) {
+    if (it != stateLengths.end() && time_ >= it->second) {
       finished = true;
       const std::string ended = state;
       if (onStateEnd) onStateEnd(ended);
     }
   }
+
+  // For the tree: puts the animator on a clock, or takes it off, keeping its time.
+  void JoinClock(AnimatorClock& clock) {
+    if (clock_ == &clock) return;
+    time_ = time();
+    clock_ = &clock;
+    since_ = clock.now;
+  }
+  void LeaveClock() {
+    if (!clock_) return;
+    time_ = time();
+    clock_->resort = true;
+    clock_ = nullptr;
+  }
+
+ private:
+  float speed_ = 1;
+  float time_ = 0;  // at since_ on the clock; the time itself off a clock
+  AnimatorClock* clock_ = nullptr;
+  double since_ = 0;
 };
 
-// A short burst of sprites; Restart plays it again from the beginning.
+// A short burst of sprites; Restart plays it again from the beginning. One at rest on a node on
+// screen is not visited by the frames: a restart tells its tree to sort its parts again.
 struct ParticleEffect {
   std::string sprite;
   Color color;
@@ -111,6 +155,7 @@ struct ParticleEffect {
     playing = true;
     time = 0;
     ++restarts;
+    Wake();
   }
   void Stop() { playing = false; }
   void Advance(float dt) {
@@ -118,6 +163,17 @@ struct ParticleEffect {
     time += dt;
     if (time >= duration) playing = false;
   }
+
+  // For the tree: the effect rests on its clock until restarted, or until the tree sorts again.
+  void Rest(AnimatorClock& clock) { resting_ = &clock; }
+  void Wake() {
+    if (!resting_) return;
+    resting_->resort = true;
+    resting_ = nullptr;
+  }
+
+ private:
+  AnimatorClock* resting_ = nullptr;
 };
 
 // A per-frame routine carried by a node; runs only while the node is shown.

@@ -19,7 +19,7 @@ bool Done(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
 void MarkDone(int step) { SaveData::SaveGuideStepSituation(step, 1); }
 
 void SetSpeed(platform::Node* n, float speed) {
-  if (n && n->animator()) n->animator()->speed = speed;
+  if (n && n->animator()) n->animator()->SetSpeed(speed);
 }
 
 void SetAlpha(platform::Node* n, float alpha) {
@@ -47,7 +47,7 @@ void GuideManager::Awake() {
     SetAlpha(turnTableTips, 0);
     if (menuAnim && menuAnim->animator()) {
       menuAnim->animator()->Play("MenuAnim");
-      menuAnim->animator()->speed = 0;
+      menuAnim->animator()->SetSpeed(0);
     }
   }
   if (!Done(GuideStep::kTurnTable)) SetAlpha(turnTableTips, 0);

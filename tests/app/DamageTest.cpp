@@ -211,8 +211,8 @@ TEST(DrawChanges, AScaledPictureIsRepaintedWhole) {
   for (Node* n : {icon, text}) {
     auto& a = n->AddAnimator();
     a.Play("CanGetAnim");  // a gentle pulse, held at one scale
-    a.time = 0.1f;
-    a.speed = 0;
+    a.SetTime(0.1f);
+    a.SetSpeed(0);
   }
   Node* dot = At(root.get(), "dot", 540, 1000, 40, 300);
   dot->AddImage("rect", {1, 0, 0, 1});

@@ -67,7 +67,7 @@ TEST(Effects, TimedSpinComesToRestOnItsSector) {
 TEST(Effects, StoppedAnimatorsDoNotMove) {
   platform::Animator a;
   a.Play("business7");
-  a.speed = 0;
+  a.SetSpeed(0);
   a.Advance(1);
   EXPECT_TRUE(app::AnimatorEffect(a).identity());
 }

@@ -18,7 +18,7 @@ class GiftTest : public GameFixture {
   std::string Day(int i, const std::string& part) const { return "gift/card/day" + std::to_string(i) + "/" + part; }
   bool Covered(int i) const { return game->IsShown(Day(i, "cover")); }
   float CoverAlpha(int i) const { return game->Find(Day(i, "cover"))->image()->color.a; }
-  float CellSpeed(int i) const { return game->Find(Day(i, "icon"))->animator()->speed; }
+  float CellSpeed(int i) const { return game->Find(Day(i, "icon"))->animator()->speed(); }
   // Opens the take panel of the available day and takes its gift by video.
   void TakeToday(int day) {
     ASSERT_TRUE(game->Click(Day(day, "")));

@@ -17,7 +17,7 @@ class BusinessRows : public BusinessTest {
     platform::Node* view = game->Find("main/list/" + std::to_string(t));
     platform::ScrollBy(*view, view->scrollView()->contentHeight);
   }
-  bool Running(const std::string& path) { return game->Find(path)->animator()->speed > 0; }
+  bool Running(const std::string& path) { return game->Find(path)->animator()->speed() > 0; }
   bool Shown(const std::string& path) { return game->Find(path)->activeSelf(); }
 };
 
@@ -128,7 +128,7 @@ TEST_F(BusinessRows, CityDecorationsRestWhileScrolledAway) {
   // A frozen animation rests on its first frame.
   ScrollTo(0, 1000);
   EXPECT_EQ(game->Find(c + "business7")->animator()->state, "business7");
-  EXPECT_EQ(game->Find(c + "business7")->animator()->time, 0);
+  EXPECT_EQ(game->Find(c + "business7")->animator()->time(), 0);
   // While the gold-buff markers show, scrolling leaves the decorations alone.
   ASSERT_TRUE(game->Click("main/boostBar/goldBuff"));
   ScrollTo(0, 2500);

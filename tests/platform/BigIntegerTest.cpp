@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/BigInteger.h"
 
@@ -39,6 +40,31 @@ TEST(BigInteger, ParseAcceptsOnlyOptionalMinusAndDigits) {
       EXPECT_EQ(v->ToString(), c.value);
     }
   }
+}
+
+// Equality agrees with the ordering for every pair: zero, signs, lengths, values of one length
+// that differ in a low or a middle limb, and a value worked out two ways.
+TEST(BigInteger, EqualityAgreesWithTheOrdering) {
+  const BigInteger big = BigInteger::Pow(BigInteger(3), 600);
+  const std::vector<BigInteger> values{BigInteger(),
+                                       BigInteger(1),
+                                       BigInteger(-1),
+                                       BigInteger(int64_t{1} << 62),
+                                       big,
+                                       -big,
+                                       big + BigInteger(1),
+                                       big + BigInteger::Pow(BigInteger(2), 900),
+                                       big * BigInteger(2),
+                                       BigInteger::Max(),
+                                       -BigInteger::Max(),
+                                       (big * BigInteger(7)) / BigInteger(7)};
+  for (const BigInteger& a : values)
+    for (const BigInteger& b : values) {
+      EXPECT_EQ(a == b, (a <=> b) == 0) << a.ToString() << " " << b.ToString();
+      EXPECT_EQ(a != b, (a <=> b) != 0);
+    }
+  EXPECT_TRUE(values[4] == values[11]);
+  EXPECT_TRUE(BigInteger(5) - BigInteger(5) == BigInteger());
 }
 
 TEST(BigInteger, ArithmeticOnLongValues) {

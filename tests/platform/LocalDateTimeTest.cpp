@@ -49,6 +49,18 @@ TEST(ManualClock, AdvancesByAccumulatedFractions) {
   EXPECT_EQ(clock.Now(), (LocalDateTime{2030, 1, 1, 0, 0, 0}));
 }
 
+// The frame asks for the moment in seconds; it is the moment Now() shows, counted as any other.
+TEST(ManualClock, TellsTheSecondsOfTheMomentItShows) {
+  platform::ManualClock clock({2026, 12, 31, 23, 59, 58});
+  for (int i = 0; i < 500; ++i) {
+    clock.Advance(i % 3 == 0 ? 0.7 : 1.0 / 60);
+    EXPECT_EQ(clock.NowSeconds(), platform::CivilSeconds(clock.Now())) << i;
+    const platform::WallClock& any = clock;
+    EXPECT_EQ(any.NowSeconds(), platform::CivilSeconds(any.Now())) << i;
+  }
+  EXPECT_GT(clock.Now().year, 2026);
+}
+
 // Damaged components and extreme steps saturate at the ends of the calendar instead of
 // overflowing (the sanitizers of the test build would stop on any overflow).
 TEST(LocalDateTime, ExtremeInputsSaturate) {

@@ -47,6 +47,25 @@ TEST(PreferenceValues, KeysSharingARememberedPlaceKeepTheirOwnEntries) {
   EXPECT_EQ(TextOf(values, "PlayerMoney1"), "7");
 }
 
+// A number set in place lands as Set would put it: new, over the same type, or over another.
+TEST(PreferenceValues, ANumberSetInPlaceReplacesWhateverTheKeyHeld) {
+  PreferenceValues values;
+  values.SetNumber("countdown0", 1.5f);
+  ASSERT_NE(values.Get<float>("countdown0"), nullptr);
+  EXPECT_EQ(*values.Get<float>("countdown0"), 1.5f);
+  values.SetNumber("countdown0", 0.25f);
+  EXPECT_EQ(*values.Get<float>("countdown0"), 0.25f);
+  values.SetNumber("countdown0", int32_t{3});
+  EXPECT_EQ(values.Get<float>("countdown0"), nullptr);
+  ASSERT_NE(values.Get<int32_t>("countdown0"), nullptr);
+  EXPECT_EQ(*values.Get<int32_t>("countdown0"), 3);
+  values.SetText("money0", "12");
+  values.SetNumber("money0", 2.0f);
+  EXPECT_EQ(TextOf(values, "money0"), "<absent>");
+  EXPECT_EQ(*values.Get<float>("money0"), 2.0f);
+  EXPECT_EQ(values.All().size(), 2u);
+}
+
 TEST(PreferenceValues, CopiesAndMovesWriteToTheirOwnEntries) {
   PreferenceValues original;
   original.SetText("PlayerMoney0", "1");

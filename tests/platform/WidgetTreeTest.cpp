@@ -85,7 +85,7 @@ TEST(WidgetTree, AnimatorFiresEndOfStateOnce) {
   anim.stateLengths["pop"] = 1.0f;
   int ended = 0;
   anim.onStateEnd = [&](const std::string& s) { ended += s == "pop"; };
-  anim.speed = 2;
+  anim.SetSpeed(2);
   anim.Play("pop");
   anim.Advance(0.4f);
   EXPECT_EQ(ended, 0);
@@ -124,6 +124,133 @@ TEST(WidgetTree, PartsAdvanceWhereverTheyAreAddedOrMovedTo) {
   root.AdvanceParts(0.1f);
   EXPECT_EQ(here, 3);
   EXPECT_EQ(moved, 2);
+}
+
+// A node that only loops an animator is on its tree's clock, its time worked out when read;
+// it must read as any animator advanced frame by frame would, and pick up whatever it is given
+// later: a ticker, a state with an end.
+TEST(WidgetTree, LoopingAnimatorsAdvanceAsEveryPartDoes) {
+  Node root("root");
+  Node* belt = root.AddChild("belt");
+  belt->AddAnimator().Play("conveyor");
+  belt->animator()->SetSpeed(2.5f);
+  Node* hidden = root.AddChild("hidden");
+  hidden->AddAnimator().Play("conveyor");
+  hidden->SetActive(false);
+  for (int i = 0; i < 120; ++i) root.AdvanceParts(1.0f / 60);
+  EXPECT_NEAR(belt->animator()->time(), 5.0f, 1e-5f);
+  EXPECT_EQ(hidden->animator()->time(), 0);
+  const float stopped = belt->animator()->time();
+  belt->animator()->SetSpeed(0);
+  root.AdvanceParts(0.1f);
+  EXPECT_EQ(belt->animator()->time(), stopped);
+
+  // A ticker added to it runs from the next frame on.
+  int ticks = 0;
+  belt->AddTicker([&](float) { ++ticks; });
+  belt->animator()->SetSpeed(1);
+  root.AdvanceParts(0.5f);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_NEAR(belt->animator()->time(), stopped + 0.5f, 1e-5f);
+
+  // A state with a length played on a looping animator ends, and tells so, once.
+  Node* pop = root.AddChild("pop");
+  int ended = 0;
+  pop->AddAnimator().Play("loop");
+  root.AdvanceParts(0.1f);
+  pop->animator()->stateLengths["pop"] = 0.25f;
+  pop->animator()->onStateEnd = [&](const std::string&) { ++ended; };
+  pop->animator()->Play("pop");
+  for (int i = 0; i < 5; ++i) root.AdvanceParts(0.1f);
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(pop->animator()->finished);
+
+  // A looper hidden by another part's event during a frame does not advance in that frame.
+  Node* first = root.AddChild("first");
+  first->AddTicker([&](float) { hidden->SetActive(false); });
+  hidden->SetActive(true);
+  root.AdvanceParts(0.1f);  // sorted with the new ticker; hides the looper at once
+  EXPECT_EQ(hidden->animator()->time(), 0);
+}
+
+// Ten minutes of frames with the speed changed, the node hidden and shown, played again and
+// moved to another tree: read at every frame, the looper's time is the sum of the frames it was
+// shown in, times the speed of each, as an animator advanced frame by frame has it (whose float
+// sum drifts a little over minutes: the clock's reading does not).
+TEST(WidgetTree, ALooperReadAtAnyFrameHasTheTimeOfOneAdvancedEveryFrame) {
+  Node root("root"), other("other");
+  Node* row = root.AddChild("row");
+  Node* belt = row->AddChild("belt");
+  belt->AddAnimator().Play("conveyor");
+  platform::Animator eager;
+  eager.Play("conveyor");
+  double exact = 0, speed = 1;
+  Node* tree = &root;
+  for (int f = 0; f < 36000; ++f) {
+    if (f % 1500 == 700) {
+      speed = 1.0 + (f % 7) * 0.5;
+      belt->animator()->SetSpeed(static_cast<float>(speed));
+      eager.SetSpeed(static_cast<float>(speed));
+    }
+    if (f % 2400 == 100) row->SetActive(false);
+    if (f % 2400 == 400) row->SetActive(true);
+    if (f == 20000) {
+      belt->animator()->Play("conveyor");
+      eager.Play("conveyor");
+      exact = 0;
+    }
+    if (f == 30000) {
+      belt->SetParent(other.AddChild("row"));
+      tree = &other;
+    }
+    tree->AdvanceParts(1.0f / 60);
+    if (belt->activeInHierarchy()) {
+      eager.Advance(1.0f / 60);
+      exact += static_cast<double>(1.0f / 60) * speed;
+    }
+    ASSERT_NEAR(belt->animator()->time(), exact, 1e-4 + 1e-6 * exact) << "frame " << f;
+    ASSERT_NEAR(belt->animator()->time(), eager.time(), 1e-3 * exact + 1e-4) << "frame " << f;
+  }
+  EXPECT_GT(exact, 300);
+}
+
+// A particle effect at rest on screen is passed over by the frames; restarted, it plays from the
+// next frame as any part does, and a restart between frames plays in the frame that follows.
+TEST(WidgetTree, ARestingParticleEffectPlaysWhenRestarted) {
+  Node root("root");
+  Node* sparkle = root.AddChild("sparkle");
+  platform::ParticleEffect& effect = sparkle->AddParticle("shine");
+  effect.duration = 0.5f;
+  root.AdvanceParts(0.1f);
+  EXPECT_FALSE(effect.playing);
+  effect.Restart();
+  root.AdvanceParts(0.1f);
+  EXPECT_TRUE(effect.playing);
+  EXPECT_FLOAT_EQ(effect.time, 0.1f);
+  for (int i = 0; i < 5; ++i) root.AdvanceParts(0.1f);
+  EXPECT_FALSE(effect.playing);
+
+  // Restarted by another part during a frame: it starts on the next one.
+  int ticks = 0;
+  root.AddChild("ticker")->AddTicker([&](float) {
+    if (++ticks == 2) effect.Restart();
+  });
+  root.AdvanceParts(0.1f);  // sorted again with the ticker; the effect rests
+  root.AdvanceParts(0.1f);  // the ticker restarts it
+  EXPECT_TRUE(effect.playing);
+  EXPECT_EQ(effect.time, 0);
+  root.AdvanceParts(0.1f);
+  EXPECT_FLOAT_EQ(effect.time, 0.1f);
+
+  // Moved to another tree while at rest, it plays there.
+  for (int i = 0; i < 6; ++i) root.AdvanceParts(0.1f);
+  ASSERT_FALSE(effect.playing);
+  Node other("other");
+  sparkle->SetParent(other.AddChild("holder"));
+  other.AdvanceParts(0.1f);
+  effect.Restart();
+  other.AdvanceParts(0.2f);
+  EXPECT_FLOAT_EQ(effect.time, 0.2f);
 }
 
 // Nodes live in pooled slots: a destroyed node must stay as visible to the address sanitizer

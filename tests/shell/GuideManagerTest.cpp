@@ -128,13 +128,13 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTapToTheFirstAngelExchange) {
   ASSERT_TRUE(TapOn(game->Find("main/guide/3/0/tap")));
   EXPECT_TRUE(Done(3));
   ASSERT_TRUE(StepShown(4));
-  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed, 0) << "the menu waits still until its step";
+  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed(), 0) << "the menu waits still until its step";
 
   Settle();
   ASSERT_TRUE(TapOn("main/guide/4/menu"));
   EXPECT_FALSE(guide().PanelShown());
   EXPECT_TRUE(game->IsShown("main/menu")) << "the menu opens once the step has let go of its button";
-  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed, 1);
+  EXPECT_FLOAT_EQ(guide().menuAnim->animator()->speed(), 1);
   EXPECT_EQ(game->Find("main/bottom/menu")->parent(), game->Find("main/bottom"));
   EXPECT_EQ(game->Find("main/list/0/business/0")->parent(), game->Find("main/list/0/business"));
   ASSERT_TRUE(TapOn("main/menu/card/close"));
@@ -306,7 +306,7 @@ TEST_F(Tutorial, FinishedStepsStayUncoveredAfterARestart) {
     EXPECT_FALSE(n->activeSelf()) << cover;
   }
   EXPECT_TRUE(game->IsShown("main/boostBar/double/time"));
-  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 1);
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed(), 1);
 }
 
 TEST_F(Tutorial, StoredStepsAreNeverShownAgain) {
@@ -340,10 +340,10 @@ TEST_F(Tutorial, ClosingAnyStepRelocksWhatIsStillToCome) {
 TEST_F(Tutorial, UnlockingStepEightRestartsTheDoubleButtonAndShowsItsCountdown) {
   MarkDone({0, 1, 2, 3, 4, 6});
   Play();
-  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 0);
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed(), 0);
   EXPECT_FALSE(game->IsShown("main/boostBar/double/time"));
   guide().UnlockGuidedBtn(8);
-  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed, 1);
+  EXPECT_FLOAT_EQ(game->Find("main/boostBar/double/icon")->animator()->speed(), 1);
   EXPECT_TRUE(game->IsShown("main/boostBar/double/time"));
 }
 

@@ -83,7 +83,7 @@ EffectKind KindOf(std::string_view s) {
 Effect AnimatorEffect(const platform::Animator& a, float travel) {
   Effect e;
   const EffectKind kind = KindOf(a.state);
-  const float t = std::max(a.time, 0.f);
+  const float t = std::max(a.time(), 0.f);
   switch (kind) {
     case EffectKind::None:
       break;

@@ -186,8 +186,14 @@ struct PartList {
   std::vector<Entry> walk;  // a destroyed node leaves a null
   // Every change of a node's active flag in this tree counts here.
   uint64_t activity = 0;
-  // The part carriers on screen as of activity == visibleAt, in tree order.
-  std::vector<Node*> visible;
+  // The part carriers on screen as of activity == visibleAt, in tree order: those that only
+  // loop an animator (most of a screen's moving parts, with nothing to tell when they advance)
+  // and the others.
+  std::vector<Node*> visible, loopers;
+  // The nodes whose only part is a particle effect at rest: passed over until it is restarted.
+  std::vector<Node*> resting;
+  // The loopers are on this clock, which the frames move on.
+  AnimatorClock clock;
   uint64_t visibleAt = ~uint64_t{0};
   bool stale = false;  // parts added or nodes moved since the last sort
   bool dying = false;  // the whole tree is going: nobody needs to be unlisted
@@ -243,6 +249,10 @@ Node::~Node() {
     if (e.node == this) e.node = nullptr;
   for (auto& n : list_->visible)
     if (n == this) n = nullptr;
+  for (auto& n : list_->loopers)
+    if (n == this) n = nullptr;
+  for (auto& n : list_->resting)
+    if (n == this) n = nullptr;
 }
 
 Node::Node(std::string_view name, Node* parent) : name_(name), parent_(parent), list_(parent->list_) {}
@@ -255,8 +265,10 @@ Node* Node::AddChild(std::string_view name) {
 }
 
 void Node::ListPart() {
-  // Called before the part is set: a node already listed keeps its place.
+  // Called before the part is set: a node already listed keeps its place, but what it carries
+  // is sorted again.
   if (!HasMovingPart()) list_->stale = true;
+  list_->visibleAt = ~uint64_t{0};
   MarkPartsBelow();
 }
 
@@ -265,6 +277,9 @@ void Node::MarkPartsBelow() {
 }
 
 void Node::MoveToList(PartList* list) {
+  // Off the old tree's clock: the new tree puts it on its own when it sorts.
+  if (animator_) animator_->LeaveClock();
+  if (particle_) particle_->Wake();
   list_ = list;
   for (auto& c : children_) c->MoveToList(list);
 }
@@ -272,20 +287,39 @@ void Node::MoveToList(PartList* list) {
 void Node::AdvanceParts(float dt) {
   PartList& list = *list_;
   if (list.stale) Sort(list);
-  if (list.visibleAt != list.activity) {
+  if (list.visibleAt != list.activity || list.clock.resort) {
     // As a walk of the whole tree would, minus the branches without parts: a hidden node is
     // passed over with everything below it.
+    for (Node* n : list.loopers)
+      if (n && n->animator_) n->animator_->LeaveClock();
+    for (Node* n : list.resting)
+      if (n && n->particle_) n->particle_->Wake();
     list.visible.clear();
+    list.loopers.clear();
+    list.resting.clear();
     for (std::size_t i = 0; i < list.walk.size();) {
       Node* n = list.walk[i].node;
       if (n && !n->active_) {
         i = list.walk[i].end;
         continue;
       }
-      if (n && n->HasMovingPart()) list.visible.push_back(n);
+      if (n && n->HasMovingPart()) {
+        Animator* a = n->animator_.get();
+        ParticleEffect* p = n->particle_.get();
+        if (a && !p && !n->ticker_ && a->stateLengths.empty() && Runs(a)) {
+          a->JoinClock(list.clock);
+          list.loopers.push_back(n);
+        } else if (p && !a && !n->ticker_ && !p->playing) {
+          p->Rest(list.clock);
+          list.resting.push_back(n);
+        } else {
+          list.visible.push_back(n);
+        }
+      }
       ++i;
     }
     list.visibleAt = list.activity;
+    list.clock.resort = false;
   }
   // Index loop over the size at the start: a node destroyed by an event leaves a null behind,
   // and one hidden by an event is checked again.
@@ -299,16 +333,17 @@ void Node::AdvanceParts(float dt) {
     if (!animates && !(n->particle_ && n->particle_->playing) && !n->ticker_) continue;
     if (list.activity != activity && !n->activeInHierarchy()) continue;
     if (animates) {
-      if (animator->stateLengths.empty()) {
-        animator->time += dt * animator->speed;  // a looping state, the common case: no event
-      } else {
-        animator->Advance(dt);
-        if (list.visible[i] != n) continue;  // the event destroyed the node
-      }
+      animator->Advance(dt);
+      if (list.visible[i] != n) continue;  // an event destroyed the node
     }
     if (ParticleEffect* particle = n->particle_.get()) particle->Advance(dt);
     if (Ticker* ticker = n->ticker_.get(); ticker && ticker->onFrame) ticker->onFrame(dt);
   }
+  // A looper an event hid during the frame stops before it: it does not move in this frame.
+  if (list.activity != activity)
+    for (Node* n : list.loopers)
+      if (n && n->animator_ && !n->activeInHierarchy()) n->animator_->LeaveClock();
+  list.clock.now += dt;
 }
 
 std::size_t Node::PartCount() {

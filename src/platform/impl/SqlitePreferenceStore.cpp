@@ -584,9 +584,9 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
   return v ? *v : std::string(def);
 }
 
-void SqlitePreferenceStore::PutInt(std::string_view key, int32_t value) { Stage(values_.Set(key, value)); }
+void SqlitePreferenceStore::PutInt(std::string_view key, int32_t value) { Stage(values_.SetNumber(key, value)); }
 
-void SqlitePreferenceStore::PutFloat(std::string_view key, float value) { Stage(values_.Set(key, value)); }
+void SqlitePreferenceStore::PutFloat(std::string_view key, float value) { Stage(values_.SetNumber(key, value)); }
 
 void SqlitePreferenceStore::PutString(std::string_view key, std::string_view value) {
   Stage(values_.SetText(key, value));

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,19 @@ class PreferenceValues {
       entry = recent_.Remember(key, *values_.emplace(std::string(key), std::move(value)).first);
     else
       entry->second = std::move(value);
+    return entry->first;
+  }
+
+  // As Set for a number, without a value made and moved: countdowns are staged many times a
+  // second.
+  template <class T>
+  const std::string& SetNumber(std::string_view key, T value) {
+    Map::value_type* entry = recent_.Find(values_, key);
+    if (!entry) return Set(key, value);
+    if (T* kept = std::get_if<T>(&entry->second))
+      *kept = value;
+    else
+      entry->second = value;
     return entry->first;
   }
 
@@ -89,11 +103,22 @@ class PreferenceValues {
 
    private:
     Map::value_type*& Slot(std::string_view key) {
-      uint32_t h = 2166136261u;  // FNV-1a
-      for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+      // Eight bytes at a time: the keys are tens of bytes long and looked up many times a frame.
+      uint64_t h = 0x9e3779b97f4a7c15ull ^ key.size();
+      std::size_t i = 0;
+      for (; i + 8 <= key.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, key.data() + i, 8);
+        h = (h ^ w) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+      }
+      uint64_t tail = 0;
+      for (std::size_t j = i; j < key.size(); ++j) tail = tail << 8 | static_cast<unsigned char>(key[j]);
+      h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
+      h ^= h >> 32;
       return entries_[h % entries_.size()];
     }
-    std::array<Map::value_type*, 128> entries_{};
+    std::array<Map::value_type*, 512> entries_{};
   };
 
   Map values_;

@@ -64,7 +64,7 @@ void BuildDay(Game& game, Node* card, GiftManager& gifts, int i) {
   }
   auto& anim = icon->AddAnimator();
   anim.Play("CanGetAnim");
-  anim.speed = 0;
+  anim.SetSpeed(0);
   gifts.giftAnim[static_cast<std::size_t>(i)] = icon;
 
   // A cover over days that cannot be taken now; a tap on it says why.

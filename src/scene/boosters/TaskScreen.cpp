@@ -134,7 +134,7 @@ Node* BoxTile(Game& game, Node* row, const char* name, float x, const char* glyp
               std::function<void()> onTap) {
   Node* tile = ButtonNode(row, name, {x, 0}, {440, 250}, "round:36", Rgb(0xf3e7d1), std::move(onTap));
   Node* icon = Glyph(tile, "icon", {-120, -20}, 150, glyph, theme::Gold());
-  icon->AddAnimator().speed = 0;
+  icon->AddAnimator().SetSpeed(0);
   LocalizedText(game, tile, "title", {70, -60}, {270, 60}, titleKey, 38, theme::Ink())->label()->bold = true;
   return tile;
 }

@@ -186,7 +186,7 @@ void BuildFeedback(Game& game, Node& main, BusinessManager& m) {
   if (Node* collected = game.Find("collected"); collected && collected->animator()) {
     Node* source = collected;
     collected->AddTicker([state, source, last = -1.f](float) mutable {
-      const float t = source->animator()->time;
+      const float t = source->animator()->time();
       if (last < 0 || t < last) state->coins.Launch(*source, SaveData::GetNowType());
       last = t;
     });

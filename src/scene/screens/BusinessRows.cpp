@@ -52,22 +52,6 @@ Node* Shade(Node* parent, std::string_view name, platform::Vec2 size, float alph
   return n;
 }
 
-void PaintSegments(BusinessManager::BarSegments& bar) {
-  const float v = *bar.value;
-  if (v == bar.painted) return;
-  const float lo = std::min(bar.painted, v) * kSegments, hi = std::max(bar.painted, v) * kSegments;
-  bar.painted = v;
-  // The segments between floor(lo) and ceil(hi), within the bar; truncation is the floor here.
-  const int from = !(lo > 0) ? 0 : lo >= kSegments ? kSegments : static_cast<int>(lo);
-  int to = !(hi > 0) ? 0 : hi >= kSegments ? kSegments : static_cast<int>(hi);
-  if (static_cast<float>(to) < hi && to < kSegments) ++to;
-  const float filled = v * kSegments;
-  for (int k = from; k < to; ++k) {
-    const float f = filled - static_cast<float>(k);
-    bar.segments[static_cast<std::size_t>(k)]->fillAmount = f < 0 ? 0.f : f > 1 ? 1.f : f;
-  }
-}
-
 void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s) {
   const auto i = static_cast<std::size_t>(b);
   Node* bar = Box(panel, "progress", {125, -88}, {730, 84});
@@ -85,12 +69,12 @@ void BuildProgressBar(BusinessManager& m, Node* panel, int b, const RowStyle& s)
     seg->image()->raycastTarget = false;
     segments[static_cast<std::size_t>(k)] = seg->image();
   }
-  // The segments follow the slider once a frame while the bar is on screen, so the bars of
-  // the map not shown cost nothing; only the segments the value crossed are repainted.
+  // The segments follow the slider wherever the manager sets it (only the segments the value
+  // crossed are repainted), so no frame visits the bars.
   BusinessManager::BarSegments& paint = m.barSegments[i];
   paint.value = &slider.value;
+  paint.painted = 0;
   paint.segments = segments;
-  fill->AddTicker([&paint](float) { PaintSegments(paint); });
   Node* full = Panel(bar, "progressMax", {0, 0}, {714, 68}, "shine", Rgb(0xfff3a0, 0.95f));
   full->image()->raycastTarget = false;
   full->AddAnimator().Play("progressMax");
