@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/BusinessManager.h"
+#include "model/Catalogue.h"
 #include "model/LevelPrice.h"
 #include "persistence/SaveData.h"
 #include "progression/UpgradeManager.h"
@@ -101,19 +102,18 @@ const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log1
     return e.price;
   }
   if (level != e.level || count != e.count) {
+    const model::BusinessFigures& row = model::Figures(b);
     const int end = level + count;
     const int dropped = level - e.level;
     // The same last level from a higher first one: the levels bought since drop out of the sum
     // (exact sums, far from the capacity, so the result is the one a fresh sum gives).
     if (e.level >= 1 && dropped > 0 && dropped < count && e.level + e.count == end &&
         e.raw.BitLength() + 8 < static_cast<std::size_t>(BigInteger::kCapacityBits)) {
-      for (int l = e.level + 1; l <= level; ++l) {
-        scratch_.Assign(0);
-        e.raw -= model::AddBusinessLevelPrice(scratch_, b, l);
-      }
+      scratch_.Assign(0);
+      e.raw -= model::AddLevelsPrice(scratch_, row.priceBase, row.priceGrowth, e.level + 1, level);
     } else {
       e.raw.Assign(0);
-      for (int l = level + 1; l <= end; ++l) model::AddBusinessLevelPrice(e.raw, b, l);
+      model::AddLevelsPrice(e.raw, row.priceBase, row.priceGrowth, level + 1, end);
     }
   }
   e.price = e.raw;
