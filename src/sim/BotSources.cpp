@@ -19,22 +19,23 @@ bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
 bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
 
-// The topmost shown node of a subtree that catches a tap at (x, y), clipping aside.
-const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw, float sh) {
+// The topmost shown node of a subtree placed at `p` that catches a tap at (x, y), clipping aside.
+const platform::Node* TopAt(const platform::Node& n, const platform::Placement& p, float x, float y) {
   if (!n.activeSelf()) return nullptr;
   // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
-    if (const platform::Node* hit = TopAt(**it, x, y, sw, sh)) return hit;
-  return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
+    if (const platform::Node* hit = TopAt(**it, ChildPlacement(p, **it), x, y)) return hit;
+  return Catches(n) && p.rect.Contains(x, y) ? &n : nullptr;
 }
 
 // Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
 bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
   for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
     const auto& siblings = at->parent()->children();
+    const platform::Placement parent = platform::Place(*at->parent(), sw, sh);
     bool after = false;
     for (const auto& c : siblings) {
-      if (after && TopAt(*c, x, y, sw, sh)) return true;
+      if (after && TopAt(*c, ChildPlacement(parent, *c), x, y)) return true;
       after = after || c.get() == at;
     }
   }
@@ -42,6 +43,19 @@ bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh)
 }
 
 }  // namespace
+
+// A walk down a subtree places each node once from its parent instead of climbing to the root
+// for every one.
+platform::Placement ChildPlacement(const platform::Placement& parent, const platform::Node& n) {
+  platform::Placement p;
+  p.cx = parent.cx + n.position.x * parent.scaleX;
+  p.cy = parent.cy + n.position.y * parent.scaleY;
+  p.scaleX = parent.scaleX * n.scale.x;
+  p.scaleY = parent.scaleY * n.scale.y;
+  const float w = n.size.x * p.scaleX, h = n.size.y * p.scaleY;
+  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
+  return p;
+}
 
 bool CanPress(Game& game, const platform::Node* n) {
   if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
@@ -55,7 +69,7 @@ bool CanPress(Game& game, const platform::Node* n) {
     const platform::Node* item = n;
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
-    if (TopAt(*item, p.cx, p.cy, sw, sh) != n) return false;
+    if (TopAt(*item, platform::Place(*item, sw, sh), p.cx, p.cy) != n) return false;
     const platform::Placement view = platform::Place(*list, sw, sh);
     return !CoveredAbove(*list, view.cx, view.cy, sw, sh);
   }

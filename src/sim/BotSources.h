@@ -1,9 +1,14 @@
 #pragma once
 #include <string>
 
+#include "platform/Layout.h"
+
 #include "sim/PlayerBot.h"
 
 namespace app {
+
+// A child's placement from its parent's, as platform::Place composes them.
+platform::Placement ChildPlacement(const platform::Placement& parent, const platform::Node& n);
 
 // Whether a player could press the control: shown, enabled, and what a finger at its centre
 // meets is the control itself, not a cover or a panel above it. A control its list has
