@@ -165,9 +165,17 @@ double OfferBook::AngelFactorLeft(int theme, const Offer& o) {
 }
 
 void OfferBook::Collect(int theme, std::vector<Offer>& out) {
+  for (int k = 0; k < 10; ++k) collected_[static_cast<std::size_t>(k)] = RowIncome(theme * 10 + k);
+  collecting_ = theme;
   CollectRows(theme, out);
   CollectManagers(theme, out);
   CollectUpgrades(theme, out);
+  collecting_ = -1;
+}
+
+double OfferBook::CollectedIncome(int b) {
+  if (b / 10 != collecting_ || b < 0) return RowIncome(b);
+  return collected_[static_cast<std::size_t>(b % 10)];
 }
 
 void OfferBook::CollectRows(int theme, std::vector<Offer>& out) {
@@ -189,7 +197,7 @@ void OfferBook::CollectRows(int theme, std::vector<Offer>& out) {
       out.push_back(o);
       break;
     }
-    const double income = RowIncome(b);
+    const double income = CollectedIncome(b);
     if (income <= kNone / 2) continue;
     // One level, and the levels up to the next milestone, which a player saves up for.
     const auto [milestone, multiple] = NextMilestone(b, level);
@@ -226,7 +234,7 @@ void OfferBook::CollectManagers(int theme, std::vector<Offer>& out) {
     const auto& row = w->rows[k];
     const platform::Node* button = w->moneyOrAngel[k] == 0 ? row.moneyButton : row.angelButton;
     if (!price.valid || !button) continue;
-    const double income = RowIncome(b);
+    const double income = CollectedIncome(b);
     if (income < -1e8) continue;
     Offer o;
     o.kind = kManager;
@@ -243,7 +251,8 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
   UpgradeManager* u = UpgradeManager::instance;
   if (!u) return;
   const auto t = static_cast<std::size_t>(theme);
-  const double themeIncome = ThemeIncome(theme);
+  double themeIncome = kNone;
+  for (int b = theme * 10; b < theme * 10 + 10; ++b) themeIncome = Log10Sum(themeIncome, CollectedIncome(b));
   bool angelsRead = false;
   double angels = kNone;
   for (int list = 0; list < 2; ++list) {
@@ -259,7 +268,7 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
       if (business < 20 && SaveData::GetBusinessLevel(business) < 1) continue;
       const TablePrice& price = Parsed(upgradePrices_[t][static_cast<std::size_t>(list)][k], nums[k]);
       if (!price.valid) continue;
-      const double income = business >= 20 ? themeIncome : RowIncome(business);
+      const double income = business >= 20 ? themeIncome : CollectedIncome(business);
       if (income < -1e8) continue;
       double worth = 0.05;  // an angel bonus with few angels
       if (types[k] == UpgradeManager::kProfitMultiple) worth = std::max(1, amounts[k]) - 1.0;
