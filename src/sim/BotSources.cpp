@@ -19,43 +19,42 @@ bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
 bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
 
-// The topmost shown node of a subtree placed at `p` that catches a tap at (x, y), clipping aside.
-const platform::Node* TopAt(const platform::Node& n, const platform::Placement& p, float x, float y) {
+// The topmost shown node of the subtree of `n`, whose parent is placed at `parent`, that catches
+// a tap at (x, y), clipping aside. Only what catches, or holds what might, is placed.
+const platform::Node* TopAt(const platform::Node& n, const platform::Placement& parent, float x, float y) {
   if (!n.activeSelf()) return nullptr;
+  const bool catches = Catches(n);
+  if (!catches && n.children().empty()) return nullptr;
+  const platform::Placement p = ChildPlacement(parent, n);
   // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
-    if (const platform::Node* hit = TopAt(**it, ChildPlacement(p, **it), x, y)) return hit;
-  return Catches(n) && p.rect.Contains(x, y) ? &n : nullptr;
+    if (const platform::Node* hit = TopAt(**it, p, x, y)) return hit;
+  return catches && p.rect.Contains(x, y) ? &n : nullptr;
 }
 
-// Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
-bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
-  for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
+// Whether something drawn above `n` — a later sibling of it or of an ancestor below `top` (the
+// root when none) — catches a tap at (x, y).
+bool CoveredAbove(const platform::Node& n, const platform::Node* top, float x, float y, float sw, float sh) {
+  for (const platform::Node* at = &n; at != top && at->parent(); at = at->parent()) {
     const auto& siblings = at->parent()->children();
     const platform::Placement parent = platform::Place(*at->parent(), sw, sh);
     bool after = false;
     for (const auto& c : siblings) {
-      if (after && TopAt(*c, ChildPlacement(parent, *c), x, y)) return true;
+      if (after && TopAt(*c, parent, x, y)) return true;
       after = after || c.get() == at;
     }
   }
   return false;
 }
 
-}  // namespace
-
-// A walk down a subtree places each node once from its parent instead of climbing to the root
-// for every one.
-platform::Placement ChildPlacement(const platform::Placement& parent, const platform::Node& n) {
-  platform::Placement p;
-  p.cx = parent.cx + n.position.x * parent.scaleX;
-  p.cy = parent.cy + n.position.y * parent.scaleY;
-  p.scaleX = parent.scaleX * n.scale.x;
-  p.scaleY = parent.scaleY * n.scale.y;
-  const float w = n.size.x * p.scaleX, h = n.size.y * p.scaleY;
-  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
-  return p;
+// Whether a child of `n`, drawn over it, catches a tap at (x, y).
+bool CoveredByChild(const platform::Node& n, const platform::Placement& at, float x, float y) {
+  for (const auto& c : n.children())
+    if (TopAt(*c, at, x, y)) return true;
+  return false;
 }
+
+}  // namespace
 
 bool CanPress(Game& game, const platform::Node* n) {
   if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
@@ -69,9 +68,12 @@ bool CanPress(Game& game, const platform::Node* n) {
     const platform::Node* item = n;
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
-    if (TopAt(*item, platform::Place(*item, sw, sh), p.cx, p.cy) != n) return false;
+    // Within the row only what is drawn over the control can take its tap.
+    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) ||
+        CoveredAbove(*n, item, p.cx, p.cy, sw, sh))
+      return false;
     const platform::Placement view = platform::Place(*list, sw, sh);
-    return !CoveredAbove(*list, view.cx, view.cy, sw, sh);
+    return !CoveredAbove(*list, nullptr, view.cx, view.cy, sw, sh);
   }
   return platform::HitTest(root, p.cx, p.cy, sw, sh) == n;
 }

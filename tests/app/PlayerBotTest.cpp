@@ -262,6 +262,18 @@ TEST(PlayerBot, PressesOnlyWhatAFingerReaches) {
   EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under a cover";
   cover->SetActive(false);
   EXPECT_TRUE(app::CanPress(*g.game, levelUp));
+  // And so does something of its own drawn over it; what is drawn before it does not.
+  platform::Node* badge = levelUp->AddChild("testBadge");
+  badge->AddImage().raycastTarget = true;
+  EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under a badge of its own";
+  badge->SetActive(false);
+  platform::Node* under = levelUp->parent()->AddChild("testUnder");
+  under->position = levelUp->position;
+  under->size = levelUp->size;
+  under->AddImage().raycastTarget = true;
+  under->SetAsFirstSibling();
+  EXPECT_TRUE(app::CanPress(*g.game, levelUp)) << "over a backdrop";
+  under->SetActive(false);
   levelUp->button()->interactable = false;
   EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "disabled";
   levelUp->button()->interactable = true;
@@ -269,6 +281,17 @@ TEST(PlayerBot, PressesOnlyWhatAFingerReaches) {
   EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under the manager screen";
   ASSERT_TRUE(app::Press(*g.game, "manager/back"));
   EXPECT_TRUE(app::CanPress(*g.game, levelUp));
+}
+
+// Sums of amounts given as logarithms are those of the formula, far apart or close, either way round.
+TEST(PlayerBot, SumsLogarithmsAsTheFormulaDoes) {
+  for (const double a : {-3.25, 0.0, 41.5, 1460.125})
+    for (const double d : {-300.0, -17.0, -16.0001, -16.0, -15.9999, -12.5, -1.0, 0.0}) {
+      const double want = a + std::log10(1 + std::pow(10.0, d));
+      EXPECT_EQ(app::Log10Sum(a, a + d), want) << a << " " << d;
+      EXPECT_EQ(app::Log10Sum(a + d, a), want) << a << " " << d;
+    }
+  EXPECT_EQ(app::Log10Sum(5.0, -1e9), 5.0) << "nothing added";
 }
 
 TEST(PlayerBot, ClockTextReadsAsHoursMinutesSeconds) {

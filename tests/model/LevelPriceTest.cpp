@@ -190,7 +190,9 @@ TEST(LevelPrice, ARunOfLevelsAddsWhatTheLevelsAddOneByOne) {
         for (int level = first; level < first + count; ++level)
           model::AddLevelPrice(byLevel, row.priceBase, row.priceGrowth, level);
         EXPECT_EQ(model::AddLevelsPrice(byRun, row.priceBase, row.priceGrowth, first, first + count - 1), byLevel);
-        if (first == saturating) EXPECT_EQ(byLevel, BigInteger::Max());
+        if (first == saturating) {
+          EXPECT_EQ(byLevel, BigInteger::Max());
+        }
       }
     BigInteger none(7);
     EXPECT_EQ(model::AddLevelsPrice(none, row.priceBase, row.priceGrowth, 10, 9).ToString(), "7");
