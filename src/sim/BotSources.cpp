@@ -80,7 +80,8 @@ bool CanPress(Game& game, const platform::Node* n) {
 
 bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && game.Click(n->Path()); }
 
-bool Press(Game& game, std::string_view path) { return Press(game, game.Find(path)); }
+// The node found by its path has that path: it is not spelled out again.
+bool Press(Game& game, std::string_view path) { return CanPress(game, game.Find(path)) && game.Click(path); }
 
 namespace {
 
