@@ -232,7 +232,8 @@ bool PlayerBot::BuyBest(int theme) {
       offers_.push_back(o);
     }
   }
-  const double income = book_.ThemeIncome(theme);
+  // The added sources may have played on the game; without them nothing changed since Collect.
+  const double income = sources_.empty() ? book_.CollectedThemeIncome() : book_.ThemeIncome(theme);
   const double cash = Log10(SaveData::GetPlayerMoneyValue(theme));
   BusinessManager& m = *BusinessManager::instance;
   const double horizon = kPatienceSeconds * (m.RocketRunning(theme) ? 2 : 1) * (m.DoubleProfitRunning(theme) ? 2 : 1);

@@ -165,7 +165,11 @@ double OfferBook::AngelFactorLeft(int theme, const Offer& o) {
 }
 
 void OfferBook::Collect(int theme, std::vector<Offer>& out) {
-  for (int k = 0; k < 10; ++k) collected_[static_cast<std::size_t>(k)] = RowIncome(theme * 10 + k);
+  collectedTheme_ = kNone;
+  for (int k = 0; k < 10; ++k) {
+    collected_[static_cast<std::size_t>(k)] = RowIncome(theme * 10 + k);
+    collectedTheme_ = Log10Sum(collectedTheme_, collected_[static_cast<std::size_t>(k)]);
+  }
   collecting_ = theme;
   CollectRows(theme, out);
   CollectManagers(theme, out);
@@ -251,8 +255,7 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
   UpgradeManager* u = UpgradeManager::instance;
   if (!u) return;
   const auto t = static_cast<std::size_t>(theme);
-  double themeIncome = kNone;
-  for (int b = theme * 10; b < theme * 10 + 10; ++b) themeIncome = Log10Sum(themeIncome, CollectedIncome(b));
+  const double themeIncome = collecting_ == theme ? collectedTheme_ : ThemeIncome(theme);
   bool angelsRead = false;
   double angels = kNone;
   for (int list = 0; list < 2; ++list) {

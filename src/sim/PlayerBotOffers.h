@@ -38,6 +38,8 @@ class OfferBook {
   // from: the game's state keeps them typed, so comparing them costs little.
   double RowIncome(int b);
   double ThemeIncome(int theme);
+  // ThemeIncome as the last Collect read it, for weighing its offers with nothing changed since.
+  double CollectedThemeIncome() const { return collectedTheme_; }
 
   // The price of `count` levels of row b from its current level, priced by the model's rules as
   // the level-up button prices them; `slot` 0 keeps one level, 1 the milestone.
@@ -95,6 +97,7 @@ class OfferBook {
   std::array<RowIncomeEntry, 20> incomes_{};
   int collecting_ = -1;  // the theme whose rows collected_ holds, during a Collect
   std::array<double, 10> collected_{};
+  double collectedTheme_ = -1e9;
   std::array<std::array<LevelPriceEntry, 2>, 20> levelPrices_{};
   std::array<platform::BigInteger, 20> unlockPrices_{};
   std::vector<TablePrice> managerPrices_;
