@@ -24,8 +24,9 @@ const BigInteger& AddExactPrice(BigInteger& price, int64_t parameter1, float x) 
 }  // namespace
 
 const BigInteger& PowerOfThree(unsigned k) {
-  // Neighbouring levels share their exponent, and a refresh prices the same levels again.
-  thread_local platform::RecentValues<unsigned, BigInteger, 8> powers;
+  // Neighbouring levels share their exponent, and a refresh prices the same levels again: ten
+  // rows priced for each mode ask dozens of exponents in turn, which eight places let go.
+  thread_local platform::RecentValues<unsigned, BigInteger, 64> powers;
   return powers.Get(k, [](unsigned e, BigInteger& power) { power = BigInteger::Pow(BigInteger(3), e); });
 }
 
