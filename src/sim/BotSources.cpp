@@ -69,8 +69,7 @@ bool CanPress(Game& game, const platform::Node* n) {
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
     // Within the row only what is drawn over the control can take its tap.
-    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) ||
-        CoveredAbove(*n, item, p.cx, p.cy, sw, sh))
+    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) || CoveredAbove(*n, item, p.cx, p.cy, sw, sh))
       return false;
     const platform::Placement view = platform::Place(*list, sw, sh);
     return !CoveredAbove(*list, nullptr, view.cx, view.cy, sw, sh);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/Layout.h"
-
 #include "sim/PlayerBot.h"
 
 namespace app {
