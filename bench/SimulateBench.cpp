@@ -10,6 +10,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "scene/Game.h"
 #include "scene/LateGameSave.h"
+#include "sim/BotSources.h"
 #include "sim/PlayerBot.h"
 #include "sim/PlayerBotOffers.h"
 
@@ -91,5 +92,52 @@ void BM_BotOffersKept(benchmark::State& state) {
   state.counters["offers"] = static_cast<double>(offers.size());
 }
 BENCHMARK(BM_BotOffersKept)->Unit(benchmark::kMicrosecond);
+
+// A late game for the bot's single moves, the tutorial done and the day's gift closed.
+struct LateGame {
+  LateGame() {
+    VexPlatform::SetLogSink([](std::string_view) {});
+    WriteLateGameSave(*store);
+    app::MarkTutorialDone(*store);
+    GameOptions o;
+    o.store = store;
+    o.clock = std::make_shared<platform::ManualClock>(platform::LocalDateTime{2026, 3, 1, 12, 0, 0});
+    o.audio = std::make_shared<platform::SilentAudioPlayer>();
+    game = std::make_unique<Game>(o);
+    game->Advance(0.5);
+    for (int i = 0; i < 5 && game->Back(); ++i) {
+    }
+  }
+  ~LateGame() {
+    game.reset();
+    VexPlatform::SetLogSink({});
+  }
+  std::shared_ptr<platform::MemoryPreferenceStore> store = std::make_shared<platform::MemoryPreferenceStore>();
+  std::unique_ptr<Game> game;
+};
+
+// Whether a player could press a row's level-up button: what the bot asks before every press.
+void BM_BotCanPressLevelUp(benchmark::State& state) {
+  LateGame g;
+  const platform::Node* levelUp = g.game->Find("main/list/0/business/3/levelUp");
+  bool pressable = false;
+  for (auto _ : state) benchmark::DoNotOptimize(pressable = app::CanPress(*g.game, levelUp));
+  state.counters["pressable"] = pressable ? 1 : 0;
+}
+BENCHMARK(BM_BotCanPressLevelUp)->Unit(benchmark::kMicrosecond);
+
+// The level-up mode button pressed round once (x10, x100, Max, x1), each press relabelling
+// every row, after one row gained a level: what the bot pays to switch modes.
+void BM_LevelUpModeRound(benchmark::State& state) {
+  LateGame g;
+  int level = SaveData::GetBusinessLevel(3);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaveData::SaveBusinessLevel(3, ++level);  // a fresh start for that row's Max walk
+    state.ResumeTiming();
+    for (int k = 0; k < 4; ++k) app::Press(*g.game, "main/boostBar/lvUpType");
+  }
+}
+BENCHMARK(BM_LevelUpModeRound)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

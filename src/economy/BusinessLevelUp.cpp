@@ -89,6 +89,7 @@ void BusinessManager::SwitchLvUpType() {
 
 void BusinessManager::ApplyLevelUpLabels(int b, int count, const BigInteger& price) {
   const auto i = static_cast<std::size_t>(b);
+  labelledFor_[i].level = -1;  // the x1/x10/x100 pass says what it priced
   lvUpNum[i] = count;
   // Every level bought labels the theme's ten rows again: the word is looked up once a language.
   const LanguageManager& language = LanguageManager::Instance();
@@ -132,16 +133,31 @@ void BusinessManager::RefreshLvUp100(int b) {
 
 void BusinessManager::SwitchLvUpTypeBasic(int level) {
   const int theme = SaveData::GetNowType();
-  const BigInteger money = CurrentMoney(theme);
+  const BigInteger& money = CurrentMoney(theme);
+  // Labels made in this language and notation read the same when made again.
+  const LanguageManager& language = LanguageManager::Instance();
+  const bool sameWords = levelUpWord_.from == &language && levelUpWord_.language == language.language() &&
+                         priceNotation_ == NumberManager::notation;
   for (int b = theme * 10; b < theme * 10 + 10; ++b) {
-    if (SaveData::GetBusinessLevel(b) < 1) continue;
-    BigInteger price = ShowBusinessLvUpPrice(b, level);
+    const int owned = SaveData::GetBusinessLevel(b);
+    if (owned < 1) continue;
+    const auto i = static_cast<std::size_t>(b);
+    const unsigned cuts = StoredCuts(b).Bits();
+    LabelledFor& made = labelledFor_[i];
+    // A row bought elsewhere or unchanged: its label stands while what it was priced from does.
+    const bool kept = sameWords && made.level == owned && made.count == level && made.cuts == cuts &&
+                      lvUpNum[i] == level && !priceShown_[i].empty() && lvUpMoney[i] == priceShownFor_[i];
+    BigInteger price;
+    if (!kept) price = ShowBusinessLvUpPrice(b, level);
+    const BigInteger& charged = kept ? lvUpMoney[i] : price;
     if (level == 100) {
-      LvUp100Money[static_cast<std::size_t>(b)] = price;
-      if (HalfPriceRunning(theme)) LvUp100Money[static_cast<std::size_t>(b)] *= BigInteger(2);
+      LvUp100Money[i] = charged;
+      if (HalfPriceRunning(theme)) LvUp100Money[i] *= BigInteger(2);
     }
-    SetCantLvUp(b, money < price);
+    SetCantLvUp(b, money < charged);
+    if (kept) continue;
     ApplyLevelUpLabels(b, level, price);
+    made = {owned, level, cuts};
   }
 }
 

@@ -317,6 +317,13 @@ class BusinessManager : public platform::Behaviour {
   // The level-up price label's text and the price it was made from.
   std::array<std::string, kBusinessCount> priceShown_;
   std::array<platform::BigInteger, kBusinessCount> priceShownFor_;
+  // What a row's x1/x10/x100 label was worked out from: while its level, count and cuts stay,
+  // a purchase elsewhere leaves its price and label as they are and only compares the money.
+  struct LabelledFor {
+    int level = -1, count = 0;
+    unsigned cuts = 0;
+  };
+  std::array<LabelledFor, kBusinessCount> labelledFor_{};
   NumberManager::Style priceNotation_ = NumberManager::Style::letters;  // of the texts in priceShown_
   // The last level-up price worked out for each row and mode (one, ten and a hundred levels,
   // anything else sharing the last place) and what it was worked out from: the refresh after

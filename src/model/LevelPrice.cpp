@@ -24,8 +24,9 @@ const BigInteger& AddExactPrice(BigInteger& price, int64_t parameter1, float x) 
 }  // namespace
 
 const BigInteger& PowerOfThree(unsigned k) {
-  // Neighbouring levels share their exponent, and a refresh prices the same levels again.
-  thread_local platform::RecentValues<unsigned, BigInteger, 8> powers;
+  // Neighbouring levels share their exponent, and a refresh prices the same levels again: ten
+  // rows priced for each mode ask dozens of exponents in turn, which eight places let go.
+  thread_local platform::RecentValues<unsigned, BigInteger, 64> powers;
   return powers.Get(k, [](unsigned e, BigInteger& power) { power = BigInteger::Pow(BigInteger(3), e); });
 }
 
@@ -43,6 +44,32 @@ const BigInteger& AddLevelPrice(BigInteger& price, int64_t parameter1, float gro
     return price;
   }
   return AddExactPrice(price, parameter1, x);
+}
+
+const BigInteger& AddLevelsPrice(BigInteger& price, int64_t parameter1, float growth, int first, int last) {
+  thread_local BigInteger run;
+  for (int level = first; level <= last;) {
+    const float x = static_cast<float>(level) * growth;
+    if (!(x >= 15.0f && parameter1 >= 1)) {
+      AddLevelPrice(price, parameter1, growth, level++);
+      continue;
+    }
+    // On the exact form neighbouring levels share their power of three: a run of n of them
+    // adds n × p1 × 3^k at once, the same integer (and the same saturation) as one by one.
+    const float k = std::ceil(x);
+    int n = 1;
+    while (level + n <= last) {
+      const float next = static_cast<float>(level + n) * growth;
+      if (!(next >= 15.0f) || std::ceil(next) != k) break;
+      ++n;
+    }
+    run = PowerOfThree(static_cast<unsigned>(k));
+    run *= parameter1;
+    if (n > 1) run *= int64_t{n};
+    price += run;
+    level += n;
+  }
+  return price;
 }
 
 const BigInteger& AddBusinessLevelPrice(BigInteger& price, int b, int level) {
@@ -84,7 +111,8 @@ BigInteger LevelsPrice(int b, int level, int count, const PriceCuts& cuts) {
     level = 1;
     --count;
   }
-  for (int i = 0; i < count; ++i, ++level) AddBusinessLevelPrice(price, b, level + 1);
+  const BusinessFigures& row = Figures(b);
+  AddLevelsPrice(price, row.priceBase, row.priceGrowth, level + 1, level + count);
   ApplyCuts(price, b, cuts);
   if (price.IsZero()) price = BigInteger(1);
   return price;
@@ -92,7 +120,7 @@ BigInteger LevelsPrice(int b, int level, int count, const PriceCuts& cuts) {
 
 BigInteger LevelsPriceBeyond(int b, int level, int count, const PriceCuts& cuts) {
   BigInteger price;
-  for (int i = 1; i <= count; ++i) AddBusinessLevelPrice(price, b, level + i);
+  if (IsBusiness(b)) AddLevelsPrice(price, Figures(b).priceBase, Figures(b).priceGrowth, level + 1, level + count);
   ApplyCuts(price, b, cuts);
   return price;
 }

@@ -12,6 +12,9 @@ inline constexpr float kFloatPriceLimit = 10000000.0f;
 // Adds the price of one level: a single-precision curve p1 × 3^(level × p2), rounded up, while
 // it stays below ten million, then the exact p1 × 3^ceil(level × p2).
 const platform::BigInteger& AddLevelPrice(platform::BigInteger& price, int64_t parameter1, float parameter2, int level);
+// Adds the prices of the levels first … last of a curve, as AddLevelPrice level by level would.
+const platform::BigInteger& AddLevelsPrice(platform::BigInteger& price, int64_t parameter1, float parameter2, int first,
+                                           int last);
 // Adds the price of level `level` of business b (the step from level − 1); nothing outside 0–19.
 const platform::BigInteger& AddBusinessLevelPrice(platform::BigInteger& price, int b, int level);
 // The price of level `level` of business b; 1 outside 0–19.

@@ -89,20 +89,28 @@ void MaxLevelWalk::Restart(const TripleClock& start) {
 }
 
 void MaxLevelWalk::Complete(std::size_t count) {
+  if (count <= lengths_.size()) return;
+  // The counter turns in locals: nothing the stretches are written to can alias them.
+  TripleClock clock = clock_;
+  int open = open_;
+  uint64_t carry = carry_.empty() ? 0 : carry_.back();
   while (lengths_.size() < count) {
-    if (!clock_.Next()) {
-      ++open_;
+    if (!clock.Next()) {
+      ++open;
       continue;
     }
     // The tripling level opens the next stretch; the one before is complete.
-    const uint64_t v = (carry_.empty() ? 0 : carry_.back()) + static_cast<uint64_t>(open_);
+    const uint64_t v = carry + static_cast<uint64_t>(open);
     before_.push_back(levels_);
-    lengths_.push_back(open_);
-    levels_ += open_;
+    lengths_.push_back(open);
+    levels_ += open;
     digits_.push_back(static_cast<char>('0' + v % 3));
-    carry_.push_back(v / 3);
-    open_ = 1;
+    carry = v / 3;
+    carry_.push_back(carry);
+    open = 1;
   }
+  clock_ = clock;
+  open_ = open;
 }
 
 int MaxLevelWalk::Compare(uint64_t high, std::size_t pos, const std::string& q) {

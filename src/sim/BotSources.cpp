@@ -19,25 +19,41 @@ bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
 bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
 
-// The topmost shown node of a subtree that catches a tap at (x, y), clipping aside.
-const platform::Node* TopAt(const platform::Node& n, float x, float y, float sw, float sh) {
-  if (!n.activeSelf()) return nullptr;
+// The topmost shown node of the subtree of `n`, whose parent is placed at `parent`, that catches
+// a tap at (x, y), clipping aside. Only what catches, or holds what might, is placed.
+// Whether a tap could land in the subtree of n at all: shown, and catching or holding children.
+bool MightCatch(const platform::Node& n) { return n.activeSelf() && (Catches(n) || !n.children().empty()); }
+
+const platform::Node* TopAt(const platform::Node& n, const platform::Placement& parent, float x, float y) {
+  if (!MightCatch(n)) return nullptr;
+  const platform::Placement p = ChildPlacement(parent, n);
+  // Children that cannot catch are passed over here rather than in a call of their own.
   // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
-    if (const platform::Node* hit = TopAt(**it, x, y, sw, sh)) return hit;
-  return Catches(n) && platform::Place(n, sw, sh).rect.Contains(x, y) ? &n : nullptr;
+    if (MightCatch(**it))
+      if (const platform::Node* hit = TopAt(**it, p, x, y)) return hit;
+  return Catches(n) && p.rect.Contains(x, y) ? &n : nullptr;
 }
 
-// Whether something drawn above `n` (a later sibling of it or of an ancestor) catches a tap at (x, y).
-bool CoveredAbove(const platform::Node& n, float x, float y, float sw, float sh) {
-  for (const platform::Node* at = &n; at->parent(); at = at->parent()) {
+// Whether something drawn above `n` — a later sibling of it or of an ancestor below `top` (the
+// root when none) — catches a tap at (x, y).
+bool CoveredAbove(const platform::Node& n, const platform::Node* top, float x, float y, float sw, float sh) {
+  for (const platform::Node* at = &n; at != top && at->parent(); at = at->parent()) {
     const auto& siblings = at->parent()->children();
+    const platform::Placement parent = platform::Place(*at->parent(), sw, sh);
     bool after = false;
     for (const auto& c : siblings) {
-      if (after && TopAt(*c, x, y, sw, sh)) return true;
+      if (after && TopAt(*c, parent, x, y)) return true;
       after = after || c.get() == at;
     }
   }
+  return false;
+}
+
+// Whether a child of `n`, drawn over it, catches a tap at (x, y).
+bool CoveredByChild(const platform::Node& n, const platform::Placement& at, float x, float y) {
+  for (const auto& c : n.children())
+    if (TopAt(*c, at, x, y)) return true;
   return false;
 }
 
@@ -55,16 +71,19 @@ bool CanPress(Game& game, const platform::Node* n) {
     const platform::Node* item = n;
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
-    if (TopAt(*item, p.cx, p.cy, sw, sh) != n) return false;
+    // Within the row only what is drawn over the control can take its tap.
+    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) || CoveredAbove(*n, item, p.cx, p.cy, sw, sh))
+      return false;
     const platform::Placement view = platform::Place(*list, sw, sh);
-    return !CoveredAbove(*list, view.cx, view.cy, sw, sh);
+    return !CoveredAbove(*list, nullptr, view.cx, view.cy, sw, sh);
   }
   return platform::HitTest(root, p.cx, p.cy, sw, sh) == n;
 }
 
 bool Press(Game& game, const platform::Node* n) { return CanPress(game, n) && game.Click(n->Path()); }
 
-bool Press(Game& game, std::string_view path) { return Press(game, game.Find(path)); }
+// The node found by its path has that path: it is not spelled out again.
+bool Press(Game& game, std::string_view path) { return CanPress(game, game.Find(path)) && game.Click(path); }
 
 namespace {
 

@@ -48,7 +48,8 @@ double Log10(const platform::BigInteger& v) { return v.Sign() <= 0 ? kNone : v.L
 
 double Log10Sum(double a, double b) {
   if (a < b) std::swap(a, b);
-  if (b <= kNone / 2) return a;
+  // Sixteen digits below, 1 + 10^(b - a) rounds to 1 and the sum is a: no powers worked out.
+  if (b <= kNone / 2 || b - a < -16) return a;
   return a + std::log10(1 + std::pow(10.0, b - a));
 }
 
@@ -231,7 +232,8 @@ bool PlayerBot::BuyBest(int theme) {
       offers_.push_back(o);
     }
   }
-  const double income = book_.ThemeIncome(theme);
+  // The added sources may have played on the game; without them nothing changed since Collect.
+  const double income = sources_.empty() ? book_.CollectedThemeIncome() : book_.ThemeIncome(theme);
   const double cash = Log10(SaveData::GetPlayerMoneyValue(theme));
   BusinessManager& m = *BusinessManager::instance;
   const double horizon = kPatienceSeconds * (m.RocketRunning(theme) ? 2 : 1) * (m.DoubleProfitRunning(theme) ? 2 : 1);
@@ -266,6 +268,9 @@ bool PlayerBot::BuyBest(int theme) {
     const bool affordable = SaveData::GetPlayerMoneyValue(theme) >= *p.price;
     anyAffordable = anyAffordable || affordable;
     const double price = p.priceLog10;
+    const double payback = std::pow(10.0, std::clamp(price - p.gainLog10, -300.0, 300.0));
+    // Out of reach and slower to pay back than the best so far: its wait can only add.
+    if (!affordable && !(payback < bestSeconds)) continue;
     double wait = 0;
     if (!affordable) {
       if (income < kNone / 2) continue;
@@ -277,7 +282,6 @@ bool PlayerBot::BuyBest(int theme) {
       wait = std::pow(10.0, std::min(300.0, missing - income));
       if (wait > horizon) continue;
     }
-    const double payback = std::pow(10.0, std::clamp(price - p.gainLog10, -300.0, 300.0));
     if (wait + payback < bestSeconds) {
       bestSeconds = wait + payback;
       bestWait = wait;

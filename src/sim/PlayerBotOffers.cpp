@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/BusinessManager.h"
+#include "model/Catalogue.h"
 #include "model/LevelPrice.h"
 #include "persistence/SaveData.h"
 #include "progression/UpgradeManager.h"
@@ -101,19 +102,18 @@ const BigInteger& OfferBook::LevelPrice(int b, int count, int slot, double& log1
     return e.price;
   }
   if (level != e.level || count != e.count) {
+    const model::BusinessFigures& row = model::Figures(b);
     const int end = level + count;
     const int dropped = level - e.level;
     // The same last level from a higher first one: the levels bought since drop out of the sum
     // (exact sums, far from the capacity, so the result is the one a fresh sum gives).
     if (e.level >= 1 && dropped > 0 && dropped < count && e.level + e.count == end &&
         e.raw.BitLength() + 8 < static_cast<std::size_t>(BigInteger::kCapacityBits)) {
-      for (int l = e.level + 1; l <= level; ++l) {
-        scratch_.Assign(0);
-        e.raw -= model::AddBusinessLevelPrice(scratch_, b, l);
-      }
+      scratch_.Assign(0);
+      e.raw -= model::AddLevelsPrice(scratch_, row.priceBase, row.priceGrowth, e.level + 1, level);
     } else {
       e.raw.Assign(0);
-      for (int l = level + 1; l <= end; ++l) model::AddBusinessLevelPrice(e.raw, b, l);
+      model::AddLevelsPrice(e.raw, row.priceBase, row.priceGrowth, level + 1, end);
     }
   }
   e.price = e.raw;
@@ -165,9 +165,21 @@ double OfferBook::AngelFactorLeft(int theme, const Offer& o) {
 }
 
 void OfferBook::Collect(int theme, std::vector<Offer>& out) {
+  collectedTheme_ = kNone;
+  for (int k = 0; k < 10; ++k) {
+    collected_[static_cast<std::size_t>(k)] = RowIncome(theme * 10 + k);
+    collectedTheme_ = Log10Sum(collectedTheme_, collected_[static_cast<std::size_t>(k)]);
+  }
+  collecting_ = theme;
   CollectRows(theme, out);
   CollectManagers(theme, out);
   CollectUpgrades(theme, out);
+  collecting_ = -1;
+}
+
+double OfferBook::CollectedIncome(int b) {
+  if (b / 10 != collecting_ || b < 0) return RowIncome(b);
+  return collected_[static_cast<std::size_t>(b % 10)];
 }
 
 void OfferBook::CollectRows(int theme, std::vector<Offer>& out) {
@@ -189,7 +201,7 @@ void OfferBook::CollectRows(int theme, std::vector<Offer>& out) {
       out.push_back(o);
       break;
     }
-    const double income = RowIncome(b);
+    const double income = CollectedIncome(b);
     if (income <= kNone / 2) continue;
     // One level, and the levels up to the next milestone, which a player saves up for.
     const auto [milestone, multiple] = NextMilestone(b, level);
@@ -226,7 +238,7 @@ void OfferBook::CollectManagers(int theme, std::vector<Offer>& out) {
     const auto& row = w->rows[k];
     const platform::Node* button = w->moneyOrAngel[k] == 0 ? row.moneyButton : row.angelButton;
     if (!price.valid || !button) continue;
-    const double income = RowIncome(b);
+    const double income = CollectedIncome(b);
     if (income < -1e8) continue;
     Offer o;
     o.kind = kManager;
@@ -243,7 +255,7 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
   UpgradeManager* u = UpgradeManager::instance;
   if (!u) return;
   const auto t = static_cast<std::size_t>(theme);
-  const double themeIncome = ThemeIncome(theme);
+  const double themeIncome = collecting_ == theme ? collectedTheme_ : ThemeIncome(theme);
   bool angelsRead = false;
   double angels = kNone;
   for (int list = 0; list < 2; ++list) {
@@ -259,7 +271,7 @@ void OfferBook::CollectUpgrades(int theme, std::vector<Offer>& out) {
       if (business < 20 && SaveData::GetBusinessLevel(business) < 1) continue;
       const TablePrice& price = Parsed(upgradePrices_[t][static_cast<std::size_t>(list)][k], nums[k]);
       if (!price.valid) continue;
-      const double income = business >= 20 ? themeIncome : RowIncome(business);
+      const double income = business >= 20 ? themeIncome : CollectedIncome(business);
       if (income < -1e8) continue;
       double worth = 0.05;  // an angel bonus with few angels
       if (types[k] == UpgradeManager::kProfitMultiple) worth = std::max(1, amounts[k]) - 1.0;

@@ -38,6 +38,8 @@ class OfferBook {
   // from: the game's state keeps them typed, so comparing them costs little.
   double RowIncome(int b);
   double ThemeIncome(int theme);
+  // ThemeIncome as the last Collect read it, for weighing its offers with nothing changed since.
+  double CollectedThemeIncome() const { return collectedTheme_; }
 
   // The price of `count` levels of row b from its current level, priced by the model's rules as
   // the level-up button prices them; `slot` 0 keeps one level, 1 the milestone.
@@ -79,6 +81,10 @@ class OfferBook {
     AngelBonus left;  // what spending it leaves
   };
 
+  // A row's income as this Collect read it: nothing changes while the offers are gathered,
+  // so each row is checked against its factors once, not for each offer that asks.
+  double CollectedIncome(int b);
+
   const TablePrice& Parsed(TablePrice& kept, const std::string& text);
   double BonusLog10(AngelBonus& kept, int theme, const platform::BigInteger& price);
   void CollectRows(int theme, std::vector<Offer>& out);
@@ -89,6 +95,9 @@ class OfferBook {
   static bool UpgradeBought(int theme, int list, int slot);
 
   std::array<RowIncomeEntry, 20> incomes_{};
+  int collecting_ = -1;  // the theme whose rows collected_ holds, during a Collect
+  std::array<double, 10> collected_{};
+  double collectedTheme_ = -1e9;
   std::array<std::array<LevelPriceEntry, 2>, 20> levelPrices_{};
   std::array<platform::BigInteger, 20> unlockPrices_{};
   std::vector<TablePrice> managerPrices_;

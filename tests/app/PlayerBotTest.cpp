@@ -8,9 +8,11 @@
 
 #include "bridge/VexPlatform.h"
 #include "cli/SimulateCommand.h"
+#include "economy/BusinessManager.h"
 #include "economy/CalculationManager.h"
 #include "host/launch/CommandLine.h"
 #include "persistence/SaveData.h"
+#include "platform/Layout.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -213,6 +215,83 @@ TEST(PlayerBot, TakesWhatCostsNeitherAVideoNorDia) {
   }
   EXPECT_GE(boxes, 2);
   EXPECT_GE(ufos, 1) << "a UFO in twenty minutes";
+}
+
+void ExpectPlacedAsTheLayoutDoes(const platform::Node& n, float sw, float sh) {
+  const platform::Placement parent = platform::Place(n, sw, sh);
+  for (const auto& c : n.children()) {
+    const platform::Placement want = platform::Place(*c, sw, sh);
+    const platform::Placement got = app::ChildPlacement(parent, *c);
+    ASSERT_TRUE(got.cx == want.cx && got.cy == want.cy && got.scaleX == want.scaleX && got.scaleY == want.scaleY &&
+                got.rect.x == want.rect.x && got.rect.y == want.rect.y && got.rect.w == want.rect.w &&
+                got.rect.h == want.rect.h)
+        << c->Path();
+    ExpectPlacedAsTheLayoutDoes(*c, sw, sh);
+  }
+}
+
+// The bot's hit tests place a subtree walking down from its top: every node lands exactly where
+// the layout puts it, scaled and scrolled parts included.
+TEST(PlayerBot, PlacesEachNodeFromItsParentAsTheLayoutDoes) {
+  BotGame g(app::Strategy::Active);
+  g.bot->Play(120);
+  platform::Node& root = g.game->root();
+  ExpectPlacedAsTheLayoutDoes(root, root.size.x, root.size.y);
+  platform::Node* list = g.game->Find("main/list/0");
+  ASSERT_NE(list, nullptr);
+  platform::ScrollBy(*list, 333);
+  ExpectPlacedAsTheLayoutDoes(root, root.size.x, root.size.y);
+}
+
+// What covers a control, a cover of its own or a screen opened over it, keeps the bot's finger off it.
+TEST(PlayerBot, PressesOnlyWhatAFingerReaches) {
+  BotGame g(app::Strategy::Greedy);
+  g.bot->Play(60);
+  ASSERT_EQ(UIManager::instance->nowUIType, UIType::main);
+  BusinessManager& m = *BusinessManager::instance;
+  platform::Node* levelUp = g.game->Find("main/list/0/business/0/levelUp");
+  ASSERT_NE(levelUp, nullptr);
+  SaveData::SavePlayerMoney("1" + std::string(40, '0'), 0);
+  m.MoneyChange(0);
+  EXPECT_TRUE(app::CanPress(*g.game, levelUp));
+  // Something drawn over it in its row takes the tap.
+  platform::Node* cover = levelUp->parent()->AddChild("testCover");
+  cover->position = levelUp->position;
+  cover->size = levelUp->size;
+  cover->AddImage().raycastTarget = true;
+  EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under a cover";
+  cover->SetActive(false);
+  EXPECT_TRUE(app::CanPress(*g.game, levelUp));
+  // And so does something of its own drawn over it; what is drawn before it does not.
+  platform::Node* badge = levelUp->AddChild("testBadge");
+  badge->AddImage().raycastTarget = true;
+  EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under a badge of its own";
+  badge->SetActive(false);
+  platform::Node* under = levelUp->parent()->AddChild("testUnder");
+  under->position = levelUp->position;
+  under->size = levelUp->size;
+  under->AddImage().raycastTarget = true;
+  under->SetAsFirstSibling();
+  EXPECT_TRUE(app::CanPress(*g.game, levelUp)) << "over a backdrop";
+  under->SetActive(false);
+  levelUp->button()->interactable = false;
+  EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "disabled";
+  levelUp->button()->interactable = true;
+  ASSERT_TRUE(app::Press(*g.game, "main/bottom/manager"));
+  EXPECT_FALSE(app::CanPress(*g.game, levelUp)) << "under the manager screen";
+  ASSERT_TRUE(app::Press(*g.game, "manager/back"));
+  EXPECT_TRUE(app::CanPress(*g.game, levelUp));
+}
+
+// Sums of amounts given as logarithms are those of the formula, far apart or close, either way round.
+TEST(PlayerBot, SumsLogarithmsAsTheFormulaDoes) {
+  for (const double a : {-3.25, 0.0, 41.5, 1460.125})
+    for (const double d : {-300.0, -17.0, -16.0001, -16.0, -15.9999, -12.5, -1.0, 0.0}) {
+      const double want = a + std::log10(1 + std::pow(10.0, d));
+      EXPECT_EQ(app::Log10Sum(a, a + d), want) << a << " " << d;
+      EXPECT_EQ(app::Log10Sum(a + d, a), want) << a << " " << d;
+    }
+  EXPECT_EQ(app::Log10Sum(5.0, -1e9), 5.0) << "nothing added";
 }
 
 TEST(PlayerBot, ClockTextReadsAsHoursMinutesSeconds) {

@@ -51,6 +51,47 @@ TEST_F(BusinessLevelUp, TheModeButtonCyclesThroughTheFourModesRepricingEveryRow)
   }
 }
 
+// A row keeps its label while what it was priced from stands, and is priced again as soon as
+// any of it changes: its own purchase, a price cut, a price cleared by an exchange, the notation.
+TEST_F(BusinessLevelUp, EveryRowsLabelFollowsItsPriceThroughPurchasesCutsAndResets) {
+  for (int b = 1; b <= 3; ++b) SetLevel(b, 20 * b);
+  SetMoney(0, "1" + std::string(30, '0'));
+  Start();
+  ClickMode(1);  // x10
+  auto expectLabelled = [&](const char* when) {
+    const BigInteger& money = SaveData::GetPlayerMoneyValue(0);
+    for (int b = 0; b <= 3; ++b) {
+      const auto i = static_cast<std::size_t>(b);
+      SCOPED_TRACE(std::string(when) + ", business " + std::to_string(b));
+      EXPECT_EQ(bm->lvUpNum[i], 10);
+      EXPECT_EQ(bm->lvUpMoney[i], bm->ShowBusinessLvUpPrice(b, 10));
+      EXPECT_EQ(game->Text(Row(b, "levelUp/count")), "升级 x10");
+      EXPECT_EQ(game->Text(Row(b, "levelUp/price")), NumberManager::SwitchNum(bm->lvUpMoney[i].ToString()));
+      EXPECT_EQ(game->Find(Row(b, "levelUp/cantLvUp"))->activeSelf(), money < bm->lvUpMoney[i]);
+    }
+  };
+  expectLabelled("x10 shown");
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  expectLabelled("row 0 bought");
+  Hire(1, 1);  // a tenth off row 1
+  bm->SwitchLvUpType();
+  expectLabelled("row 1 cut");
+  bm->lvUpMoney[2] = BigInteger();  // as an exchange leaves it
+  bm->SwitchLvUpType();
+  expectLabelled("row 2 cleared");
+  // Money for row 0's ten levels and no more: the dearer rows are covered.
+  SetMoney(0, bm->lvUpMoney[0].ToString());
+  ASSERT_TRUE(game->Click(Row(0, "levelUp")));
+  expectLabelled("money spent");
+  const NumberManager::Style notation = NumberManager::notation;
+  NumberManager::notation = NumberManager::Style::scientific;
+  bm->SwitchLvUpType();
+  expectLabelled("scientific notation");
+  NumberManager::notation = notation;
+  bm->SwitchLvUpType();
+  expectLabelled("notation back");
+}
+
 struct MaxCase {
   const char* name;
   int levels;   // money is exactly the price of this many levels from level 1

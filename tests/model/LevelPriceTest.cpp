@@ -177,6 +177,28 @@ TEST(LevelPrice, SeveralLevelsSumTheirStepsBeforeTheCuts) {
     }
 }
 
+TEST(LevelPrice, ARunOfLevelsAddsWhatTheLevelsAddOneByOne) {
+  // Across the float curve, the exact form, late tracks and the capacity, where sums saturate.
+  for (int b : {0, 3, 6, 9, 10, 14, 19}) {
+    const model::BusinessFigures& row = model::Figures(b);
+    const int saturating = static_cast<int>(4040.0f / row.priceGrowth);
+    for (int first : {1, 150, 199, 1000, 20000, 43000, saturating - 120, saturating})
+      for (int count : {1, 2, 25, 100, 300}) {
+        SCOPED_TRACE("business " + std::to_string(b) + " from " + std::to_string(first) + " count " +
+                     std::to_string(count));
+        BigInteger byLevel(12345), byRun(12345);
+        for (int level = first; level < first + count; ++level)
+          model::AddLevelPrice(byLevel, row.priceBase, row.priceGrowth, level);
+        EXPECT_EQ(model::AddLevelsPrice(byRun, row.priceBase, row.priceGrowth, first, first + count - 1), byLevel);
+        if (first == saturating) {
+          EXPECT_EQ(byLevel, BigInteger::Max());
+        }
+      }
+    BigInteger none(7);
+    EXPECT_EQ(model::AddLevelsPrice(none, row.priceBase, row.priceGrowth, 10, 9).ToString(), "7");
+  }
+}
+
 TEST(LevelPrice, ALockedBusinessPaysItsUnlockPriceForTheFirstLevel) {
   EXPECT_EQ(model::LevelsPrice(3, 0, 10, {}), BigInteger(8640) + Sum(3, 2, 10));
   EXPECT_EQ(model::LevelsPrice(1, 0, 1, {}).ToString(), "60");
