@@ -44,17 +44,26 @@ constexpr int64_t PeriodOf(model::BoostEnd which) {
   return which == model::BoostEnd::kHalfPrice ? kHalfPricePeriod : kBoostPeriod;
 }
 
-// Read every frame by the production loop; an end beyond its period is stored anew and read back.
-const model::StoredMoment& ReadKept(const model::GameState& state, model::BoostEnd which, int t, int64_t now) {
+// An end beyond its period is stored anew and read back; a damaged one is logged.
+const model::StoredMoment& MendKept(const model::GameState& state, model::BoostEnd which, int t, int64_t now) {
   const model::StoredMoment& d = state.BoostEndOf(which, t);
-  const int64_t period = PeriodOf(which);
   if (d.state == savedata::StoredDate::kDamaged)
     savedata::LogDamagedDate(Key(model::GameState::BoostEndBase(which), t));
   // Written through the store, which the state observes.
-  if (d.state == savedata::StoredDate::kValid && d.seconds - now > period)
+  if (d.state == savedata::StoredDate::kValid && d.seconds - now > PeriodOf(which))
     savedata::WriteDate(Key(model::GameState::BoostEndBase(which), t),
-                        platform::ToArray(platform::FromCivilSeconds(now + period)));
+                        platform::ToArray(platform::FromCivilSeconds(now + PeriodOf(which))));
   return d;
+}
+
+// Read every frame by the production loop: an end within its period, or none, needs nothing
+// written or logged.
+inline const model::StoredMoment& ReadKept(const model::GameState& state, model::BoostEnd which, int t, int64_t now) {
+  const model::StoredMoment& d = state.BoostEndOf(which, t);
+  if (d.state == savedata::StoredDate::kAbsent ||
+      (d.state == savedata::StoredDate::kValid && d.seconds - now <= PeriodOf(which)))
+    return d;
+  return MendKept(state, which, t, now);
 }
 
 int64_t NowSeconds() { return platform::Engine::Get().clock.NowSeconds(); }
@@ -112,13 +121,9 @@ void SaveData::GetBoostTimesLeft(int64_t now, std::array<double, 6>& left) {
   const model::GameState& state = savedata::State();
   for (std::size_t w = 0; w < 3; ++w)
     for (int t = 0; t < 2; ++t) {
-      const model::StoredMoment* d = &state.BoostEndOf(kEnds[w], t);
-      // Every frame: an end within its period, or none, needs nothing written or logged.
-      const bool plain = d->state == savedata::StoredDate::kAbsent ||
-                         (d->state == savedata::StoredDate::kValid && d->seconds - now <= PeriodOf(kEnds[w]));
-      if (!plain) d = &ReadKept(state, kEnds[w], t, now);
+      const model::StoredMoment& d = ReadKept(state, kEnds[w], t, now);
       left[w * 2 + static_cast<std::size_t>(t)] =
-          d->state == savedata::StoredDate::kValid ? static_cast<double>(d->seconds - now) : 0.0;
+          d.state == savedata::StoredDate::kValid ? static_cast<double>(d.seconds - now) : 0.0;
     }
 }
 void SaveData::SaveBusinessHalfPriceTime(const platform::DateArray& a, int t) {

@@ -24,11 +24,26 @@ struct Placement {
 };
 
 Placement Place(const Node& node, float screenWidth, float screenHeight);
+// A child's placement from its parent's, as Place composes them: a walk down a subtree places
+// each node once instead of climbing to the root for every one.
+inline Placement PlaceChild(const Placement& parent, const Node& child) {
+  Placement p;
+  p.cx = parent.cx + child.position.x * parent.scaleX;
+  p.cy = parent.cy + child.position.y * parent.scaleY;
+  p.scaleX = parent.scaleX * child.scale.x;
+  p.scaleY = parent.scaleY * child.scale.y;
+  const float w = child.size.x * p.scaleX, h = child.size.y * p.scaleY;
+  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
+  return p;
+}
 
 // Keeps a scroll view's content where its vertical position says.
 void ApplyScroll(Node& viewport);
 // Scrolls by a distance in reference units (positive moves the content up).
 void ScrollBy(Node& viewport, float distance);
+
+// Whether a node catches the pointer: an image that is a raycast target, or a button.
+inline bool CatchesPointer(const Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
 
 // The topmost active node under the point that catches the pointer (an image that is a
 // raycast target, or a button), drawn-last first; scroll views clip their content.

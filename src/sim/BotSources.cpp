@@ -17,22 +17,22 @@ namespace {
 
 bool Shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
-bool Catches(const platform::Node& n) { return (n.image() && n.image()->raycastTarget) || n.button(); }
+// Whether a tap could land in the subtree of n at all: shown, and catching or holding children.
+bool MightCatch(const platform::Node& n) {
+  return n.activeSelf() && (platform::CatchesPointer(n) || !n.children().empty());
+}
 
 // The topmost shown node of the subtree of `n`, whose parent is placed at `parent`, that catches
 // a tap at (x, y), clipping aside. Only what catches, or holds what might, is placed.
-// Whether a tap could land in the subtree of n at all: shown, and catching or holding children.
-bool MightCatch(const platform::Node& n) { return n.activeSelf() && (Catches(n) || !n.children().empty()); }
-
 const platform::Node* TopAt(const platform::Node& n, const platform::Placement& parent, float x, float y) {
   if (!MightCatch(n)) return nullptr;
-  const platform::Placement p = ChildPlacement(parent, n);
+  const platform::Placement p = platform::PlaceChild(parent, n);
   // Children that cannot catch are passed over here rather than in a call of their own.
   // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse views
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it)
     if (MightCatch(**it))
       if (const platform::Node* hit = TopAt(**it, p, x, y)) return hit;
-  return Catches(n) && p.rect.Contains(x, y) ? &n : nullptr;
+  return platform::CatchesPointer(n) && p.rect.Contains(x, y) ? &n : nullptr;
 }
 
 // Whether something drawn above `n` — a later sibling of it or of an ancestor below `top` (the

@@ -6,19 +6,6 @@
 
 namespace app {
 
-// A child's placement from its parent's, as platform::Place composes them: a walk down a
-// subtree places each node once instead of climbing to the root for every one.
-inline platform::Placement ChildPlacement(const platform::Placement& parent, const platform::Node& n) {
-  platform::Placement p;
-  p.cx = parent.cx + n.position.x * parent.scaleX;
-  p.cy = parent.cy + n.position.y * parent.scaleY;
-  p.scaleX = parent.scaleX * n.scale.x;
-  p.scaleY = parent.scaleY * n.scale.y;
-  const float w = n.size.x * p.scaleX, h = n.size.y * p.scaleY;
-  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
-  return p;
-}
-
 // Whether a player could press the control: shown, enabled, and what a finger at its centre
 // meets is the control itself, not a cover or a panel above it. A control its list has
 // scrolled away counts when nothing of its own covers it and the list itself is not covered:

@@ -221,7 +221,7 @@ void ExpectPlacedAsTheLayoutDoes(const platform::Node& n, float sw, float sh) {
   const platform::Placement parent = platform::Place(n, sw, sh);
   for (const auto& c : n.children()) {
     const platform::Placement want = platform::Place(*c, sw, sh);
-    const platform::Placement got = app::ChildPlacement(parent, *c);
+    const platform::Placement got = platform::PlaceChild(parent, *c);
     ASSERT_TRUE(got.cx == want.cx && got.cy == want.cy && got.scaleX == want.scaleX && got.scaleY == want.scaleY &&
                 got.rect.x == want.rect.x && got.rect.y == want.rect.y && got.rect.w == want.rect.w &&
                 got.rect.h == want.rect.h)

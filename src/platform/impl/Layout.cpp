@@ -12,22 +12,11 @@ Rect Rect::Intersect(const Rect& o) const {
 
 namespace {
 
-Placement Child(const Placement& parent, const Node& n) {
-  Placement p;
-  p.cx = parent.cx + n.position.x * parent.scaleX;
-  p.cy = parent.cy + n.position.y * parent.scaleY;
-  p.scaleX = parent.scaleX * n.scale.x;
-  p.scaleY = parent.scaleY * n.scale.y;
-  const float w = n.size.x * p.scaleX, h = n.size.y * p.scaleY;
-  p.rect = {p.cx - w / 2, p.cy - h / 2, w, h};
-  return p;
-}
-
 Placement RootPlacement(const Node& root, float sw, float sh) {
   Placement base;
   base.cx = sw / 2;
   base.cy = sh / 2;
-  Placement p = Child(base, root);
+  Placement p = PlaceChild(base, root);
   return p;
 }
 
@@ -39,10 +28,9 @@ Node* Hit(Node& n, const Placement& p, const Rect& clip, float x, float y) {
   // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = n.children().rbegin(); it != n.children().rend(); ++it) {
     Node& c = **it;
-    if (Node* hit = Hit(c, Child(p, c), childClip, x, y)) return hit;
+    if (Node* hit = Hit(c, PlaceChild(p, c), childClip, x, y)) return hit;
   }
-  const bool catches = (n.image() && n.image()->raycastTarget) || n.button();
-  if (catches && p.rect.Contains(x, y) && clip.Contains(x, y)) return &n;
+  if (CatchesPointer(n) && p.rect.Contains(x, y) && clip.Contains(x, y)) return &n;
   return nullptr;
 }
 
@@ -50,7 +38,7 @@ Node* Hit(Node& n, const Placement& p, const Rect& clip, float x, float y) {
 
 Placement Place(const Node& node, float sw, float sh) {
   if (!node.parent()) return RootPlacement(node, sw, sh);
-  return Child(Place(*node.parent(), sw, sh), node);
+  return PlaceChild(Place(*node.parent(), sw, sh), node);
 }
 
 void ApplyScroll(Node& viewport) {
@@ -87,14 +75,14 @@ Node* CoverOf(const Node& control, float sw, float sh) {
   // NOLINTNEXTLINE(modernize-loop-convert)
   for (auto it = control.children().rbegin(); it != control.children().rend(); ++it) {
     Node& c = **it;
-    if (Node* cover = Hit(c, Child(p, c), everywhere, p.cx, p.cy)) return cover;
+    if (Node* cover = Hit(c, PlaceChild(p, c), everywhere, p.cx, p.cy)) return cover;
   }
   const Node* parent = control.parent();
   if (!parent) return nullptr;
   const Placement pp = Place(*parent, sw, sh);
   for (auto it = parent->children().rbegin(); it != parent->children().rend() && it->get() != &control; ++it) {
     Node& c = **it;
-    if (Node* cover = Hit(c, Child(pp, c), everywhere, p.cx, p.cy)) return cover;
+    if (Node* cover = Hit(c, PlaceChild(pp, c), everywhere, p.cx, p.cy)) return cover;
   }
   return nullptr;
 }
