@@ -3,7 +3,6 @@
 set(allowed
     "model/"
     "platform/BigInteger.h"
-    "platform/DecimalText.h"
     "platform/LocalDateTime.h"
     "platform/Log.h"
     "platform/PreferenceStore.h"

@@ -30,7 +30,7 @@ BigInteger PriceAfter(int exchanged) {
   return FirstGoldPrice() * BigInteger::Pow(BigInteger(1000), static_cast<unsigned>(steps));
 }
 
-BigInteger Cash(int theme) { return BigInteger::Parse(SaveData::GetPlayerMoney(theme)).value_or(BigInteger()); }
+const BigInteger& Cash(int theme) { return SaveData::GetPlayerMoneyValue(theme); }
 
 }  // namespace
 

@@ -22,8 +22,6 @@ using platform::BigInteger;
 
 namespace {
 
-BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
-
 bool GuideDone(int step) { return SaveData::GetGuideStepSituation(step) != 0; }
 
 }  // namespace
@@ -91,7 +89,7 @@ void CalculationManager::CalculateMoney(const BigInteger& money, int theme) {
   }
   if (!current) return;
   const BigInteger& now = SaveData::GetPlayerMoneyValue(theme);
-  moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
+  moneyCount_[static_cast<std::size_t>(theme)].Show(now, NumberManager::SwitchNumOf(now));
   cashChanged.Emit(theme, now);
 }
 
@@ -172,7 +170,7 @@ void CalculationManager::CalculateKey(int Key, int theme) {
 }
 
 void CalculationManager::CalculateAngel(const BigInteger& angel, int theme) {
-  SaveData::SavePlayerAngel((ParseAmount(SaveData::GetPlayerAngel(theme)) + angel).ToString(), theme);
+  SaveData::SavePlayerAngel((SaveData::GetPlayerAngelValue(theme) + angel).ToString(), theme);
   ShowHeldAngels(theme);
   if (BusinessManager::instance)
     for (int b = 10 * theme; b < 10 * theme + 10; ++b) BusinessManager::instance->FreshBusinessProfit(b);
@@ -199,11 +197,11 @@ void CalculationManager::CalculateBoost(int boost, int theme) {
 }
 
 bool CalculationManager::MoneyEnough(const BigInteger& money, int theme) const {
-  return ParseAmount(SaveData::GetPlayerMoney(theme)) >= money;
+  return SaveData::GetPlayerMoneyValue(theme) >= money;
 }
 
 bool CalculationManager::AngelEnough(const BigInteger& angel, int theme) const {
-  return ParseAmount(SaveData::GetPlayerAngel(theme)) >= angel;
+  return SaveData::GetPlayerAngelValue(theme) >= angel;
 }
 
 bool CalculationManager::DiaEnough(int dia) const { return SaveData::GetPlayerDia() >= dia; }

@@ -2,8 +2,6 @@
 
 #include "persistence/SaveData.h"
 #include "persistence/SaveDataStore.h"
-#include "platform/DecimalText.h"
-#include "platform/store/RecentValues.h"
 
 using platform::BigInteger;
 using savedata::Key;
@@ -31,24 +29,20 @@ void Write(HoldingOf which, int t, const std::string& text, bool flush) {
   if (flush) savedata::Flush();
 }
 
-// Late in the game a map's gains repeat (the same businesses finish the same cycles between
-// credits), so the decimal text of the last few is kept.
-using RecentGainTexts = platform::RecentValues<BigInteger, std::string, 16>;
-
 }  // namespace
 
-std::string SaveData::GetPlayerMoney(int t) { return Read(HoldingOf::kMoney, t).text; }
+std::string SaveData::GetPlayerMoney(int t) { return Read(HoldingOf::kMoney, t).Text(); }
 const BigInteger& SaveData::GetPlayerMoneyValue(int t) { return Read(HoldingOf::kMoney, t).value; }
 // Runs on every credit tick; the career and angel totals written right after a gain flush it.
 void SaveData::SavePlayerMoney(const std::string& text, int t) { Write(HoldingOf::kMoney, t, text, false); }
 void SaveData::SavePlayerMoneyValue(const BigInteger& value, int t) { Write(HoldingOf::kMoney, t, value, false); }
 
-std::string SaveData::GetPlayerCareerMoney(int t) { return Read(HoldingOf::kCareer, t).text; }
+std::string SaveData::GetPlayerCareerMoney(int t) { return Read(HoldingOf::kCareer, t).Text(); }
 const BigInteger& SaveData::GetPlayerCareerMoneyValue(int t) { return Read(HoldingOf::kCareer, t).value; }
 void SaveData::SavePlayerCareerMoney(const std::string& text, int t) { Write(HoldingOf::kCareer, t, text, true); }
 void SaveData::SavePlayerCareerMoneyValue(const BigInteger& value, int t) { Write(HoldingOf::kCareer, t, value, true); }
 
-std::string SaveData::GetPlayerAngelMoney(int t) { return Read(HoldingOf::kAngelMoney, t).text; }
+std::string SaveData::GetPlayerAngelMoney(int t) { return Read(HoldingOf::kAngelMoney, t).Text(); }
 const BigInteger& SaveData::GetPlayerAngelMoneyValue(int t) { return Read(HoldingOf::kAngelMoney, t).value; }
 void SaveData::SavePlayerAngelMoney(const std::string& text, int t) { Write(HoldingOf::kAngelMoney, t, text, true); }
 void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
@@ -57,20 +51,13 @@ void SaveData::SavePlayerAngelMoneyValue(const BigInteger& value, int t) {
 
 void SaveData::CreditPlayerGain(const BigInteger& gain, int t) {
   if (gain.Sign() <= 0 || t < 0 || t > 1) return;
-  // Written out once for the three holdings.
-  static std::array<RecentGainTexts, 2> recent;
-  const std::string& gainText =
-      recent[static_cast<std::size_t>(t)].Get(gain, [](const BigInteger& g, std::string& text) {
-        text.clear();
-        g.AppendTo(text);
-      });
   model::GameState& state = savedata::State();
   for (HoldingOf which : {HoldingOf::kMoney, HoldingOf::kCareer, HoldingOf::kAngelMoney})
-    state.AddToHolding(which, t, gain, gainText);
+    state.AddToHolding(which, t, gain);
   savedata::Flush();
 }
 
-std::string SaveData::GetPlayerAngel(int t) { return Read(HoldingOf::kAngels, t).text; }
+std::string SaveData::GetPlayerAngel(int t) { return Read(HoldingOf::kAngels, t).Text(); }
 const BigInteger& SaveData::GetPlayerAngelValue(int t) { return Read(HoldingOf::kAngels, t).value; }
 void SaveData::SavePlayerAngel(const std::string& text, int t) { Write(HoldingOf::kAngels, t, text, true); }
 

@@ -45,6 +45,10 @@ class MemoryPreferenceStore final : public PreferenceStore {
     values_.SetText(key, value);
     ++unflushedWrites_;
   }
+  void PutAmount(std::string_view key, const BigInteger& value) override {
+    values_.SetAmount(key, value);
+    ++unflushedWrites_;
+  }
   bool PutAll(const PreferenceMap& values, std::string& keptAs) override {
     keptAs.clear();
     values_ = PreferenceValues(values);

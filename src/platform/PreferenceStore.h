@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/BigInteger.h"
 #include "platform/store/PreferenceValues.h"
 
 namespace platform {
@@ -47,6 +48,12 @@ class PreferenceStore {
     PutString(key, value);
     Written(key);
   }
+  // An amount, stored as its decimal text. A store may keep the number and write the text
+  // only when it is read or saved.
+  void SetAmount(std::string_view key, const BigInteger& value) {
+    PutAmount(key, value);
+    Written(key);
+  }
   virtual bool Save() = 0;
   // Stores that can fail to save tell why, so the player can be told.
   virtual SaveProblem saveProblem() const { return SaveProblem::none; }
@@ -81,6 +88,7 @@ class PreferenceStore {
   virtual void PutInt(std::string_view key, int32_t value) = 0;
   virtual void PutFloat(std::string_view key, float value) = 0;
   virtual void PutString(std::string_view key, std::string_view value) = 0;
+  virtual void PutAmount(std::string_view key, const BigInteger& value) { PutString(key, value.ToString()); }
   virtual bool PutAll(const PreferenceMap& values, std::string& keptAs) {
     (void)values;
     keptAs.clear();

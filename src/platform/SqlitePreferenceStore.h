@@ -59,6 +59,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void PutInt(std::string_view key, int32_t value) override;
   void PutFloat(std::string_view key, float value) override;
   void PutString(std::string_view key, std::string_view value) override;
+  void PutAmount(std::string_view key, const BigInteger& value) override;
   // The save as it was is copied with the online backup API to "<file>.replaced-<YYYYMMDD-HHMMSS>".
   bool PutAll(const PreferenceMap& values, std::string& keptAs) override;
 

@@ -21,7 +21,6 @@ constexpr double kCooldownSeconds = AngelManager::kCooldownHours * 3600.0;
 // Below this many hundredths the multiplier is shown with its decimals.
 constexpr int64_t kPlainMultipleBelow = 100'000'000;
 
-BigInteger ParseAmount(const std::string& text) { return BigInteger::Parse(text).value_or(BigInteger()); }
 
 BigInteger WalletAngels() {
   const CalculationManager* wallet = CalculationManager::instance;
@@ -103,7 +102,7 @@ void AngelManager::ShowAngelPanel() {
   if (!canExchange && wallet) wallet->angelNum = BigInteger();
   const int t = SaveData::GetNowType();
   const int m = SaveData::GetAngelMultiple(t);
-  const BigInteger held = ParseAmount(SaveData::GetPlayerAngel(t));
+  const BigInteger& held = SaveData::GetPlayerAngelValue(t);
   platform::SetText(angelMultipleNowText, MultipleText(held, m));
   platform::SetText(angelNumNowText, NumberManager::SwitchNumOf(held));
 

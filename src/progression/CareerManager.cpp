@@ -57,7 +57,7 @@ void CareerManager::Awake() {
 
 int CareerManager::CalculateStar() {
   const int t = SaveData::GetNowType() == 1 ? 1 : 0;
-  const BigInteger career = BigInteger::Parse(SaveData::GetPlayerCareerMoney(t)).value_or(BigInteger());
+  const BigInteger& career = SaveData::GetPlayerCareerMoneyValue(t);
   const auto& table = t == 0 ? starNeedMoneyTheme1 : starNeedMoneyTheme2;
   int stars = 0;
   for (const std::string& need : table)
@@ -71,8 +71,8 @@ void CareerManager::ShowCareerPanel() {
     labelIma->image()->sprite = themeSprite[static_cast<std::size_t>(t)].sprite;
     labelIma->image()->color = themeSprite[static_cast<std::size_t>(t)].color;
   }
-  platform::SetText(money, NumberManager::SwitchNum(SaveData::GetPlayerMoney(t)));
-  platform::SetText(moneyCareer, NumberManager::SwitchNum(SaveData::GetPlayerCareerMoney(t)));
+  platform::SetText(money, NumberManager::SwitchNumOf(SaveData::GetPlayerMoneyValue(t)));
+  platform::SetText(moneyCareer, NumberManager::SwitchNumOf(SaveData::GetPlayerCareerMoneyValue(t)));
   platform::SetText(resetTimes, "x" + std::to_string(std::max(0, SaveData::GetReviveTimes(t))));
   platform::SetText(star, "x" + std::to_string(CalculateStar()));
 }

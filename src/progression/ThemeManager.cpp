@@ -71,7 +71,7 @@ void ThemeManager::ShowThemePanel() {
   for (std::size_t i = 0; i < themeToken.size(); ++i) {
     const int t = static_cast<int>(i);
     platform::SetActive(themeToken[i], t == now);
-    platform::SetText(themeMoneyText[i], NumberManager::SwitchNum(SaveData::GetPlayerMoney(t)));
+    platform::SetText(themeMoneyText[i], NumberManager::SwitchNumOf(SaveData::GetPlayerMoneyValue(t)));
     const std::string banked = SaveData::GetOffLineMoney(t);
     platform::SetActive(themeBankedText[i], banked != "0");
     if (banked != "0") platform::SetText(themeBankedText[i], "+" + NumberManager::SwitchNum(banked));

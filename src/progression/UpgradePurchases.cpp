@@ -49,8 +49,8 @@ void UpgradeManager::LayOut() {
 void UpgradeManager::ShowHeader(int theme) {
   const auto t = static_cast<std::size_t>(theme);
   for (std::size_t k = 0; k < 2; ++k) platform::SetActive(themeLook[k], k == t);
-  platform::SetText(playerMoneyText[t], NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
-  platform::SetText(playerAngelText[t], NumberManager::SwitchNum(SaveData::GetPlayerAngel(theme)));
+  platform::SetText(playerMoneyText[t], NumberManager::SwitchNumOf(SaveData::GetPlayerMoneyValue(theme)));
+  platform::SetText(playerAngelText[t], NumberManager::SwitchNumOf(SaveData::GetPlayerAngelValue(theme)));
 }
 
 void UpgradeManager::BuildTab(const List& list, int theme, const BigInteger& held) {

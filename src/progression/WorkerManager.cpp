@@ -140,8 +140,8 @@ void WorkerManager::LayOut(int theme) {
 
 void WorkerManager::ShowHeader(int theme) {
   const auto t = static_cast<std::size_t>(theme);
-  platform::SetText(playerMoneyText[t], NumberManager::SwitchNum(SaveData::GetPlayerMoney(theme)));
-  platform::SetText(playerAngelText[t], NumberManager::SwitchNum(SaveData::GetPlayerAngel(theme)));
+  platform::SetText(playerMoneyText[t], NumberManager::SwitchNumOf(SaveData::GetPlayerMoneyValue(theme)));
+  platform::SetText(playerAngelText[t], NumberManager::SwitchNumOf(SaveData::GetPlayerAngelValue(theme)));
 }
 
 void WorkerManager::ShowManagerPanel() {

@@ -305,7 +305,7 @@ void GuideManager::UnlockGuidedBtn(int step) {
 
 void GuideManager::Click() {
   if (!PanelShown()) return;
-  if (SaveData::GetPlayerMoney(0) == "4" && !Done(GuideStep::kLevelUp)) {
+  if (SaveData::GetPlayerMoneyValue(0) == platform::BigInteger(4) && !Done(GuideStep::kLevelUp)) {
     StartWaiting();
   } else if (!Done(GuideStep::kProduceAgain) && Done(GuideStep::kLevelUp)) {
     CloseGuide(GuideStep::kProduceAgain);

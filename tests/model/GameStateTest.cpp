@@ -46,7 +46,7 @@ TEST(GameState, AFreshStoreReadsAsAFreshGame) {
   EXPECT_EQ(s.business(3)->speedTemporary, 1);
   EXPECT_FALSE(s.automated(0));
   EXPECT_EQ(s.map(1)->angelMultiple, 2);
-  EXPECT_EQ(s.map(0)->holdings[0].text, "0");
+  EXPECT_EQ(s.map(0)->holdings[0].Text(), "0");
   EXPECT_TRUE(s.map(0)->holdings[0].value.IsZero());
   EXPECT_EQ(s.nowType(), 0);
   EXPECT_EQ(s.map(0)->boostEnds[0].state, model::stored::StoredDate::kAbsent);
@@ -79,8 +79,8 @@ TEST(GameState, DamagedValuesReadInRange) {
   EXPECT_EQ(s.business(4)->profitTemporary, BigInteger(12));
   EXPECT_EQ(s.business(4)->speedTemporary, 1);
   EXPECT_EQ(s.business(4)->speedPermanent, 5);
-  EXPECT_EQ(s.map(0)->holdings[0].text, "0");
-  EXPECT_EQ(s.map(1)->holdings[static_cast<int>(HoldingOf::kAngels)].text, "0");
+  EXPECT_EQ(s.map(0)->holdings[0].Text(), "0");
+  EXPECT_EQ(s.map(1)->holdings[static_cast<int>(HoldingOf::kAngels)].Text(), "0");
   EXPECT_EQ(s.nowType(), 1);
   EXPECT_EQ(s.TrackLayer(3), 0);
   EXPECT_EQ(s.map(0)->boostEnds[0].state, model::stored::StoredDate::kDamaged);
@@ -114,18 +114,18 @@ TEST(GameState, WritesGoThroughToTheStoreAndReadBackClamped) {
   EXPECT_EQ(again.map(1)->holdings[0].value, BigInteger::Pow(10, 40));
 }
 
-TEST(GameState, AGainIsAddedToTheKeptTextInPlace) {
+TEST(GameState, AGainIsAddedToTheHoldingAndItsStoredText) {
   platform::MemoryPreferenceStore store;
   store.SetString("PlayerMoney0", "999");
   GameState s(store);
-  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(1), "1");
+  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(1));
   EXPECT_EQ(store.GetString("PlayerMoney0", ""), "1000");
   EXPECT_EQ(s.map(0)->holdings[0].value, BigInteger(1000));
-  // A stored text not as the game writes it is written out whole.
+  // A stored text not as the game writes it is written out as the game writes it.
   store.SetString("PlayerMoney0", "0050");
-  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(5), "5");
+  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(5));
   EXPECT_EQ(store.GetString("PlayerMoney0", ""), "55");
-  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(-5), "-5");
+  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(-5));
   EXPECT_EQ(s.map(0)->holdings[0].value, BigInteger(55)) << "only a gain is added";
 }
 
@@ -226,7 +226,7 @@ TEST(GameState, SettersTellWhatChanged) {
   s.SetLevel(6, 3);
   s.SetHolding(HoldingOf::kMoney, 1, BigInteger(9));
   s.SetHolding(HoldingOf::kCareer, 1, BigInteger(9));
-  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(1), "1");
+  s.AddToHolding(HoldingOf::kMoney, 0, BigInteger(1));
   s.SetSpeedTemporary(2, 8);
   s.speedChanged.Unsubscribe(speed);
   s.SetSpeedTemporary(2, 4);

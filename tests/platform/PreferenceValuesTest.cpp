@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BigInteger.h"
 #include "platform/store/PreferenceValues.h"
 
 using platform::PreferenceValues;
@@ -93,4 +94,63 @@ TEST(PreferenceValues, CopiesAndMovesWriteToTheirOwnEntries) {
   EXPECT_EQ(TextOf(moved, "PlayerCareerMoney0"), "3");
   EXPECT_EQ(TextOf(copy, "PlayerMoney0"), "lost?");
   EXPECT_EQ(copy.All().size(), 1u);
+}
+
+// An amount is kept as its number; whoever reads the key, lists the values or copies them sees
+// its text, and a write of another kind over it wins.
+TEST(PreferenceValues, AnAmountReadsAsItsTextWhicheverWayItIsRead) {
+  const platform::BigInteger big = platform::BigInteger::Pow(7, 400);
+  PreferenceValues values;
+  values.SetAmount("PlayerMoney0", big);
+  EXPECT_EQ(TextOf(values, "PlayerMoney0"), big.ToString());
+  values.SetAmount("PlayerMoney0", big + 1);
+  values.SetAmount("PlayerMoney0", big + 2);  // only the last is written out
+  const platform::PreferenceValue* found = values.Find("PlayerMoney0");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(std::get<std::string>(*found), (big + 2).ToString());
+  EXPECT_EQ(values.Get<int32_t>("PlayerMoney0"), nullptr) << "a text, as the stored kind";
+
+  values.SetAmount("PlayerMoney1", 5);
+  EXPECT_EQ(std::get<std::string>(values.All().at("PlayerMoney1")), "5");
+  values.SetAmount("PlayerMoney1", 6);
+  const PreferenceValues copy = values;
+  EXPECT_EQ(TextOf(copy, "PlayerMoney1"), "6");
+  values.SetAmount("PlayerMoney1", 7);
+  PreferenceValues moved = std::move(values);
+  EXPECT_EQ(TextOf(moved, "PlayerMoney1"), "7");
+  PreferenceValues assigned;
+  moved.SetAmount("PlayerMoney1", 8);
+  assigned = moved;
+  EXPECT_EQ(TextOf(assigned, "PlayerMoney1"), "8");
+  moved.SetAmount("PlayerMoney1", 9);
+  assigned = std::move(moved);
+  EXPECT_EQ(TextOf(assigned, "PlayerMoney1"), "9");
+
+  // Overwritten before it was read: the later write stands, whatever its kind.
+  assigned.SetAmount("a", 11);
+  assigned.SetText("a", "twelve");
+  assigned.SetAmount("b", 13);
+  assigned.SetNumber("b", 14.0f);
+  assigned.SetAmount("c", 15);
+  assigned.Set("c", int32_t{16});
+  assigned.SetAmount("d", 17);
+  assigned.SetText("d", "");
+  EXPECT_EQ(TextOf(assigned, "a"), "twelve");
+  EXPECT_EQ(*assigned.Get<float>("b"), 14.0f);
+  EXPECT_EQ(*assigned.Get<int32_t>("c"), 16);
+  EXPECT_EQ(TextOf(assigned, "d"), "") << "an empty text is a text, not an amount";
+  assigned.SetAmount("d", 18);
+  EXPECT_EQ(TextOf(assigned, "d"), "18");
+}
+
+// More amounts pending than the kept few: the oldest is written out to make room, none lost.
+TEST(PreferenceValues, ManyPendingAmountsAreAllKept) {
+  PreferenceValues values;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 30; ++i)
+      values.SetAmount("amount" + std::to_string(i), platform::BigInteger::Pow(10, 50) * (100 * round + i));
+  for (int i = 0; i < 30; ++i)
+    EXPECT_EQ(TextOf(values, ("amount" + std::to_string(i)).c_str()),
+              (platform::BigInteger::Pow(10, 50) * (200 + i)).ToString());
+  EXPECT_EQ(values.All().size(), 30u);
 }

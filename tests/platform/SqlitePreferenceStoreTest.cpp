@@ -199,6 +199,24 @@ TEST(SqlitePreferenceStoreTest, WritesReachTheFileOnlyWithTheNextSave) {
   for (int i = 0; i < 500; ++i) ASSERT_EQ(other.GetInt("business" + std::to_string(i), -1), i * 10 + 2) << i;
 }
 
+// An amount is given to the store as a number: the commit writes its text, the last one set.
+TEST(SqlitePreferenceStoreTest, AnAmountReachesTheFileAsItsText) {
+  TempDir dir;
+  const fs::path file = dir.path() / "save.db";
+  const platform::BigInteger big = platform::BigInteger::Pow(3, 900);
+  {
+    SqlitePreferenceStore store(file);
+    store.SetAmount("PlayerMoney0", big);
+    store.SetAmount("PlayerMoney0", big + 1);
+    store.SetAmount("PlayerCareerMoney0", big);
+    ASSERT_TRUE(store.Save());
+    store.SetAmount("PlayerCareerMoney0", big * 2);  // committed as the store closes
+  }
+  SqlitePreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetString("PlayerMoney0", ""), (big + 1).ToString());
+  EXPECT_EQ(reopened.GetString("PlayerCareerMoney0", ""), (big * 2).ToString());
+}
+
 TEST(SqlitePreferenceStoreTest, ClosingCommitsWhatIsStaged) {
   TempDir dir;
   const fs::path file = dir.path() / "save.db";

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DecimalText.h"
 
 namespace model {
 
@@ -218,6 +217,7 @@ int GameState::TrackLayer(int track) const {
 const Holding& GameState::HoldingIn(HoldingOf which, int t) const {
   if (InRange(t, kMaps)) return maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
   spareHolding_.text = stored::ReadHoldingText(store_, HoldingKey(which, t));
+  spareHolding_.textKnown = true;
   spareHolding_.value = BigInteger::Parse(spareHolding_.text).value_or(BigInteger());
   return spareHolding_;
 }
@@ -241,11 +241,12 @@ int GameState::GuideStep(int step) const {
 void GameState::LoadHolding(HoldingOf which, int t) {
   Holding& h = maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
   const std::string key = HoldingKey(which, t);
+  std::string text = stored::ReadHoldingText(store_, key);
   // A text equal to the one kept needs no parse.
-  if (store_.GetString(key, "0") == h.text && !h.text.empty()) return;
-  h.text = stored::ReadHoldingText(store_, key);
-  h.value = BigInteger::Parse(h.text).value_or(BigInteger());
-  h.plain = platform::IsPlainDecimal(h.text);
+  if (h.textKnown && text == h.text) return;
+  h.value = BigInteger::Parse(text).value_or(BigInteger());
+  h.text = std::move(text);
+  h.textKnown = true;
 }
 
 void GameState::WriteInt(std::string_view key, int value) {
@@ -320,47 +321,33 @@ void GameState::SetGuideStep(int step, int situation) {
 
 // Never stored below zero, whatever the caller worked out.
 void GameState::SetHolding(HoldingOf which, int t, const BigInteger& value) {
-  if (!InRange(t, kMaps)) {
-    std::string text = "0";
-    if (value.Sign() > 0) value.ToString().swap(text);
-    return store_.SetString(HoldingKey(which, t), text);
-  }
+  static const BigInteger kZero;
+  const BigInteger& kept = value.Sign() >= 0 ? value : kZero;
+  if (!InRange(t, kMaps)) return store_.SetAmount(HoldingKey(which, t), kept);
   Holding& h = maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
-  h.text.clear();
-  if (value.Sign() >= 0) {
-    value.AppendTo(h.text);
-    h.value = value;
-  } else {
-    h.text = "0";
-    h.value = BigInteger();
-  }
-  h.plain = true;
-  {
-    const platform::PreferenceStore::WritingAs self(store_, *this);
-    store_.SetString(HoldingKey(which, t), h.text);
-  }
-  if (which == HoldingOf::kMoney) cashChanged.Emit(t);
+  h.value = kept;
+  Written(which, t, h);
 }
 
-// The gain's digits are added to the kept text as decimals, far less work than writing the whole
-// sum out again. A stored text not as the game writes it, or a sum that could reach the
-// capacity, is written out whole.
-void GameState::AddToHolding(HoldingOf which, int t, const BigInteger& gain, std::string_view gainText) {
+void GameState::AddToHolding(HoldingOf which, int t, const BigInteger& gain) {
   if (!InRange(t, kMaps) || gain.Sign() <= 0) return;
   Holding& h = maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
-  const auto fits = [](const BigInteger& v) { return v.BitLength() < BigInteger::kCapacityBits; };
-  if (!h.plain || !fits(h.value) || !fits(gain)) return SetHolding(which, t, h.value + gain);
+  h.value += gain;
+  Written(which, t, h);
+}
+
+// The store is given the number: its text is written when someone reads or saves it.
+void GameState::Written(HoldingOf which, int t, Holding& h) {
   static const std::array<std::array<std::string, kMaps>, 4> keys = [] {
     std::array<std::array<std::string, kMaps>, 4> k;
     for (int w = 0; w < 4; ++w)
       for (int m = 0; m < kMaps; ++m) k[Index(w)][Index(m)] = HoldingKey(static_cast<HoldingOf>(w), m);
     return k;
   }();
-  platform::AddDecimal(h.text, gainText);
-  h.value += gain;
+  h.textKnown = false;
   {
     const platform::PreferenceStore::WritingAs self(store_, *this);
-    store_.SetString(keys[static_cast<std::size_t>(which)][Index(t)], h.text);
+    store_.SetAmount(keys[static_cast<std::size_t>(which)][Index(t)], h.value);
   }
   if (which == HoldingOf::kMoney) cashChanged.Emit(t);
 }

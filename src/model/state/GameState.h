@@ -13,11 +13,20 @@
 
 namespace model {
 
-// A holding as its stored text and its value: the text can be added to in place.
+// A holding's value, and its text as stored, written out only when asked for: late in the
+// game the value changes at every credit and its text is rarely read.
 struct Holding {
-  std::string text = "0";
   platform::BigInteger value;
-  bool plain = true;  // the text is as BigInteger writes it, so decimals can be added to it
+  const std::string& Text() const {
+    if (!textKnown) {
+      text.clear();
+      value.AppendTo(text);
+      textKnown = true;
+    }
+    return text;
+  }
+  mutable std::string text = "0";  // read through Text()
+  mutable bool textKnown = true;
 };
 
 // An end moment as stored, and in civil seconds.
@@ -104,8 +113,8 @@ class GameState final : public platform::StoreObserver {
   void SetAngelMultiple(int t, int multiple);
   void SetGuideStep(int step, int situation);
   void SetHolding(HoldingOf which, int t, const platform::BigInteger& value);
-  // A gain (> 0) added to a holding, its decimal text given.
-  void AddToHolding(HoldingOf which, int t, const platform::BigInteger& gain, std::string_view gainText);
+  // A gain (> 0) added to a holding.
+  void AddToHolding(HoldingOf which, int t, const platform::BigInteger& gain);
   void SetPlayedUntil(const platform::DateArray& a);
 
   // The store key of each kept value, as the save has always named them.
@@ -154,6 +163,7 @@ class GameState final : public platform::StoreObserver {
   void Load(const FieldRef& f);
   void LoadAll();
   void LoadHolding(HoldingOf which, int t);
+  void Written(HoldingOf which, int t, Holding& h);
   void WriteInt(std::string_view key, int value);
 
   platform::PreferenceStore& store_;

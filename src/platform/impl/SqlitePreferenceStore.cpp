@@ -592,6 +592,11 @@ void SqlitePreferenceStore::PutString(std::string_view key, std::string_view val
   Stage(values_.SetText(key, value));
 }
 
+// The commit reads the staged value, which writes the text then.
+void SqlitePreferenceStore::PutAmount(std::string_view key, const BigInteger& value) {
+  Stage(values_.SetAmount(key, value));
+}
+
 void SqlitePreferenceStore::Stage(const std::string& key) {
   staged_.push_back(&key);
   // Duplicates are folded only now and then, so staging stays cheap while Save keeps failing.
