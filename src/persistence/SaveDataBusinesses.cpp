@@ -57,14 +57,16 @@ const platform::BigInteger& SaveData::GetBusinessProfitMultiplePermanent(int b) 
   return savedata::State().ProfitMultiple(b, true);
 }
 void SaveData::SaveBusinessProfitMultiplePermanent(int b, const platform::BigInteger& Multiple) {
-  savedata::WriteAmount(model::stored::ProfitMultipleKey(b, true), Multiple);
+  savedata::State().SetProfitMultiple(b, true, Multiple);
+  savedata::Flush();
 }
 
 const platform::BigInteger& SaveData::GetBusinessProfitMultipleTemporary(int b) {
   return savedata::State().ProfitMultiple(b, false);
 }
 void SaveData::SaveBusinessProfitMultipleTemporary(int b, const platform::BigInteger& Multiple) {
-  savedata::WriteAmount(model::stored::ProfitMultipleKey(b, false), Multiple);
+  savedata::State().SetProfitMultiple(b, false, Multiple);
+  savedata::Flush();
 }
 
 int SaveData::GetBusinessSpeedMultiplePermanent(int b) { return savedata::State().SpeedMultiple(b, true); }

@@ -34,9 +34,7 @@ void EndGroup() {
 }
 
 void WriteAmount(std::string_view key, const platform::BigInteger& value) {
-  std::string text;
-  value.AppendTo(text);
-  Store().SetString(key, text);
+  Store().SetAmount(key, value);
   Flush();
 }
 

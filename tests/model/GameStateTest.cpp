@@ -96,6 +96,14 @@ TEST(GameState, WritesGoThroughToTheStoreAndReadBackClamped) {
   s.SetTrackLayer(21, -1);
   s.SetHolding(HoldingOf::kMoney, 1, BigInteger::Pow(10, 40));
   s.SetHolding(HoldingOf::kCareer, 0, BigInteger(-5));
+  s.SetProfitMultiple(3, true, BigInteger::Pow(3, 300));
+  s.SetProfitMultiple(3, false, BigInteger(-12));
+  s.SetProfitMultiple(4, false, BigInteger(0));
+  EXPECT_EQ(store.GetString("business3ProfitMultiplePermanent", ""), BigInteger::Pow(3, 300).ToString());
+  EXPECT_EQ(store.GetString("business3ProfitMultipleTemporary", ""), "-12") << "stored as given";
+  EXPECT_EQ(s.business(3)->profitPermanent, BigInteger::Pow(3, 300));
+  EXPECT_EQ(s.business(3)->profitTemporary, BigInteger(12)) << "kept as it reads back";
+  EXPECT_EQ(s.business(4)->profitTemporary, BigInteger(1));
   EXPECT_EQ(store.GetInt("business3", 0), 42);
   EXPECT_EQ(store.GetInt("business3id0", 0), 5);
   EXPECT_EQ(store.GetInt("business3SpeedMultipleTemporary", 0), -4);
@@ -111,6 +119,8 @@ TEST(GameState, WritesGoThroughToTheStoreAndReadBackClamped) {
   // A second state over the same store reads what the first wrote.
   const GameState again(store);
   EXPECT_EQ(again.business(3)->level, 42);
+  EXPECT_EQ(again.business(3)->profitPermanent, BigInteger::Pow(3, 300));
+  EXPECT_EQ(again.business(3)->profitTemporary, BigInteger(12));
   EXPECT_EQ(again.map(1)->holdings[0].value, BigInteger::Pow(10, 40));
 }
 

@@ -268,6 +268,17 @@ void GameState::SetManager(int b, int id, int state) {
   automated_[Index(b)] = businesses_[Index(b)].managers[0] >= 1;
 }
 
+void GameState::SetProfitMultiple(int b, bool permanent, const BigInteger& multiple) {
+  if (!InRange(b, kBusinesses)) return store_.SetAmount(ProfitKey(b, permanent), multiple);
+  {
+    const platform::PreferenceStore::WritingAs self(store_, *this);
+    store_.SetAmount(ProfitKey(b, permanent), multiple);
+  }
+  BigInteger& kept = permanent ? businesses_[Index(b)].profitPermanent : businesses_[Index(b)].profitTemporary;
+  kept = multiple.Sign() < 0 ? multiple.Abs() : multiple;
+  if (kept.IsZero()) kept = 1;
+}
+
 void GameState::SetSpeedPermanent(int b, int multiple) {
   if (!InRange(b, kBusinesses)) return store_.SetInt(SpeedKey(b, true), multiple);
   WriteInt(SpeedKey(b, true), multiple);

@@ -104,6 +104,8 @@ class GameState final : public platform::StoreObserver {
   // ---- Writing through: each writes its key and keeps the value; none commits ----
   void SetLevel(int b, int level);
   void SetManager(int b, int id, int state);
+  // Stored as given; kept as it reads back (its magnitude, and 0 as 1).
+  void SetProfitMultiple(int b, bool permanent, const platform::BigInteger& multiple);
   void SetSpeedPermanent(int b, int multiple);
   void SetSpeedTemporary(int b, int multiple);
   // Skips a countdown already stored as it is.

@@ -127,7 +127,7 @@ class PreferenceValues {
   // is not empty needs no look here. Entries are never erased, so the pointers stay valid.
   class PendingAmounts {
    public:
-    static constexpr std::size_t kSlots = 8;  // the holdings of both maps
+    static constexpr std::size_t kSlots = 16;  // the holdings of both maps, and room for a few more
     PendingAmounts() = default;
     PendingAmounts(const PendingAmounts&) = delete;
     PendingAmounts& operator=(const PendingAmounts&) = delete;
