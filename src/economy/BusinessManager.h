@@ -288,6 +288,14 @@ class BusinessManager : public platform::Behaviour {
     return a;
   }
   PerBusiness<float> beltSpeedSet_ = NotSet(), productSpeedSet_ = NotSet(), progressSet_ = NotSet();
+  // The animation steps an automated row's speeds were last worked out from.
+  static constexpr int kNoStep = std::numeric_limits<int>::min();
+  PerBusiness<int> beltStepFor_ = [] {
+    PerBusiness<int> a{};
+    a.fill(kNoStep);
+    return a;
+  }();
+  PerBusiness<int> productStepFor_ = beltStepFor_;
   PerBusiness<int8_t> progressMaxSet_ = [] {
     PerBusiness<int8_t> a{};
     a.fill(-1);

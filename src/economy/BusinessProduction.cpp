@@ -159,9 +159,15 @@ void BusinessManager::Update(float dt) {
         continue;
       }
     } else {
-      const std::size_t step = AnimStep(conveyorAnimIndexNow[i]), productStep = AnimStep(productAnimIndexNow[i]);
-      const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
-      if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
+      // The speeds follow the animation steps alone: looked at again only when a step moved or
+      // something else set the speeds.
+      if (conveyorAnimIndexNow[i] != beltStepFor_[i] || productAnimIndexNow[i] != productStepFor_[i]) {
+        const std::size_t step = AnimStep(conveyorAnimIndexNow[i]), productStep = AnimStep(productAnimIndexNow[i]);
+        const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
+        if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
+        beltStepFor_[i] = conveyorAnimIndexNow[i];
+        productStepFor_[i] = productAnimIndexNow[i];
+      }
       if (countdown <= 0) {
         int multiple = 1;
         FreshBusinessProductLastTime(b, multiple);
@@ -325,6 +331,7 @@ void BusinessManager::SetProgress(int b, float value) {
 }
 
 void BusinessManager::SetRowSpeeds(std::size_t i, float belt, float product) {
+  beltStepFor_[i] = productStepFor_[i] = kNoStep;
   if (belt != beltSpeedSet_[i]) {
     beltSpeedSet_[i] = belt;
     SetAnimSpeed(conveyorAnimator[i], belt);
