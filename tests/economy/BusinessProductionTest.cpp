@@ -231,3 +231,32 @@ TEST_F(BusinessProduction, TheCreditTickCommitsItsPaymentWithTheCountdownsAndNot
   EXPECT_EQ(store->unflushedWrites(), 0);
   EXPECT_FLOAT_EQ(store->GetFloat("BusinessProductLastTime2", -1), 6);
 }
+
+// A row's belt and product run at the speeds of its animation steps: an automated row follows a
+// step as it moves, and again after a reset stopped it and its manager came back.
+TEST_F(BusinessProduction, RowAnimationsFollowTheirSteps) {
+  SetLevel(3, 10);
+  Hire(3, 0);
+  Start();
+  const auto speeds = [&] {
+    return std::pair{bm->conveyorAnimator[3]->animator()->speed(), bm->productAnimator[3]->animator()->speed()};
+  };
+  const auto expected = [&](int step) {
+    const auto s = static_cast<std::size_t>(step);
+    return std::pair{bm->conveyorAnimIndex[s], bm->productAnimIndex[s] * bm->productAnimSpeedInitial[3]};
+  };
+  for (int step : {0, 4, 4, 6, 2}) {
+    SCOPED_TRACE(step);
+    bm->conveyorAnimIndexNow[3] = bm->productAnimIndexNow[3] = step;
+    game->Frame(kFrame);
+    EXPECT_EQ(speeds(), expected(step));
+  }
+  // Without its manager the row waits for a tap, standing still; hired again, it runs at its step.
+  SaveData::SaveManagerState(3, 0, 0);
+  for (int i = 0; i < 60 * 60 && !game->IsShown(Row(3, "panel/iconBg/clickIma")); ++i) game->Frame(kFrame);
+  ASSERT_TRUE(game->IsShown(Row(3, "panel/iconBg/clickIma")));
+  EXPECT_EQ(speeds(), (std::pair{0.0f, 0.0f}));
+  SaveData::SaveManagerState(3, 0, 1);
+  game->Frame(kFrame);
+  EXPECT_EQ(speeds(), expected(2));
+}
