@@ -127,7 +127,7 @@ void BusinessManager::SetCantLvUp(int b, bool shown) {
 
 void BusinessManager::RefreshLvUp100(int b) {
   BigInteger price = ShowBusinessLvUpPrice(b, 100);
-  if (HalfPriceRunning(b / 10)) price *= BigInteger(2);
+  if (HalfPriceRunning(b / 10)) price *= int64_t{2};
   LvUp100Money[static_cast<std::size_t>(b)] = std::move(price);
 }
 
@@ -152,7 +152,7 @@ void BusinessManager::SwitchLvUpTypeBasic(int level) {
     const BigInteger& charged = kept ? lvUpMoney[i] : price;
     if (level == 100) {
       LvUp100Money[i] = charged;
-      if (HalfPriceRunning(theme)) LvUp100Money[i] *= BigInteger(2);
+      if (HalfPriceRunning(theme)) LvUp100Money[i] *= int64_t{2};
     }
     SetCantLvUp(b, money < charged);
     if (kept) continue;

@@ -152,7 +152,7 @@ void BusinessManager::Update(float dt) {
             BigInteger paid;
             AddCycleProfit(paid, b);
             ApplyAngelFactor(paid, b / 10);
-            if (DoubleProfitRunning(b / 10)) paid *= BigInteger(2);
+            if (DoubleProfitRunning(b / 10)) paid *= int64_t{2};
             onTapPaid(b, paid);
           }
         }
@@ -355,7 +355,7 @@ void BusinessManager::FreshBusinessProfit(int b) {
   BigInteger p;
   AddCycleProfit(p, b);
   ApplyAngelFactor(p, theme);
-  if (DoubleProfitRunning(theme)) p *= BigInteger(2);
+  if (DoubleProfitRunning(theme)) p *= int64_t{2};
   const BigInteger perSecond = model::ProfitPerSecond(p, CycleTime(b));
   platform::SetText(businessProfit[i], perSecond > PerSecondThreshold() ? NumberManager::SwitchNumOf(perSecond) + "/s"
                                                                         : NumberManager::SwitchNumOf(p));

@@ -88,19 +88,19 @@ BigInteger BusinessLevelPrice(int b, int level) {
 void ApplyManagerCuts(BigInteger& price, int b, const PriceCuts& cuts) {
   if (b < 10) {
     if (cuts.firstCut) {
-      price *= BigInteger(9);
-      price /= BigInteger(10);
+      price *= int64_t{9};
+      price /= int64_t{10};
     }
-    if (cuts.secondCut) price /= BigInteger(10);
+    if (cuts.secondCut) price /= int64_t{10};
   } else if (cuts.firstCut) {
-    price *= BigInteger(3);
-    price /= BigInteger(4);
+    price *= int64_t{3};
+    price /= int64_t{4};
   }
 }
 
 void ApplyCuts(BigInteger& price, int b, const PriceCuts& cuts) {
   ApplyManagerCuts(price, b, cuts);
-  if (cuts.halfPrice) price /= BigInteger(2);
+  if (cuts.halfPrice) price /= int64_t{2};
 }
 
 BigInteger LevelsPrice(int b, int level, int count, const PriceCuts& cuts) {

@@ -44,7 +44,7 @@ int WalkLevels(TripleClock clock, const BigInteger& money, BigInteger sum, BigIn
     }
     if (run == 0) {
       clock.Next();
-      step *= BigInteger(3);
+      step *= int64_t{3};
       sum += step;
       ++n;
       continue;
@@ -186,14 +186,14 @@ bool MaxLevelWalk::Slide() {
     ++windowJ_;
     Complete(windowJ_ + 1);
     windowBefore_ = windowAfter_;
-    windowPow_ *= BigInteger(3);
+    windowPow_ *= int64_t{3};
     term_ = windowPow_;
     term_ *= BigInteger(lengths_[windowJ_]);
     windowAfter_ += term_;
   }
   for (int k = 0; k < kSteps && room_ < windowBefore_ && windowJ_ > 0; ++k) {
     --windowJ_;
-    windowPow_ /= BigInteger(3);
+    windowPow_ /= int64_t{3};
     windowAfter_ = windowBefore_;
     term_ = windowPow_;
     term_ *= BigInteger(lengths_[windowJ_]);
