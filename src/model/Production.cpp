@@ -30,8 +30,12 @@ void CycleProfit::Make(int64_t basicProfit, int level, const BigInteger& permane
 }
 
 BigInteger ProfitPerSecond(const BigInteger& cycleProfit, float cycle) {
-  return cycle <= 1 ? cycleProfit * BigInteger(saturate::Count(1.0f / cycle))
-                    : cycleProfit / BigInteger(static_cast<int>(cycle));
+  BigInteger perSecond = cycleProfit;
+  if (cycle <= 1)
+    perSecond *= int64_t{saturate::Count(1.0f / cycle)};
+  else
+    perSecond /= int64_t{static_cast<int>(cycle)};
+  return perSecond;
 }
 
 void AddIncomePerSecond(BigInteger& total, BigInteger& cycleProfit, float cycle) {
