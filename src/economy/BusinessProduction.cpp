@@ -163,7 +163,8 @@ void BusinessManager::Update(float dt) {
       // something else set the speeds.
       if (conveyorAnimIndexNow[i] != beltStepFor_[i] || productAnimIndexNow[i] != productStepFor_[i]) {
         const std::size_t step = AnimStep(conveyorAnimIndexNow[i]), productStep = AnimStep(productAnimIndexNow[i]);
-        const float belt = conveyorAnimIndex[step], product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
+        const float belt = conveyorAnimIndex[step],
+                    product = productAnimIndex[productStep] * productAnimSpeedInitial[i];
         if (belt != beltSpeedSet_[i] || product != productSpeedSet_[i]) SetRowSpeeds(i, belt, product);
         beltStepFor_[i] = conveyorAnimIndexNow[i];
         productStepFor_[i] = productAnimIndexNow[i];

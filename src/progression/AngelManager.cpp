@@ -21,7 +21,6 @@ constexpr double kCooldownSeconds = AngelManager::kCooldownHours * 3600.0;
 // Below this many hundredths the multiplier is shown with its decimals.
 constexpr int64_t kPlainMultipleBelow = 100'000'000;
 
-
 BigInteger WalletAngels() {
   const CalculationManager* wallet = CalculationManager::instance;
   if (!wallet || wallet->angelNum.Sign() < 0) return {};
