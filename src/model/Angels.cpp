@@ -71,6 +71,9 @@ void ApplyAngelFactor(BigInteger& amount, const BigInteger& angels, int percenta
 
 void AngelFactor::Refresh(const BigInteger& angels, int percentage) {
   MakeFactor(factor_, angels, percentage);
+  // Split only for a positive factor, where truncation is the floor.
+  hundreds_ = factor_.Sign() > 0 ? factor_ / BigInteger(100) : BigInteger();
+  rest_ = factor_.Sign() > 0 ? static_cast<int>((factor_ - hundreds_ * BigInteger(100)).ToInt64()) : 0;
   angels_ = angels;
   percentage_ = percentage;
   recent_.Forget();

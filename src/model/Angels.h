@@ -32,6 +32,18 @@ class AngelFactor {
       return;
     }
     amount = recent_.Get(amount, [this](const platform::BigInteger& before, platform::BigInteger& result) {
+      if (hundreds_.Sign() > 0 && before.Sign() >= 0) {
+        // before × (100·hundreds + rest) / 100 = before × hundreds + before × rest / 100, the
+        // first whole: the division is of a number as long as before, not of the product.
+        result = before;
+        result *= hundreds_;
+        if (rest_ == 0) return;
+        rest100_ = before;
+        rest100_ *= int64_t{rest_};
+        rest100_ /= int64_t{100};
+        result += rest100_;
+        return;
+      }
       result = before;
       result *= factor_;
       result /= int64_t{100};
@@ -44,6 +56,8 @@ class AngelFactor {
   platform::BigInteger angels_;
   int percentage_ = 0;
   platform::BigInteger factor_;
+  platform::BigInteger hundreds_, rest100_;  // factor_ = 100 × hundreds_ + rest_, 0 ≤ rest_ < 100
+  int rest_ = 0;
   platform::RecentValues<platform::BigInteger, platform::BigInteger, 8> recent_;
 };
 

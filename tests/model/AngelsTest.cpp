@@ -119,3 +119,24 @@ TEST(PendingAngels, StaysTheLargestAffordableCountAtEveryScale) {
   // At the capacity the count stays a count.
   EXPECT_GE(model::PendingAngels(BigInteger::Max(), BigInteger::Max()).Sign(), 0);
 }
+
+// The kept factor splits into hundreds and a rest to divide a shorter number: whatever the
+// amount's sign and length and the factor's rest (none included), it agrees with the product
+// truncated.
+TEST(AngelFactor, TheSplitFactorAgreesWithTheTruncatedProduct) {
+  const char* angelsCases[] = {"0", "1", "7", "50", "12345678901234567890123", "-25", "-60"};
+  const int percentages[] = {2, 3, 7};
+  model::AngelFactor kept;
+  for (const char* angels : angelsCases)
+    for (int percentage : percentages)
+      for (unsigned digits : {1u, 2u, 19u, 20u, 150u, 700u})
+        for (int sign : {1, -1})
+          for (int64_t offset : {int64_t{0}, int64_t{1}, int64_t{49}, int64_t{99}, int64_t{12345}}) {
+            const BigInteger amount = (BigInteger::Pow(7, digits) + BigInteger(offset)) * BigInteger(sign);
+            const BigInteger factor = Big(angels) * BigInteger(percentage) + BigInteger(100);
+            const BigInteger expected = Big(angels).IsZero() ? amount : amount * factor / BigInteger(100);
+            BigInteger v = amount;
+            kept.Apply(v, Big(angels), percentage);
+            EXPECT_EQ(v, expected) << angels << " " << percentage << " " << amount.ToString();
+          }
+}
