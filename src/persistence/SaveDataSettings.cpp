@@ -26,7 +26,7 @@ void SaveData::SaveShowPraiseNum(int num) { savedata::WriteInt("ShowPraiseNum", 
 int SaveData::GetMusicState() { return Store().GetInt("MusicState", 1); }
 void SaveData::SaveMusicState(int index) { savedata::WriteInt("MusicState", index); }
 
-int SaveData::GetMusicEffectState() { return Store().GetInt("MusicEffectState", 1); }
+int SaveData::GetMusicEffectState() { return savedata::State().musicEffectState(); }
 void SaveData::SaveMusicEffectState(int index) { savedata::WriteInt("MusicEffectState", index); }
 
 // A player in Max mode finds it again after a restart.

@@ -244,3 +244,17 @@ TEST(GameState, SettersTellWhatChanged) {
 }
 
 }  // namespace
+
+// The sound effects setting is read at every press that makes a sound: kept, and following
+// whatever writes it.
+TEST(GameState, TheSoundEffectsSettingFollowsTheStore) {
+  platform::MemoryPreferenceStore store;
+  GameState s(store);
+  EXPECT_EQ(s.musicEffectState(), 1) << "on until the player turns it off";
+  store.SetInt("MusicEffectState", 0);
+  EXPECT_EQ(s.musicEffectState(), 0);
+  store.SetInt("MusicEffectState", 1);
+  EXPECT_EQ(s.musicEffectState(), 1);
+  store.SetString("MusicEffectState", "damaged");
+  EXPECT_EQ(s.musicEffectState(), 1) << "read as its default, as the store reads it";
+}

@@ -20,6 +20,7 @@ std::string BusinessKey(int b) { return stored::LevelKey(b); }
 std::string ProfitKey(int b, bool permanent) { return stored::ProfitMultipleKey(b, permanent); }
 std::string SpeedKey(int b, bool permanent) { return stored::SpeedMultipleKey(b, permanent); }
 constexpr const char* kNowTypeKey = "NowType";
+constexpr const char* kMusicEffectKey = "MusicEffectState";
 constexpr const char* kPlayedUntil = "PlayedUntil";
 
 struct KeyHash {
@@ -82,6 +83,7 @@ const GameState::Fields& GameState::AllFields() {
       }
     }
     add(kNowTypeKey, Field::kNowType, 0);
+    add(kMusicEffectKey, Field::kMusicEffect, 0);
     for (int step = 0; step < kGuideSteps; ++step) add(GuideKey(step), Field::kGuideStep, step);
     addDate(kPlayedUntil, Field::kPlayedUntil, 0);
     return k;
@@ -165,6 +167,9 @@ void GameState::Load(const FieldRef& f) {
       break;
     case Field::kNowType:
       nowType_ = stored::ReadFlag(store_, kNowTypeKey, 0);
+      break;
+    case Field::kMusicEffect:
+      musicEffectState_ = store_.GetInt(kMusicEffectKey, 1);
       break;
     case Field::kGuideStep:
       guideSteps_[Index(i)] = stored::ReadFlag(store_, GuideKey(i), 0);

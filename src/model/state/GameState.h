@@ -95,6 +95,8 @@ class GameState final : public platform::StoreObserver {
   const BusinessState* business(int b) const { return InRange(b, kBusinesses) ? &businesses_[Index(b)] : nullptr; }
   const MapState* map(int t) const { return InRange(t, kMaps) ? &maps_[Index(t)] : nullptr; }
   int nowType() const { return nowType_; }
+  // The sound effects setting as stored (1 is on); read at every press that makes a sound.
+  int musicEffectState() const { return musicEffectState_; }
   // The moment play has been settled to; a default moment when none is stored.
   const platform::LocalDateTime& playedUntil() const { return playedUntil_; }
   bool automated(int b) const { return InRange(b, kBusinesses) && automated_[Index(b)]; }
@@ -152,6 +154,7 @@ class GameState final : public platform::StoreObserver {
     kMoneyUpgrade,
     kAngelUpgrade,
     kNowType,
+    kMusicEffect,
     kGuideStep,
     kPlayedUntil,
   };
@@ -176,6 +179,7 @@ class GameState final : public platform::StoreObserver {
   std::array<int, kTracks> layers_{};
   std::array<int, kGuideSteps> guideSteps_{};
   int nowType_ = 0;
+  int musicEffectState_ = 1;
   platform::LocalDateTime playedUntil_{};
   // What the readers hand out for an index out of range.
   mutable platform::BigInteger spareMultiple_;
