@@ -87,6 +87,12 @@ BigInteger BusinessLevelPrice(int b, int level) {
 
 void ApplyManagerCuts(BigInteger& price, int b, const PriceCuts& cuts) {
   if (b < 10) {
+    if (cuts.firstCut && cuts.secondCut) {
+      // ⌊⌊9p / 10⌋ / 10⌋ = ⌊9p / 100⌋: one division.
+      price *= int64_t{9};
+      price /= int64_t{100};
+      return;
+    }
     if (cuts.firstCut) {
       price *= int64_t{9};
       price /= int64_t{10};

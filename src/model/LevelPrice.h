@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "platform/BigInteger.h"
@@ -8,6 +9,13 @@ namespace model {
 
 // The float curve is trusted below this; above it the exact tripling form takes over.
 inline constexpr float kFloatPriceLimit = 10000000.0f;
+
+// The power of three a level's price is on the exact form, or -1 on the float curve: levels on
+// the exact form with the same power cost the same.
+inline float ExactPriceExponent(int64_t parameter1, float growth, int level) {
+  const float x = static_cast<float>(level) * growth;
+  return x >= 15.0f && parameter1 >= 1 ? std::ceil(x) : -1.0f;
+}
 
 // Adds the price of one level: a single-precision curve p1 × 3^(level × p2), rounded up, while
 // it stays below ten million, then the exact p1 × 3^ceil(level × p2).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Catalogue.h"
+#include "model/LevelPrice.h"
 
 using platform::BigInteger;
 
@@ -16,13 +17,24 @@ MaxOffer MaxLevels(int b, int level, const PriceCuts& cuts, const BigInteger& mo
   int& n = offer.levels;
   if (money <= hundred / h) {
     BigInteger total = CutLevelPrice(b, level + 1, cuts);
-    BigInteger last;
+    // The price of the level last added; worked out again only off a run of levels sharing
+    // their power of three, which cost the same.
+    BigInteger unit;
+    float unitExponent = -1;
+    bool added = false;
     while (money > (half ? total / h : total)) {
       ++n;
-      last = CutLevelPrice(b, level + n + 1, cuts);
-      total += last;
+      const int next = level + n + 1;
+      const float exponent =
+          IsBusiness(b) ? ExactPriceExponent(Figures(b).priceBase, Figures(b).priceGrowth, next) : -1.0f;
+      if (exponent < 0 || exponent != unitExponent) {
+        unit = CutLevelPrice(b, next, cuts);
+        unitExponent = exponent;
+      }
+      added = true;
+      total += unit;
       if (n == 100) {
-        hundred = total - last;
+        hundred = total - unit;
         break;
       }
     }
@@ -30,7 +42,7 @@ MaxOffer MaxLevels(int b, int level, const PriceCuts& cuts, const BigInteger& mo
       n = 1;
       offer.shortOfMoney = money < (half ? total / h : total);
     }
-    cost = total - last;
+    cost = added ? total - unit : total;
     if (half) cost /= h;
     return offer;
   }

@@ -135,3 +135,67 @@ TEST(MaxLevels, AWalkKeptAcrossMoneyChangesAnswersAsAFreshOne) {
     EXPECT_EQ(cost, fresh.cost) << zeros;
   }
 }
+
+// Below a hundred levels' price Max counts level by level. Levels sharing their power of three
+// cost the same, and both city cuts come in one division: the offer, its cost and the hundred
+// it records are those of pricing every level on its own, whatever the cuts and half price,
+// on the float curve and on the exact form, and at money just around each level's sum.
+TEST(MaxLevels, BelowAHundredLevelsEveryCutAndHalfPriceCountsLevelByLevel) {
+  struct Plain {
+    int levels = 0;
+    bool shortOfMoney = false;
+    BigInteger cost, hundred;
+  };
+  const auto plain = [](int b, int level, const model::PriceCuts& cuts, const BigInteger& money,
+                        const BigInteger& hundredBefore) {
+    Plain p;
+    p.hundred = hundredBefore;
+    const BigInteger h(cuts.halfPrice ? 2 : 1);
+    BigInteger total = model::CutLevelPrice(b, level + 1, cuts), last;
+    while (money > total / h) {
+      ++p.levels;
+      last = model::CutLevelPrice(b, level + p.levels + 1, cuts);
+      total += last;
+      if (p.levels == 100) {
+        p.hundred = total - last;
+        break;
+      }
+    }
+    if (p.levels == 0) {
+      p.levels = 1;
+      p.shortOfMoney = money < total / h;
+    }
+    p.cost = (total - last) / h;
+    return p;
+  };
+  int checked = 0;
+  for (int b : {0, 3, 9, 10, 14, 19})
+    for (int level : {1, 40, 260, 2600, 9000})
+      for (unsigned bits = 0; bits < 8; ++bits) {
+        const model::PriceCuts cuts{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+        BigInteger sum;
+        for (int j = 1; j <= 101; j += 7) {
+          sum = BigInteger();
+          for (int k = 1; k <= j; ++k) sum += model::CutLevelPrice(b, level + k, cuts);
+          if (cuts.halfPrice) sum /= BigInteger(2);
+          for (int delta : {-1, 0, 1}) {
+            const BigInteger money = sum + BigInteger(delta);
+            // A hundred dearer than any of these sums keeps Max on its level-by-level count.
+            BigInteger hundred = (money + BigInteger(1)) * BigInteger(1000);
+            const Plain want = plain(b, level, cuts, money, hundred);
+            BigInteger cost;
+            model::MaxLevelWalk walk;
+            const model::MaxOffer got = model::MaxLevels(b, level, cuts, money, hundred, walk, cost);
+            const std::string where = "business " + std::to_string(b) + " level " + std::to_string(level) + " cuts " +
+                                      std::to_string(bits) + " levels " + std::to_string(j) + " delta " +
+                                      std::to_string(delta);
+            ASSERT_EQ(got.levels, want.levels) << where;
+            ASSERT_EQ(got.shortOfMoney, want.shortOfMoney) << where;
+            ASSERT_EQ(cost, want.cost) << where;
+            ASSERT_EQ(hundred, want.hundred) << where;
+            ++checked;
+          }
+        }
+      }
+  EXPECT_GT(checked, 10000);
+}
