@@ -1,6 +1,8 @@
 #include "sim/BotSources.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "boosters/GiftManager.h"
 #include "boosters/TaskManager.h"
@@ -35,14 +37,35 @@ const platform::Node* TopAt(const platform::Node& n, const platform::Placement& 
   return platform::CatchesPointer(n) && p.rect.Contains(x, y) ? &n : nullptr;
 }
 
-// Whether something drawn above `n` — a later sibling of it or of an ancestor below `top` (the
-// root when none) — catches a tap at (x, y).
-bool CoveredAbove(const platform::Node& n, const platform::Node* top, float x, float y, float sw, float sh) {
-  for (const platform::Node* at = &n; at != top && at->parent(); at = at->parent()) {
-    const auto& siblings = at->parent()->children();
-    const platform::Placement parent = platform::Place(*at->parent(), sw, sh);
+// A node's ancestors from the root down, and the node last, each with where it is placed:
+// worked out once from the top for all the looks of a press.
+struct Lineage {
+  std::vector<const platform::Node*> nodes;
+  std::vector<platform::Placement> placed;
+
+  void Of(const platform::Node& n, float sw, float sh) {
+    nodes.clear();
+    for (const platform::Node* at = &n; at; at = at->parent()) nodes.push_back(at);
+    std::reverse(nodes.begin(), nodes.end());
+    placed.resize(nodes.size());
+    placed[0] = platform::Place(*nodes[0], sw, sh);
+    for (std::size_t k = 1; k < nodes.size(); ++k) placed[k] = platform::PlaceChild(placed[k - 1], *nodes[k]);
+  }
+  std::size_t IndexOf(const platform::Node* n) const {
+    std::size_t k = nodes.size();
+    while (k > 0 && nodes[k - 1] != n) --k;
+    return k - 1;  // n is in the lineage
+  }
+};
+
+// Whether something drawn above the lineage's node at `from` — a later sibling of it or of an
+// ancestor below `top` (the root when none) — catches a tap at (x, y).
+bool CoveredAbove(const Lineage& line, std::size_t from, const platform::Node* top, float x, float y) {
+  for (std::size_t k = from; k > 0 && line.nodes[k] != top; --k) {
+    const platform::Node* at = line.nodes[k];
+    const platform::Placement& parent = line.placed[k - 1];
     bool after = false;
-    for (const auto& c : siblings) {
+    for (const auto& c : line.nodes[k - 1]->children()) {
       if (after && TopAt(*c, parent, x, y)) return true;
       after = after || c.get() == at;
     }
@@ -63,7 +86,10 @@ bool CanPress(Game& game, const platform::Node* n) {
   if (!Shown(n) || !n->button() || !n->button()->interactable || !n->button()->onClick) return false;
   platform::Node& root = game.root();
   const float sw = root.size.x, sh = root.size.y;
-  const platform::Placement p = platform::Place(*n, sw, sh);
+  thread_local Lineage line;  // keeps its storage from one press to the next
+  line.Of(*n, sw, sh);
+  const std::size_t self = line.nodes.size() - 1;
+  const platform::Placement& p = line.placed[self];
   // In a list, a player scrolls the control clear of the bars: it counts when nothing of its own
   // row covers it and nothing drawn above the list covers the list.
   for (const platform::Node* list = n->parent(); list; list = list->parent()) {
@@ -72,10 +98,11 @@ bool CanPress(Game& game, const platform::Node* n) {
     for (const platform::Node* up = n; up && up != list; up = up->parent())
       if (up->parent() == list || up->parent() == list->scrollView()->content) item = up;
     // Within the row only what is drawn over the control can take its tap.
-    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) || CoveredAbove(*n, item, p.cx, p.cy, sw, sh))
+    if (!p.rect.Contains(p.cx, p.cy) || CoveredByChild(*n, p, p.cx, p.cy) || CoveredAbove(line, self, item, p.cx, p.cy))
       return false;
-    const platform::Placement view = platform::Place(*list, sw, sh);
-    return !CoveredAbove(*list, nullptr, view.cx, view.cy, sw, sh);
+    const std::size_t listAt = line.IndexOf(list);
+    const platform::Placement& view = line.placed[listAt];
+    return !CoveredAbove(line, listAt, nullptr, view.cx, view.cy);
   }
   return platform::HitTest(root, p.cx, p.cy, sw, sh) == n;
 }
