@@ -39,6 +39,16 @@ void PaintSegments(BusinessManager::BarSegments& bar) {
   constexpr int kSegments = BusinessManager::BarSegments::kCount;
   const float v = *bar.value;
   if (v == bar.painted) return;
+  // Mostly a bar moves on within one segment: only that one is repainted, as below it would be.
+  const float filledBefore = bar.painted * kSegments, filledNow = v * kSegments;
+  if (filledBefore > 0 && filledNow > filledBefore && filledNow < kSegments) {
+    const int k = static_cast<int>(filledBefore);
+    if (static_cast<int>(filledNow) == k && static_cast<float>(k) < filledNow) {
+      bar.painted = v;
+      bar.segments[static_cast<std::size_t>(k)]->fillAmount = filledNow - static_cast<float>(k);
+      return;
+    }
+  }
   const float lo = std::min(bar.painted, v) * kSegments, hi = std::max(bar.painted, v) * kSegments;
   bar.painted = v;
   const int from = !(lo > 0) ? 0 : lo >= kSegments ? kSegments : static_cast<int>(lo);
@@ -188,7 +198,7 @@ void BusinessManager::Update(float dt) {
     if (cycle > kFullSpeedBarBelow) {
       // A moving bar of the map not shown is left as it is: ShowBusinessUI sets it when that
       // map is shown, and nothing else reads it.
-      if (b / 10 == theme) {
+      if ((b < 10 ? 0 : 1) == theme) {
         const float value = 1 - countdown / cycle;
         if (value != progressSet_[i]) SetProgress(b, value);
       }

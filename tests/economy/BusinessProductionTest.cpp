@@ -260,3 +260,30 @@ TEST_F(BusinessProduction, RowAnimationsFollowTheirSteps) {
   game->Frame(kFrame);
   EXPECT_EQ(speeds(), expected(2));
 }
+
+// A moving bar repaints only the segments its value crossed, mostly one: after every frame of
+// cycles that restart, every segment reads as the value says (full below it, empty above it).
+TEST_F(BusinessProduction, EverySegmentOfAMovingBarReadsAsItsValue) {
+  SetLevel(1, 10);
+  Hire(1, 0);
+  Start();
+  const auto& bar = bm->barSegments[1];
+  ASSERT_NE(bar.value, nullptr);
+  int restarts = 0;
+  float before = *bar.value;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    game->Frame(kFrame);
+    const float v = *bar.value;
+    if (v < before) ++restarts;
+    before = v;
+    const float filled = v * BusinessManager::BarSegments::kCount;
+    for (int k = 0; k < BusinessManager::BarSegments::kCount; ++k) {
+      const float f = filled - static_cast<float>(k);
+      ASSERT_EQ(bar.segments[static_cast<std::size_t>(k)]->fillAmount, f < 0   ? 0.f
+                                                                       : f > 1 ? 1.f
+                                                                               : f)
+          << "frame " << frame << " segment " << k << " value " << v;
+    }
+  }
+  EXPECT_GE(restarts, 2) << "the bar went round more than once";
+}
