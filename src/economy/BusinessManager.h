@@ -252,7 +252,16 @@ class BusinessManager : public platform::Behaviour {
   void SetProgressMax(std::size_t i, bool shown);
   // The bar and its segments in the given look (yellow marks a gold-buffed business).
   void PaintProgress(int business, const std::array<SpriteLook, 2>& look);
-  void SetCountdownLabel(int business, float seconds);
+  // Every frame for every business: mostly the text shown is still right, which is checked here
+  // and the label left alone.
+  void SetCountdownLabel(int b, float seconds) {
+    const auto i = static_cast<std::size_t>(b);
+    const float cycle = businessProductTime[i];
+    if (cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
+                                : countdownShown_[i] == static_cast<int64_t>(seconds))
+      return;
+    WriteCountdownLabel(b, seconds);
+  }
   [[gnu::noinline]] void WriteCountdownLabel(int business, float seconds);
   // The price cuts of a business: its managers as stored, or as Max mode last read them; half
   // price of its map as running now.

@@ -134,11 +134,6 @@ void BusinessManager::Update(float dt) {
   const std::array<bool, kBusinessCount>& automatedRows = SaveData::GetAutomatedBusinesses();
   // Every business every frame: what is already shown is checked here and left alone; only a
   // change goes through the setters.
-  const auto countdownShown = [this](std::size_t i, float seconds) {
-    const float cycle = businessProductTime[i];
-    return cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
-                                   : countdownShown_[i] == static_cast<int64_t>(seconds);
-  };
   for (int b = 0; b < businessNum; ++b) {
     const auto i = static_cast<std::size_t>(b);
     float& countdown = businessProductLastTime[i];
@@ -188,12 +183,7 @@ void BusinessManager::Update(float dt) {
       }
     }
     countdown -= dt;
-    if (countdown > 0) {
-      if (!countdownShown(i, countdown)) WriteCountdownLabel(b, countdown);
-    } else {
-      businessProductTime[i] = CycleTime(b);
-      SetCountdownLabel(b, businessProductTime[i]);
-    }
+    FreshBusinessProductTime(b, countdown);
     const float cycle = businessProductTime[i];
     if (cycle > kFullSpeedBarBelow) {
       // A moving bar of the map not shown is left as it is: ShowBusinessUI sets it when that
@@ -299,16 +289,6 @@ void BusinessManager::FreshBusinessProductLastTime(int b, int& multiple) {
   }
   businessProductTime[i] = c;
   SetCountdownLabel(b, c);
-}
-
-void BusinessManager::SetCountdownLabel(int b, float seconds) {
-  // Every frame for every business: mostly the text shown is still right.
-  const auto i = static_cast<std::size_t>(b);
-  const float cycle = businessProductTime[i];
-  if (cycle > 0 && cycle <= 1 ? countdownShown_[i] == kSpeedShown && speedShownFor_[i] == cycle
-                              : countdownShown_[i] == static_cast<int64_t>(seconds))
-    return;
-  WriteCountdownLabel(b, seconds);
 }
 
 void BusinessManager::WriteCountdownLabel(int b, float seconds) {

@@ -49,20 +49,15 @@ const BigInteger& AddLevelPrice(BigInteger& price, int64_t parameter1, float gro
 const BigInteger& AddLevelsPrice(BigInteger& price, int64_t parameter1, float growth, int first, int last) {
   thread_local BigInteger run;
   for (int level = first; level <= last;) {
-    const float x = static_cast<float>(level) * growth;
-    if (!(x >= 15.0f && parameter1 >= 1)) {
+    const float k = ExactPriceExponent(parameter1, growth, level);
+    if (k < 0) {
       AddLevelPrice(price, parameter1, growth, level++);
       continue;
     }
     // On the exact form neighbouring levels share their power of three: a run of n of them
     // adds n × p1 × 3^k at once, the same integer (and the same saturation) as one by one.
-    const float k = std::ceil(x);
     int n = 1;
-    while (level + n <= last) {
-      const float next = static_cast<float>(level + n) * growth;
-      if (!(next >= 15.0f) || std::ceil(next) != k) break;
-      ++n;
-    }
+    while (level + n <= last && ExactPriceExponent(parameter1, growth, level + n) == k) ++n;
     run = PowerOfThree(static_cast<unsigned>(k));
     run *= parameter1;
     if (n > 1) run *= int64_t{n};

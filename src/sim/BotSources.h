@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "platform/Layout.h"
 #include "sim/PlayerBot.h"
 
 namespace app {

@@ -278,9 +278,8 @@ void GameState::SetProfitMultiple(int b, bool permanent, const BigInteger& multi
     const platform::PreferenceStore::WritingAs self(store_, *this);
     store_.SetAmount(ProfitKey(b, permanent), multiple);
   }
-  BigInteger& kept = permanent ? businesses_[Index(b)].profitPermanent : businesses_[Index(b)].profitTemporary;
-  kept = multiple.Sign() < 0 ? multiple.Abs() : multiple;
-  if (kept.IsZero()) kept = 1;
+  (permanent ? businesses_[Index(b)].profitPermanent : businesses_[Index(b)].profitTemporary) =
+      stored::AsMultiple(multiple);
 }
 
 void GameState::SetSpeedPermanent(int b, int multiple) {
@@ -341,18 +340,18 @@ void GameState::SetHolding(HoldingOf which, int t, const BigInteger& value) {
   if (!InRange(t, kMaps)) return store_.SetAmount(HoldingKey(which, t), kept);
   Holding& h = maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
   h.value = kept;
-  Written(which, t, h);
+  WriteHolding(which, t, h);
 }
 
 void GameState::AddToHolding(HoldingOf which, int t, const BigInteger& gain) {
   if (!InRange(t, kMaps) || gain.Sign() <= 0) return;
   Holding& h = maps_[Index(t)].holdings[static_cast<std::size_t>(which)];
   h.value += gain;
-  Written(which, t, h);
+  WriteHolding(which, t, h);
 }
 
 // The store is given the number: its text is written when someone reads or saves it.
-void GameState::Written(HoldingOf which, int t, Holding& h) {
+void GameState::WriteHolding(HoldingOf which, int t, Holding& h) {
   static const std::array<std::array<std::string, kMaps>, 4> keys = [] {
     std::array<std::array<std::string, kMaps>, 4> k;
     for (int w = 0; w < 4; ++w)

@@ -168,7 +168,7 @@ class GameState final : public platform::StoreObserver {
   void Load(const FieldRef& f);
   void LoadAll();
   void LoadHolding(HoldingOf which, int t);
-  void Written(HoldingOf which, int t, Holding& h);
+  void WriteHolding(HoldingOf which, int t, Holding& h);
   void WriteInt(std::string_view key, int value);
 
   platform::PreferenceStore& store_;

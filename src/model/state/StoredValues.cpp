@@ -47,10 +47,14 @@ platform::BigInteger ReadAmount(const platform::PreferenceStore& s, std::string_
   return def;
 }
 
-platform::BigInteger ReadMultiple(const platform::PreferenceStore& s, std::string_view key) {
-  platform::BigInteger v = ReadAmount(s, key, 1).Abs();
+platform::BigInteger AsMultiple(platform::BigInteger v) {
+  if (v.Sign() < 0) v = v.Abs();
   if (v.IsZero()) v = 1;
   return v;
+}
+
+platform::BigInteger ReadMultiple(const platform::PreferenceStore& s, std::string_view key) {
+  return AsMultiple(ReadAmount(s, key, 1));
 }
 
 bool IsValid(const platform::LocalDateTime& t) {

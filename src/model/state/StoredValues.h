@@ -93,6 +93,7 @@ platform::BigInteger ReadAmount(const platform::PreferenceStore& s, std::string_
                                 const platform::BigInteger& def);
 // A multiplier: acts by its magnitude, and a stored 0, which would wipe out what it multiplies,
 // reads as 1.
+platform::BigInteger AsMultiple(platform::BigInteger v);
 platform::BigInteger ReadMultiple(const platform::PreferenceStore& s, std::string_view key);
 
 // Suffixes of the six integer keys a date is stored under.
